@@ -1,0 +1,82 @@
+#include "Options.h"
+
+#include <charconv>
+
+namespace {
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+}  // namespace
+
+const char* UsageText() {
+    return "usage: hearth [options]\n"
+           "  --headless        run without a window (the default when there is no display)\n"
+           "  --window          open a window\n"
+           "  --frames N        run N frames, then quit\n"
+           "  --seconds S       run S seconds of game time, then quit\n"
+           "  --seed N          seed of the game's random numbers (default 1)\n"
+           "  --data-dir DIR    where saves and prefs go (default: the user data folder)\n"
+           "  --content DIR     the game's content folder (default: ./content)\n"
+           "  --log-level L     debug, info, warning, error or off (default info)\n"
+           "  --help            print this text\n";
+}
+
+bool ParseOptions(const std::vector<std::string>& args, AppOptions& out, std::string& error) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& v) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            v = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            out.headless = true;
+        } else if (a == "--window") {
+            out.window = true;
+        } else if (a == "--help" || a == "-h") {
+            out.help = true;
+        } else if (a == "--frames") {
+            int64_t n = 0;
+            if (!value(v)) return false;
+            if (!ParseNumber(v, n) || n < 0) {
+                error = "--frames takes a whole number, not '" + v + "'";
+                return false;
+            }
+            out.frames = n;
+        } else if (a == "--seconds") {
+            if (!value(v)) return false;
+            try {
+                size_t used = 0;
+                const double s = std::stod(v, &used);
+                if (used != v.size() || s < 0) throw 0;
+                out.seconds = s;
+            } catch (...) {
+                error = "--seconds takes a number, not '" + v + "'";
+                return false;
+            }
+        } else if (a == "--seed") {
+            if (!value(v)) return false;
+            if (!ParseNumber(v, out.seed)) {
+                error = "--seed takes a whole number, not '" + v + "'";
+                return false;
+            }
+        } else if (a == "--data-dir") {
+            if (!value(out.dataDir)) return false;
+        } else if (a == "--content") {
+            if (!value(out.contentDir)) return false;
+        } else if (a == "--log-level") {
+            if (!value(out.logLevel)) return false;
+        } else {
+            error = "unknown option '" + a + "'";
+            return false;
+        }
+    }
+    return true;
+}

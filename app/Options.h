@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Command-line options of the hearth executable.
+struct AppOptions {
+    bool headless = false;
+    bool window = false;
+    std::optional<int64_t> frames;
+    std::optional<double> seconds;
+    uint64_t seed = 1;
+    std::string dataDir;
+    std::string contentDir;
+    std::string logLevel = "info";
+    bool help = false;
+};
+
+// Parses argv; on a bad argument returns false with the message in `error`.
+bool ParseOptions(const std::vector<std::string>& args, AppOptions& out, std::string& error);
+const char* UsageText();

@@ -1,0 +1,104 @@
+#include <SDL.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "Options.h"
+#include "engine/content/LoadContext.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+volatile std::sig_atomic_t g_stop = 0;
+void OnSignal(int) { g_stop = 1; }
+
+std::string DefaultDataDir() {
+    char* path = SDL_GetPrefPath("Hearth", "Hearth");
+    if (!path) return "hearth-data";
+    std::string out(path);
+    SDL_free(path);
+    if (!out.empty() && out.back() == '/') out.pop_back();
+    return out;
+}
+
+std::string DefaultContentDir() {
+    if (std::filesystem::is_directory("content")) return "content";
+#ifdef HEARTH_SOURCE_CONTENT
+    return HEARTH_SOURCE_CONTENT;
+#else
+    return "content";
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    AppOptions options;
+    std::string error;
+    if (!ParseOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+        std::fprintf(stderr, "hearth: %s\n%s", error.c_str(), UsageText());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(UsageText(), stdout);
+        return 0;
+    }
+    engine::LogLevel level;
+    if (!engine::Log::ParseLevel(options.logLevel, level)) {
+        std::fprintf(stderr, "hearth: unknown log level '%s'\n", options.logLevel.c_str());
+        return 2;
+    }
+    engine::Log::SetLevel(level);
+    if (options.window) engine::Log::Warning("the window is not built yet; running headless");
+
+    // Scripted runs (a frame or time limit) use virtual frames of exactly 1/50 s, so the same seed
+    // gives the same run; an open-ended run keeps wall-clock time at 50 frames a second.
+    const bool scripted = options.frames || options.seconds;
+    engine::RuntimeOptions ro;
+    ro.seed = options.seed;
+    ro.contentDir = options.contentDir.empty() ? DefaultContentDir() : options.contentDir;
+    ro.dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+    ro.virtualTime = scripted;
+    ro.targetFrameRate = scripted ? 0 : 50;
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    try {
+        engine::Runtime runtime(ro);
+        engine::Log::Info("hearth " + engine::Application::Version() + ": content " + ro.contentDir + ", data " +
+                          ro.dataDir + ", seed " + std::to_string(ro.seed));
+        auto& scenes = runtime.Scenes();
+        if (scenes.BuildList().empty()) {
+            engine::Log::Error("the content has no scenes (project.json \"scenes\")");
+            return 1;
+        }
+        scenes.LoadScene(0);
+
+        const auto start = std::chrono::steady_clock::now();
+        const double endTime = options.seconds ? *options.seconds : 0;
+        while (!runtime.QuitRequested() && !g_stop) {
+            if (options.frames && runtime.FramesRun() >= *options.frames) break;
+            if (options.seconds && runtime.GetTime().time >= endTime - 1e-9) break;
+            runtime.Step();
+        }
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const int64_t frames = runtime.FramesRun();
+        char line[160];
+        std::snprintf(line, sizeof line, "ran %lld frames (%.2f s of game time) in %.3f s: %.0f frames per second",
+                      static_cast<long long>(frames), runtime.GetTime().time, wall,
+                      wall > 0 ? static_cast<double>(frames) / wall : 0.0);
+        engine::Log::Info(line);
+        runtime.Shutdown();
+    } catch (const engine::ContentError& e) {
+        engine::Log::Error(std::string("broken content: ") + e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,150 @@
+#include "engine/content/TypeRegistry.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/content/Fields.h"
+
+namespace engine {
+
+const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
+    for (const auto& f : fields) {
+        if (f.name == fieldName) return &f;
+    }
+    return nullptr;
+}
+
+const MethodInfo* TypeInfo::FindMethod(std::string_view methodName) const {
+    for (const auto& m : methods) {
+        if (m.name == methodName) return &m;
+    }
+    return nullptr;
+}
+
+TypeRegistry& TypeRegistry::Instance() {
+    static TypeRegistry registry;
+    return registry;
+}
+
+TypeInfo& TypeRegistry::Add(std::unique_ptr<TypeInfo> info) {
+    if (byName_.count(info->name)) throw std::logic_error("type registered twice: " + info->name);
+    TypeInfo& ref = *info;
+    byType_[ref.cppType] = &ref;
+    byName_.emplace(ref.name, std::move(info));
+    return ref;
+}
+
+const TypeInfo* TypeRegistry::Find(std::string_view name) const {
+    auto it = byName_.find(std::string(name));
+    return it == byName_.end() ? nullptr : it->second.get();
+}
+
+const TypeInfo* TypeRegistry::Of(std::type_index type) const {
+    auto it = byType_.find(type);
+    return it == byType_.end() ? nullptr : it->second;
+}
+
+const TypeInfo* TypeRegistry::OfObject(const Object& obj) const {
+    if (obj.Type()) return obj.Type();
+    return Of(std::type_index(typeid(obj)));
+}
+
+std::vector<const TypeInfo*> TypeRegistry::All() const {
+    std::vector<const TypeInfo*> out;
+    for (const auto& [name, info] : byName_) out.push_back(info.get());
+    std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->name < b->name; });
+    return out;
+}
+
+void TypeRegistry::SetObjectType(Object& obj, const TypeInfo* info) { obj.type_ = info; }
+
+void Asset::Describe(Fields<Asset>&) {}
+
+void ReadFields(const TypeInfo& info, void* self, const Json& value, LoadContext& ctx,
+                std::initializer_list<std::string_view> skip) {
+    if (!value.is_object()) ctx.Fail("expected an object");
+    for (const auto& [key, v] : value.items()) {
+        if (std::find(skip.begin(), skip.end(), key) != skip.end()) continue;
+        PathGuard g(ctx, key);
+        const FieldInfo* field = info.FindField(key);
+        if (!field) ctx.Fail("unknown field '" + key + "' on " + info.name);
+        field->read(self, v, ctx);
+    }
+}
+
+namespace detail {
+const char* JsonTypeName(const Json& v) { return v.type_name(); }
+
+void ExpectType(const Json& v, bool ok, const char* wanted, LoadContext& ctx) {
+    if (!ok) ctx.Fail(std::string("expected ") + wanted + ", found " + v.type_name());
+}
+}  // namespace detail
+
+void FieldCodec<bool>::Read(const Json& v, bool& out, LoadContext& ctx) {
+    detail::ExpectType(v, v.is_boolean(), "true or false", ctx);
+    out = v.get<bool>();
+}
+Json FieldCodec<bool>::Write(bool v, SaveContext&) { return Json(v); }
+
+void FieldCodec<std::string>::Read(const Json& v, std::string& out, LoadContext& ctx) {
+    detail::ExpectType(v, v.is_string(), "a string", ctx);
+    out = v.get<std::string>();
+}
+Json FieldCodec<std::string>::Write(const std::string& v, SaveContext&) { return Json(v); }
+
+namespace {
+template <int N>
+void ReadFloats(const Json& v, float* out, LoadContext& ctx, int minCount = N) {
+    if (!v.is_array() || static_cast<int>(v.size()) < minCount || static_cast<int>(v.size()) > N) {
+        ctx.Fail("expected an array of " + std::to_string(N) + " numbers");
+    }
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (!v[i].is_number()) ctx.Fail("expected an array of numbers");
+        out[i] = v[i].get<float>();
+    }
+}
+}  // namespace
+
+void FieldCodec<Vec2>::Read(const Json& v, Vec2& out, LoadContext& ctx) { ReadFloats<2>(v, &out.x, ctx); }
+Json FieldCodec<Vec2>::Write(const Vec2& v, SaveContext&) { return Json::array({v.x, v.y}); }
+void FieldCodec<Vec3>::Read(const Json& v, Vec3& out, LoadContext& ctx) { ReadFloats<3>(v, &out.x, ctx); }
+Json FieldCodec<Vec3>::Write(const Vec3& v, SaveContext&) { return Json::array({v.x, v.y, v.z}); }
+void FieldCodec<Vec4>::Read(const Json& v, Vec4& out, LoadContext& ctx) { ReadFloats<4>(v, &out.x, ctx); }
+Json FieldCodec<Vec4>::Write(const Vec4& v, SaveContext&) { return Json::array({v.x, v.y, v.z, v.w}); }
+
+void FieldCodec<Quat>::Read(const Json& v, Quat& out, LoadContext& ctx) {
+    if (v.is_object() && v.contains("quat")) {
+        float q[4];
+        ReadFloats<4>(v["quat"], q, ctx);
+        out = glm::normalize(Quat(q[3], q[0], q[1], q[2]));
+        return;
+    }
+    Vec3 e;
+    ReadFloats<3>(v, &e.x, ctx);
+    out = EulerToQuat(e);
+}
+Json FieldCodec<Quat>::Write(const Quat& v, SaveContext&) {
+    return Json{{"quat", Json::array({v.x, v.y, v.z, v.w})}};
+}
+
+void FieldCodec<Color>::Read(const Json& v, Color& out, LoadContext& ctx) {
+    if (v.is_string()) {
+        const std::string s = v.get<std::string>();
+        if ((s.size() != 7 && s.size() != 9) || s[0] != '#') ctx.Fail("expected a colour like #RRGGBB");
+        auto byte = [&](size_t i) {
+            try {
+                return std::stoi(s.substr(i, 2), nullptr, 16) / 255.0f;
+            } catch (...) {
+                ctx.Fail("bad colour '" + s + "'");
+            }
+        };
+        out = {byte(1), byte(3), byte(5), s.size() == 9 ? byte(7) : 1.0f};
+        return;
+    }
+    float c[4] = {1, 1, 1, 1};
+    ReadFloats<4>(v, c, ctx, 3);
+    out = {c[0], c[1], c[2], c[3]};
+}
+Json FieldCodec<Color>::Write(const Color& v, SaveContext&) { return Json::array({v.r, v.g, v.b, v.a}); }
+
+}  // namespace engine

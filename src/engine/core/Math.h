@@ -1,0 +1,34 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace engine {
+
+using Vec2 = glm::vec2;
+using Vec3 = glm::vec3;
+using Vec4 = glm::vec4;
+using Quat = glm::quat;
+using Mat4 = glm::mat4;
+
+// Axes of the game's world: +Y up, +Z forward, +X right.
+inline constexpr Vec3 kUp{0, 1, 0};
+inline constexpr Vec3 kForward{0, 0, 1};
+inline constexpr Vec3 kRight{1, 0, 0};
+
+inline Quat IdentityQuat() { return Quat(1, 0, 0, 0); }
+
+// Rotation from Euler angles in degrees, applied Z first, then X, then Y.
+Quat EulerToQuat(const Vec3& degrees);
+// Euler angles in degrees (each in [0, 360)) of a rotation, the inverse of EulerToQuat.
+Vec3 QuatToEuler(const Quat& q);
+
+// An RGBA colour with components in [0, 1].
+struct Color {
+    float r = 1, g = 1, b = 1, a = 1;
+    bool operator==(const Color&) const = default;
+    static Color White() { return {1, 1, 1, 1}; }
+    static Color Black() { return {0, 0, 0, 1}; }
+    static Color Clear() { return {0, 0, 0, 0}; }
+};
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#include "engine/platform/Localization.h"
+
+#include <filesystem>
+
+#include "engine/content/Content.h"
+#include "engine/content/Fields.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Runtime.h"
+
+namespace engine {
+
+Localization& Localization::Current() { return Runtime::Current().GetLocalization(); }
+
+void Localization::Configure(Content& content, const std::string& folder, const std::string& defaultLocale) {
+    content_ = &content;
+    folder_ = folder;
+    locale_ = defaultLocale;
+}
+
+const std::map<std::string, std::string>* Localization::Table(const std::string& locale) const {
+    if (auto it = tables_.find(locale); it != tables_.end()) return &it->second;
+    const std::string path = folder_ + "/" + locale + ".json";
+    if (!content_ || !content_->Exists(path)) return nullptr;
+    const Json doc = content_->ReadJson(path);
+    LoadContext ctx(*content_, path);
+    std::map<std::string, std::string> table;
+    if (!doc.is_object()) ctx.Fail("a text table is an object of strings");
+    for (const auto& [key, v] : doc.items()) {
+        PathGuard g(ctx, key);
+        FieldCodec<std::string>::Read(v, table[key], ctx);
+    }
+    return &(tables_[locale] = std::move(table));
+}
+
+bool Localization::SetLocale(const std::string& locale) {
+    if (!Table(locale)) return false;
+    if (locale == locale_) return true;
+    locale_ = locale;
+    onLocaleChanged.Invoke();
+    return true;
+}
+
+std::string Localization::Get(const std::string& key) const {
+    if (const auto* table = Table(locale_)) {
+        if (auto it = table->find(key); it != table->end()) return it->second;
+    }
+    if (warned_.insert(locale_ + "/" + key).second) Log::Warning("no text for '" + key + "' in " + locale_);
+    return key;
+}
+
+bool Localization::Has(const std::string& key) const {
+    const auto* table = Table(locale_);
+    return table && table->count(key) > 0;
+}
+
+void Localization::AddTable(const std::string& locale, std::map<std::string, std::string> table) {
+    tables_[locale] = std::move(table);
+}
+
+std::vector<std::string> Localization::AvailableLocales() const {
+    std::set<std::string> out;
+    for (const auto& [locale, table] : tables_) out.insert(locale);
+    if (content_ && !content_->Root().empty()) {
+        const std::string dir = content_->FullPath(folder_);
+        std::error_code ec;
+        if (!dir.empty()) {
+            for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+                if (entry.path().extension() == ".json") out.insert(entry.path().stem().string());
+            }
+        }
+    }
+    return {out.begin(), out.end()};
+}
+
+std::string LocalizedString::Get() const { return key.empty() ? std::string() : Localization::Current().Get(key); }
+
+void FieldCodec<LocalizedString>::Read(const Json& v, LocalizedString& out, LoadContext& ctx) {
+    if (v.is_object() && v.contains("key")) {
+        FieldCodec<std::string>::Read(v["key"], out.key, ctx);
+        return;
+    }
+    FieldCodec<std::string>::Read(v, out.key, ctx);
+}
+
+Json FieldCodec<LocalizedString>::Write(const LocalizedString& v, SaveContext&) { return Json(v.key); }
+
+}  // namespace engine

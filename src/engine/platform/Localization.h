@@ -1,0 +1,50 @@
+#pragma once
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Relay.h"
+
+namespace engine {
+
+class Content;
+
+// Localised text tables, one per locale ("en", "de"...), read from content as flat
+// {"key": "text"} files. A missing key reads as the key itself.
+class Localization {
+public:
+    static Localization& Current();
+
+    // Where the tables are and which locale to start with.
+    void Configure(Content& content, const std::string& folder, const std::string& defaultLocale);
+    // Switches locale; false (and no change) when no table exists for it.
+    bool SetLocale(const std::string& locale);
+    const std::string& Locale() const { return locale_; }
+    std::string Get(const std::string& key) const;
+    bool Has(const std::string& key) const;
+    // Adds or replaces a table (tests, generated text).
+    void AddTable(const std::string& locale, std::map<std::string, std::string> table);
+    std::vector<std::string> AvailableLocales() const;
+
+    // Raised after the locale changes.
+    Relay<> onLocaleChanged;
+
+private:
+    const std::map<std::string, std::string>* Table(const std::string& locale) const;
+
+    Content* content_ = nullptr;
+    std::string folder_ = "localization";
+    std::string locale_ = "en";
+    mutable std::map<std::string, std::map<std::string, std::string>> tables_;
+    mutable std::set<std::string> warned_;
+};
+
+// A reference to a localised text by key; in content, the key as a string.
+struct LocalizedString {
+    std::string key;
+    std::string Get() const;
+    bool IsEmpty() const { return key.empty(); }
+};
+
+}  // namespace engine

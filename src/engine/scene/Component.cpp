@@ -1,0 +1,39 @@
+#include "engine/scene/Component.h"
+
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+Transform& Component::GetTransform() const { return object_->GetTransform(); }
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (!object_ || !created_ || !object_->ActiveInHierarchy() || object_->IsDestroying()) return;
+    if (enabled) {
+        Enable();
+    } else {
+        Disable();
+    }
+}
+
+void Component::Enable() {
+    if (registered_) return;
+    registered_ = true;
+    Runtime::Current().RegisterEnabled(this);
+    OnEnable();
+}
+
+void Component::Disable() {
+    if (!registered_) return;
+    registered_ = false;
+    Runtime::Current().UnregisterEnabled(this);
+    OnDisable();
+}
+
+}  // namespace engine
+
+namespace engine {
+void Component::Describe(Fields<Component>&) {}
+}  // namespace engine

@@ -1,0 +1,87 @@
+#pragma once
+#include <string_view>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class SceneObject;
+
+enum class Space { World, Self };
+
+// Position, rotation and scale of a scene object relative to its parent. Euler angles are in
+// degrees, applied Z, then X, then Y. World values are derived and cached.
+class Transform {
+public:
+    explicit Transform(SceneObject& owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    SceneObject& Object() const { return owner_; }
+    Transform* Parent() const;
+    // Re-parents the object; with worldPositionStays its world pose is kept.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int ChildCount() const;
+    Transform* GetChild(int index) const;
+    // The child (or descendant, with "a/b" paths) of that name; null when none.
+    Transform* Find(std::string_view path) const;
+    Transform* Root();
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+    bool IsChildOf(const Transform* ancestor) const;
+
+    const Vec3& LocalPosition() const { return localPosition_; }
+    const Quat& LocalRotation() const { return localRotation_; }
+    const Vec3& LocalScale() const { return localScale_; }
+    void SetLocalPosition(const Vec3& p);
+    void SetLocalRotation(const Quat& q);
+    void SetLocalScale(const Vec3& s);
+    Vec3 LocalEulerAngles() const { return QuatToEuler(localRotation_); }
+    void SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(EulerToQuat(degrees)); }
+    void SetLocalPositionAndRotation(const Vec3& p, const Quat& q);
+
+    Vec3 Position() const;
+    Quat Rotation() const;
+    void SetPosition(const Vec3& p);
+    void SetRotation(const Quat& q);
+    void SetPositionAndRotation(const Vec3& p, const Quat& q);
+    Vec3 EulerAngles() const { return QuatToEuler(Rotation()); }
+    void SetEulerAngles(const Vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
+    // The world scale, ignoring skew.
+    Vec3 LossyScale() const;
+
+    Vec3 Forward() const { return Rotation() * kForward; }
+    Vec3 Right() const { return Rotation() * kRight; }
+    Vec3 Up() const { return Rotation() * kUp; }
+    // Turns the object so its forward axis points along the direction.
+    void SetForward(const Vec3& direction);
+
+    const Mat4& LocalToWorld() const;
+    Mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+    Vec3 TransformPoint(const Vec3& p) const;
+    Vec3 InverseTransformPoint(const Vec3& p) const;
+    Vec3 TransformDirection(const Vec3& d) const { return Rotation() * d; }
+    Vec3 InverseTransformDirection(const Vec3& d) const { return glm::inverse(Rotation()) * d; }
+    Vec3 TransformVector(const Vec3& v) const;
+
+    void Translate(const Vec3& delta, Space space = Space::Self);
+    void Rotate(const Vec3& eulerDegrees, Space space = Space::Self);
+    void RotateAround(const Vec3& point, const Vec3& axis, float degrees);
+    void LookAt(const Vec3& target, const Vec3& worldUp = kUp);
+
+    // Set whenever this transform or one above it moves; systems that mirror transforms clear it.
+    bool hasChanged = true;
+
+private:
+    void MarkDirty();
+    SceneObject& owner_;
+    Vec3 localPosition_{0, 0, 0};
+    Quat localRotation_{1, 0, 0, 0};
+    Vec3 localScale_{1, 1, 1};
+    mutable Mat4 world_{1.0f};
+    mutable bool dirty_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Relay.h"
+#include "support/TestWorld.h"
+
+using namespace engine;
+
+namespace {
+
+class Listener : public Component {
+public:
+    std::vector<int> got;
+    void OnValue(int v) { got.push_back(v); }
+    void Other(int v) { got.push_back(-v); }
+};
+
+class RelayTest : public ::testing::Test {
+protected:
+    test::TestWorld world;
+};
+
+TEST_F(RelayTest, CallbackAddedTwiceIsCalledOnceAndRemovedByTheSameCallback) {
+    auto* l = CreateObject("l")->AddComponent<Listener>();
+    Relay<int> relay;
+    relay.Add(l, &Listener::OnValue);
+    relay.Add(l, &Listener::OnValue);
+    relay.Add(l, &Listener::Other);
+    relay.Invoke(3);
+    EXPECT_EQ(l->got, (std::vector<int>{3, -3}));
+    relay.Remove(l, &Listener::OnValue);
+    relay.Invoke(4);
+    EXPECT_EQ(l->got, (std::vector<int>{3, -3, -4}));
+}
+
+TEST_F(RelayTest, AddOnceRunsOnce) {
+    Relay<> relay;
+    int calls = 0;
+    relay.AddOnce(this, [&] { ++calls; });
+    relay.Invoke();
+    relay.Invoke();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(relay.Count(), 0);
+}
+
+TEST_F(RelayTest, ListenersRemovedOrAddedDuringDispatchDoNotBreakThePass) {
+    Relay<> relay;
+    std::vector<std::string> order;
+    int keyA, keyB, keyC, keyD;
+    relay.Add(&keyA, [&] {
+        order.push_back("A");
+        relay.Remove(&keyB);  // not yet called: skipped in this pass
+        relay.Add(&keyD, [&] { order.push_back("D"); });  // waits for the next pass
+    });
+    relay.Add(&keyB, [&] { order.push_back("B"); });
+    relay.Add(&keyC, [&] {
+        order.push_back("C");
+        relay.Remove(&keyC);  // removing itself
+    });
+    relay.Invoke();
+    EXPECT_EQ(order, (std::vector<std::string>{"A", "C"}));
+    order.clear();
+    relay.Invoke();
+    EXPECT_EQ(order, (std::vector<std::string>{"A", "D"}));
+}
+
+TEST_F(RelayTest, ListenerWhoseOwnerWasDestroyedIsNeverCalled) {
+    SceneObject* obj = CreateObject("l");
+    auto* l = obj->AddComponent<Listener>();
+    Relay<int> relay;
+    relay.Add(l, &Listener::OnValue);
+    int lambdaCalls = 0;
+    relay.Add(this, [&](int) { ++lambdaCalls; }, l);
+    DestroyImmediate(obj);
+    relay.Invoke(1);  // would touch freed memory if called
+    EXPECT_EQ(lambdaCalls, 0);
+    EXPECT_EQ(relay.Count(), 0);
+}
+
+TEST_F(RelayTest, NestedDispatchSeesEachListenerOncePerPass) {
+    Relay<int> relay;
+    std::vector<int> seen;
+    int k;
+    relay.Add(&k, [&](int depth) {
+        seen.push_back(depth);
+        if (depth == 0) relay.Invoke(1);
+    });
+    relay.Invoke(0);
+    EXPECT_EQ(seen, (std::vector<int>{0, 1}));
+}
+
+}  // namespace

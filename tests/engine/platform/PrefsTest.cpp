@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/Prefs.h"
+#include "support/TestWorld.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(PrefsTest, ValuesSurviveASaveAndReload) {
+    test::TempDir dir;
+    {
+        Prefs prefs(dir.Path());
+        prefs.SetInt("a", 7);
+        prefs.SetFloat("b", 1.5f);
+        prefs.SetString("c", "hello \"world\"");
+        ASSERT_TRUE(prefs.Save());
+    }
+    Prefs again(dir.Path());
+    EXPECT_EQ(again.GetInt("a"), 7);
+    EXPECT_FLOAT_EQ(again.GetFloat("b"), 1.5f);
+    EXPECT_EQ(again.GetString("c"), "hello \"world\"");
+    EXPECT_EQ(again.GetInt("b", -1), -1);  // a float is not an int
+    EXPECT_FALSE(again.HasKey("missing"));
+    again.DeleteKey("a");
+    EXPECT_FALSE(again.HasKey("a"));
+}
+
+TEST(PrefsTest, AKilledWriterLeavesACompleteOldOrNewFileNeverATornOne) {
+    test::TempDir dir;
+    const std::string file = dir.Path() + "/prefs.json";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // A large value makes each write take long enough to be interrupted.
+        Prefs prefs(dir.Path());
+        const std::string filler(200000, 'x');
+        for (int i = 0;; ++i) {
+            prefs.SetInt("generation", i);
+            prefs.SetString("filler", filler);
+            prefs.Save();
+        }
+    }
+    for (int round = 0; round < 20; ++round) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(15));
+        std::string text;
+        if (!ReadFile(file, text)) continue;
+        const auto doc = nlohmann::json::parse(text, nullptr, false);
+        ASSERT_TRUE(doc.is_object()) << "torn prefs file of " << text.size() << " bytes";
+        EXPECT_EQ(doc["filler"].get<std::string>().size(), 200000u);
+    }
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    std::string text;
+    ASSERT_TRUE(ReadFile(file, text));
+    const auto doc = nlohmann::json::parse(text, nullptr, false);
+    ASSERT_TRUE(doc.is_object());
+    EXPECT_TRUE(doc.contains("generation"));
+}
+
+TEST(PrefsTest, RuntimeSavesPrefsOnShutdown) {
+    test::TempDir dir;
+    {
+        test::TestWorld world({.dataDir = dir.Path()});
+        Prefs::Current().SetString("k", "v");
+        world.Runtime().Shutdown();
+    }
+    Prefs prefs(dir.Path());
+    EXPECT_EQ(prefs.GetString("k"), "v");
+}
+
+}  // namespace
