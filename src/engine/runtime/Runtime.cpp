@@ -90,6 +90,8 @@ Runtime::~Runtime() {
     routines_->StopAll();
     scenes_->Clear();
     routines_->StopAll();
+    systems_.clear();
+    ownedSystems_.clear();
     content_.reset();
     scenes_.reset();
     g_current = previous_;

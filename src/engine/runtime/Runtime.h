@@ -97,6 +97,17 @@ public:
 
     void AddSystem(RuntimeSystem* system, int order = 0);
     void RemoveSystem(RuntimeSystem* system);
+    // The runtime's own instance of a system, made (and added at `order`) on first use and
+    // destroyed with the runtime. Engine areas reach their system this way.
+    template <class T>
+    T& GetOrCreateSystem(int order = 0) {
+        if (T* existing = FindSystem<T>()) return *existing;
+        auto made = std::make_unique<T>();
+        T& ref = *made;
+        ownedSystems_.push_back(std::move(made));
+        AddSystem(&ref, order);
+        return ref;
+    }
     template <class T>
     T* FindSystem() const {
         for (const auto& s : systems_) {
@@ -147,6 +158,7 @@ private:
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<std::shared_ptr<ObjectLife>> destroyQueue_;
     std::vector<SystemEntry> systems_;
+    std::vector<std::unique_ptr<RuntimeSystem>> ownedSystems_;
     double fixedAccumulator_ = 0;
     int64_t lastWallNanos_ = -1;
     int building_ = 0;
