@@ -1,0 +1,5 @@
+#include "Scripts/Config/ConfigManager.h"
+
+#include "engine/content/Fields.h"
+
+ENGINE_REGISTER(ConfigManager);

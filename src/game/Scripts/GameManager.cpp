@@ -1,0 +1,5 @@
+#include "Scripts/GameManager.h"
+
+#include "engine/content/Fields.h"
+
+ENGINE_REGISTER(GameManager);

@@ -1,0 +1,23 @@
+#include "Scripts/Utils/GameHelper.h"
+
+void GameHelper::SetActive(const std::vector<engine::SceneObject*>& objects, bool on) {
+    for (auto* obj : objects) {
+        if (obj) obj->SetActive(on);
+    }
+}
+
+void GameHelper::SetActive(const std::vector<engine::Ref<engine::SceneObject>>& objects, bool on) {
+    for (const auto& obj : objects) {
+        if (obj) obj->SetActive(on);
+    }
+}
+
+void GameHelper::SetChildActive(engine::SceneObject* parent, bool on, int exception) {
+    if (!parent || parent->Children().empty()) return;
+    std::vector<engine::SceneObject*> children;
+    for (const auto& child : parent->Children()) children.push_back(child.get());
+    for (size_t i = 0; i < children.size(); ++i) {
+        const bool active = static_cast<int>(i) == exception ? !on : on;
+        children[i]->SetActive(active);
+    }
+}

@@ -1,0 +1,14 @@
+#pragma once
+#include <vector>
+
+#include "engine/scene/SceneObject.h"
+
+// Small scene-object helpers.
+class GameHelper {
+public:
+    // Sets each object active or inactive; an empty list does nothing.
+    static void SetActive(const std::vector<engine::SceneObject*>& objects, bool on);
+    static void SetActive(const std::vector<engine::Ref<engine::SceneObject>>& objects, bool on);
+    // Sets every child of the parent to `on`, except the child at `exception`, which gets the opposite.
+    static void SetChildActive(engine::SceneObject* parent, bool on, int exception);
+};
