@@ -89,14 +89,14 @@ struct SceneState {
 
 }  // namespace singleton_detail
 
-// A manager found in the scene or made on first use, kept across scene loads, and null once the
-// application has begun to quit.
-template <class T>
-class Singleton : public engine::Component {
+// The statics and hooks of a persistent singleton on either base class. `kQuitHides` says whether
+// HasInstance turns false once the application quits.
+template <class T, class Base, bool kQuitHides>
+class PersistentSingleton : public Base {
     using State = singleton_detail::PersistentState<T>;
 
 public:
-    static bool HasInstance() { return State::instance && !State::Quitting(); }
+    static bool HasInstance() { return State::instance && !(kQuitHides && State::Quitting()); }
     static T* Instance() { return State::Get(); }
     static bool ApplicationIsQuitting() { return State::Quitting(); }
     static void SetApplicationIsQuitting(bool quitting) { State::SetQuitting(quitting); }
@@ -106,24 +106,18 @@ public:
     void OnAppQuit() override { State::SetQuitting(true); }
 };
 
+// A manager found in the scene or made on first use, kept across scene loads, and null once the
+// application has begun to quit.
+template <class T>
+class Singleton : public PersistentSingleton<T, engine::Component, true> {};
+
 // The same on the maker's base class; its HasInstance does not look at the quit flag.
 template <class T>
-class QLSingleton : public QLMonoBehaviour {
-    using State = singleton_detail::PersistentState<T>;
-
-public:
-    static bool HasInstance() { return static_cast<bool>(State::instance); }
-    static T* Instance() { return State::Get(); }
-    static bool ApplicationIsQuitting() { return State::Quitting(); }
-    static void SetApplicationIsQuitting(bool quitting) { State::SetQuitting(quitting); }
-
-    void OnCreate() override { State::OnCreated(*this); }
-    void OnAppQuit() override { State::SetQuitting(true); }
-};
+class QLSingleton : public PersistentSingleton<T, QLMonoBehaviour, false> {};
 
 // A manager that belongs to its scene: found or made on first use, gone with the scene.
-template <class T>
-class SingletonDestroy : public engine::Component {
+template <class T, class Base>
+class SceneSingleton : public Base {
     using State = singleton_detail::SceneState<T>;
 
 public:
@@ -131,20 +125,14 @@ public:
     static T* Instance() { return State::Get(false); }
     static void SetInstance(T* value) { State::instance = value; }
 
-    void OnCreate() override { State::instance = GetComponent<T>(); }
+    void OnCreate() override { State::instance = this->template GetComponent<T>(); }
 };
 
 template <class T>
-class QLSingletonDestroy : public QLMonoBehaviour {
-    using State = singleton_detail::SceneState<T>;
+class SingletonDestroy : public SceneSingleton<T, engine::Component> {};
 
-public:
-    static bool HasInstance() { return static_cast<bool>(State::instance); }
-    static T* Instance() { return State::Get(false); }
-    static void SetInstance(T* value) { State::instance = value; }
-
-    void OnCreate() override { State::instance = GetComponent<T>(); }
-};
+template <class T>
+class QLSingletonDestroy : public SceneSingleton<T, QLMonoBehaviour> {};
 
 // Found or made on first use; an object it makes (not one it finds) is kept across scene loads.
 template <class T>
