@@ -27,6 +27,10 @@ public:
     void AddTable(const std::string& locale, std::map<std::string, std::string> table);
     std::vector<std::string> AvailableLocales() const;
 
+    // The device culture that numbers are written in ("en-US" until the device says otherwise).
+    const std::string& Culture() const { return culture_; }
+    void SetCulture(const std::string& culture) { culture_ = culture; }
+
     // Raised after the locale changes.
     Relay<> onLocaleChanged;
 
@@ -36,6 +40,7 @@ private:
     Content* content_ = nullptr;
     std::string folder_ = "localization";
     std::string locale_ = "en";
+    std::string culture_ = "en-US";
     mutable std::map<std::string, std::map<std::string, std::string>> tables_;
     mutable std::set<std::string> warned_;
 };

@@ -1,0 +1,152 @@
+#pragma once
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/SceneObject.h"
+
+// The maker's static toolbox: time and number texts, small geometry and collection helpers.
+class Utils {
+public:
+    // ---- Time texts ----
+    // "" at or below 0; "59s"; "01m 00s"; "1h 00m" (whole hours, days counted as 24 hours).
+    static std::string ToTimeFormat(int64_t seconds);
+    // "" below 0; "00:00" to "59:59"; then "H:MM:SS" with whole hours.
+    static std::string ToTimeFormatCompact(int64_t seconds);
+
+    // ---- Number texts ----
+    // Grouped thousands, no decimals, in the device culture: the game's money and star text.
+    static std::string ToFormatString(int64_t value);
+    static std::string ToFormatString(double value);
+    static std::string ToQuantityString(int64_t value) { return "x" + ToFormatString(value); }
+    static std::string ToQuantityString(double value) { return "x" + ToFormatString(value); }
+    // The decimal text left-padded with "0" to `digits` characters.
+    static std::string ToCountFormat(int value, int digits);
+    // Exactly `decimals` decimals, as en-US writes them.
+    static std::string GetFixedString(float value, int decimals);
+    static std::string GetRomanNumeralsForShipTier(int value);
+
+    // ---- Geometry and layers ----
+    static engine::Vec3 GetPositionXZ(const engine::Vec3& v, float y) { return {v.x, y, v.z}; }
+    static engine::Vec2 Vector3To2(const engine::Vec3& v) { return {v.x, v.y}; }
+    static engine::Vec3 ScaleVector(const engine::Vec3& a, const engine::Vec3& b) { return a * b; }
+    // Each component rounded to `decimalPlaces` decimals, halves to even.
+    static engine::Vec3 Round(const engine::Vec3& v, int decimalPlaces);
+    static engine::Vec2 Round(const engine::Vec2& v, int decimalPlaces);
+    static void FlipVector3(std::vector<engine::Vec3>& vectors, int flipX, int flipY);
+    static bool CheckLayerInLayerMask(uint32_t mask, int layer);
+    static void SetLayerRecursively(engine::SceneObject* obj, int layer);
+    // True when two boxes of the given sizes centred on the positions overlap (touching counts).
+    static bool IsCollider(const engine::Vec2& posA, const engine::Vec2& sizeA, const engine::Vec2& posB,
+                           const engine::Vec2& sizeB);
+
+    // ---- Objects ----
+    // Destroys every child, last first, at the end of the frame (or at once).
+    static void DestroyChildren(engine::SceneObject* parent);
+    static void DestroyChildrenImmediate(engine::SceneObject* parent);
+
+    // ---- Text and flags ----
+    static std::string StringReplaceAt(const std::string& text, int index, char c);
+    static bool CheckArrayHasString(const std::vector<std::string>& array, const std::string& s);
+    static int RaiseFlag(int value, int index) { return value | (1 << Bit32(index)); }
+    static int DownFlag(int value, int index) { return value & ~(1 << Bit32(index)); }
+    static bool CheckFlag(int value, int index) { return (value & (1 << Bit32(index))) != 0; }
+    static int64_t RaiseFlagLong(int64_t value, int index) { return value | (int64_t{1} << Bit64(index)); }
+    static int64_t DownFlagLong(int64_t value, int index) { return value & ~(int64_t{1} << Bit64(index)); }
+    static bool CheckFlagLong(int64_t value, int index) { return (value & (int64_t{1} << Bit64(index))) != 0; }
+
+    // ---- Random ----
+    static float GetRandomPercent() { return engine::Random::Global().Range(0.0f, 100.0f); }
+
+    // ---- Routines ----
+    // Ends once the condition has held on consecutive frames for more than `delay` seconds.
+    static engine::Routine WaitFor(std::function<bool()> condition, float delay);
+
+    // ---- Collections ----
+    template <class C>
+    static bool CheckIsNullOrEmpty(const C* collection) {
+        return !collection || collection->empty();
+    }
+    template <class T>
+    static bool CheckHaveItemNull(const std::vector<T*>* list) {
+        return list && std::find(list->begin(), list->end(), nullptr) != list->end();
+    }
+    template <class K, class V>
+    static bool CheckHaveItemNull(const std::map<K, V*>* map) {
+        if (!map) return false;
+        return std::any_of(map->begin(), map->end(), [](const auto& kv) { return kv.second == nullptr; });
+    }
+    template <class T>
+    static std::vector<T> Clone(const std::vector<T>& list) {
+        return list;
+    }
+    template <class T>
+    static bool Compare(const std::vector<T>& a, const std::vector<T>& b) {
+        return a == b;
+    }
+    // The last element, or the default for an absent list; the list must not be empty.
+    template <class T>
+    static T GetLast(const std::vector<T>* list) {
+        return list ? list->back() : T{};
+    }
+    template <class C>
+    static int GetMaxElementCount(const C& source, int count) {
+        return std::min(static_cast<int>(source.size()), count);
+    }
+    // A uniformly drawn element; the default when absent or empty.
+    template <class T>
+    static T GetRandom(const std::vector<T>* list) {
+        if (!list || list->empty()) return T{};
+        return (*list)[engine::Random::Global().Range(0, static_cast<int>(list->size()))];
+    }
+    template <class K, class V>
+    static std::optional<std::pair<K, V>> GetRandom(const std::map<K, V>* map) {
+        if (!map || map->empty()) return std::nullopt;
+        auto it = map->begin();
+        std::advance(it, engine::Random::Global().Range(0, static_cast<int>(map->size())));
+        return *it;
+    }
+    // Shuffles in place: while n > 1, draw k in [0, n), decrease n, swap k and n.
+    template <class T>
+    static std::vector<T>& Shuffle(std::vector<T>& list, engine::Random* random = nullptr) {
+        engine::Random& rng = random ? *random : engine::Random::Global();
+        size_t n = list.size();
+        while (n > 1) {
+            const size_t k = static_cast<size_t>(rng.Range(0, static_cast<int>(n)));
+            --n;
+            std::swap(list[k], list[n]);
+        }
+        return list;
+    }
+    // Shuffles the caller's list in place and returns its first `count` elements.
+    template <class T>
+    static std::vector<T> PickRandom(std::vector<T>& list, int count, engine::Random* random = nullptr) {
+        Shuffle(list, random);
+        const size_t take = std::min(list.size(), static_cast<size_t>(std::max(count, 0)));
+        return std::vector<T>(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(take));
+    }
+    template <class T>
+    static T PickRandom(std::vector<T>& list, engine::Random* random = nullptr) {
+        auto picked = PickRandom(list, 1, random);
+        return picked.empty() ? T{} : picked.front();
+    }
+    // Adds the item unless present; true when it was added.
+    template <class T>
+    static bool TryAdd(std::vector<T>& list, const T& item) {
+        if (std::find(list.begin(), list.end(), item) != list.end()) return false;
+        list.push_back(item);
+        return true;
+    }
+
+private:
+    static int Bit32(int index) { return ((index % 32) + 32) % 32; }
+    static int Bit64(int index) { return ((index % 64) + 64) % 64; }
+};
