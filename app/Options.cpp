@@ -21,6 +21,7 @@ const char* UsageText() {
            "  --data-dir DIR    where saves and prefs go (default: the user data folder)\n"
            "  --content DIR     the game's content folder (default: ./content)\n"
            "  --log-level L     debug, info, warning, error or off (default info)\n"
+           "  --screenshot FILE render offscreen and write the last frame as a PNG\n"
            "  --help            print this text\n";
 }
 
@@ -71,6 +72,8 @@ bool ParseOptions(const std::vector<std::string>& args, AppOptions& out, std::st
             if (!value(out.dataDir)) return false;
         } else if (a == "--content") {
             if (!value(out.contentDir)) return false;
+        } else if (a == "--screenshot") {
+            if (!value(out.screenshot)) return false;
         } else if (a == "--log-level") {
             if (!value(out.logLevel)) return false;
         } else {

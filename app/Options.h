@@ -14,6 +14,7 @@ struct AppOptions {
     std::string dataDir;
     std::string contentDir;
     std::string logLevel = "info";
+    std::string screenshot;
     bool help = false;
 };
 

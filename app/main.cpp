@@ -12,6 +12,7 @@
 #include "engine/platform/Application.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
+#include "engine/window/WindowSystem.h"
 
 namespace {
 
@@ -55,7 +56,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::Log::SetLevel(level);
-    if (options.window) engine::Log::Warning("the window is not built yet; running headless");
+    // A window when asked for, or when a display is there and headless was not asked for; a
+    // screenshot renders offscreen, with no display needed.
+    const bool offscreen = !options.screenshot.empty();
+    const bool wantWindow = offscreen || options.window || (!options.headless && engine::Window::HasDisplay());
 
     // Scripted runs (a frame or time limit) use virtual frames of exactly 1/50 s, so the same seed
     // gives the same run; an open-ended run keeps wall-clock time at 50 frames a second.
@@ -74,6 +78,20 @@ int main(int argc, char** argv) {
         engine::Runtime runtime(ro);
         engine::Log::Info("hearth " + engine::Application::Version() + ": content " + ro.contentDir + ", data " +
                           ro.dataDir + ", seed " + std::to_string(ro.seed));
+        engine::Window* window = nullptr;
+        if (wantWindow) {
+            engine::WindowOptions wo;
+            wo.offscreen = offscreen;
+            std::string why;
+            auto opened = engine::Window::Open(wo, why);
+            if (!opened) {
+                engine::Log::Error("no window: " + why);
+                if (offscreen) return 1;
+            } else {
+                window = opened.get();
+                runtime.GetOrCreateSystem<engine::WindowSystem>(1000).Attach(std::move(opened));
+            }
+        }
         auto& scenes = runtime.Scenes();
         if (scenes.BuildList().empty()) {
             engine::Log::Error("the content has no scenes (project.json \"scenes\")");
@@ -87,6 +105,18 @@ int main(int argc, char** argv) {
             if (options.frames && runtime.FramesRun() >= *options.frames) break;
             if (options.seconds && runtime.GetTime().time >= endTime - 1e-9) break;
             runtime.Step();
+            if (window) {
+                const bool last = options.frames && runtime.FramesRun() >= *options.frames;
+                if (last && offscreen && !window->SaveScreenshot(options.screenshot)) {
+                    engine::Log::Error("could not write " + options.screenshot);
+                    return 1;
+                }
+                window->Present();
+            }
+        }
+        if (offscreen && !options.frames && !window->SaveScreenshot(options.screenshot)) {
+            engine::Log::Error("could not write " + options.screenshot);
+            return 1;
         }
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const int64_t frames = runtime.FramesRun();

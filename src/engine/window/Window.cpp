@@ -1,0 +1,156 @@
+#include "engine/window/Window.h"
+
+#include <GL/gl.h>
+#include <SDL.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
+#include <stb_image_write.h>
+
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/runtime/Runtime.h"
+
+namespace engine {
+
+bool Window::HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
+    if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+        error = std::string("SDL video: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+    std::unique_ptr<Window> w(new Window());
+    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                  options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!w->window_) {
+        error = std::string("SDL window: ") + SDL_GetError();
+        return nullptr;
+    }
+    w->gl_ = SDL_GL_CreateContext(w->window_);
+    if (!w->gl_) {
+        error = std::string("OpenGL 3.3 core context: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_GL_MakeCurrent(w->window_, w->gl_);
+    SDL_GL_SetSwapInterval(options.vsync && !options.offscreen ? 1 : 0);
+    SDL_GL_GetDrawableSize(w->window_, &w->width_, &w->height_);
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    w->renderer_ = renderer ? renderer : "unknown";
+
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // no imgui.ini in the working folder
+    ImGui::StyleColorsDark();
+    ImGui_ImplSDL2_InitForOpenGL(w->window_, w->gl_);
+    ImGui_ImplOpenGL3_Init("#version 330 core");
+    w->imgui_ = true;
+    Log::Info("window " + std::to_string(w->width_) + "x" + std::to_string(w->height_) + " on " + w->renderer_);
+    return w;
+}
+
+Window::~Window() {
+    if (imgui_) {
+        ImGui_ImplOpenGL3_Shutdown();
+        ImGui_ImplSDL2_Shutdown();
+        ImGui::DestroyContext();
+    }
+    if (gl_) SDL_GL_DeleteContext(gl_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
+}
+
+bool Window::PollEvents() {
+    SDL_Event e;
+    Runtime* rt = Runtime::TryCurrent();
+    while (SDL_PollEvent(&e)) {
+        if (imgui_) ImGui_ImplSDL2_ProcessEvent(&e);
+        switch (e.type) {
+            case SDL_QUIT: closeRequested_ = true; break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        Application::SetFocused(true);
+                        if (rt) rt->SendFocus(true);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        Application::SetFocused(false);
+                        if (rt) rt->SendFocus(false);
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        Application::SetPaused(true);
+                        if (rt) rt->SendPause(true);
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        if (Application::IsPaused()) {
+                            Application::SetPaused(false);
+                            if (rt) rt->SendPause(false);
+                        }
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        SDL_GL_GetDrawableSize(window_, &width_, &height_);
+                        break;
+                    default: break;
+                }
+                break;
+            default: break;
+        }
+        if (onEvent) onEvent(e);
+    }
+    return !closeRequested_;
+}
+
+void Window::BeginUiFrame() {
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+}
+
+void Window::EndUiFrame() {
+    ImGui::Render();
+    glViewport(0, 0, width_, height_);
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+void Window::Present() { SDL_GL_SwapWindow(window_); }
+
+bool Window::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) const {
+    width = width_;
+    height = height_;
+    if (width <= 0 || height <= 0) return false;
+    std::vector<uint8_t> raw(static_cast<size_t>(width) * height * 4);
+    glReadBuffer(GL_BACK);
+    glFinish();
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    // GL rows run bottom to top.
+    rgba.resize(raw.size());
+    const size_t row = static_cast<size_t>(width) * 4;
+    for (int y = 0; y < height; ++y) {
+        std::copy_n(raw.data() + static_cast<size_t>(height - 1 - y) * row, row, rgba.data() + static_cast<size_t>(y) * row);
+    }
+    return glGetError() == GL_NO_ERROR;
+}
+
+bool Window::SaveScreenshot(const std::string& path) const {
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    if (!ReadPixels(rgba, w, h)) return false;
+    return stbi_write_png(path.c_str(), w, h, 4, rgba.data(), w * 4) != 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/window/Window.h"
+
+namespace engine {
+
+// Drives a window from the frame loop: events at the start of each frame, then at the render
+// point a clear, every draw layer in order (scene, UI canvas, ...) and the ImGui overlay. The
+// app presents the frame after the step.
+class WindowSystem : public RuntimeSystem {
+public:
+    void Attach(std::unique_ptr<Window> window);
+    Window* GetWindow() const { return window_.get(); }
+
+    // A drawing pass run each frame at its order (lower first).
+    void AddLayer(int order, std::function<void(Window&)> draw);
+
+    void FrameStart() override;
+    void Render() override;
+
+    Color clearColor{0.53f, 0.72f, 0.90f, 1.0f};
+    bool inspectorVisible = false;
+
+private:
+    struct Layer {
+        int order;
+        std::function<void(Window&)> draw;
+    };
+    std::unique_ptr<Window> window_;
+    std::vector<Layer> layers_;
+};
+
+// The debug inspector: scenes, objects, components and their fields (toggled with F1).
+void DrawInspector(bool* open);
+
+}  // namespace engine
