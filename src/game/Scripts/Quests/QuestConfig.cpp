@@ -90,8 +90,8 @@ void QuestConfig::CompleteQuest() {
 
 bool QuestConfig::OnStepDone(QuestStepConfig* stepConfig) {
     if (!ContainStep(stepConfig)) return false;
-    const bool isDone = _currentStepIndex >= 0 && _currentStepIndex < Count() &&
-                        steps[_currentStepIndex].stepConfig == stepConfig;
+    const bool isDone =
+        _currentStepIndex >= 0 && _currentStepIndex < Count() && steps[_currentStepIndex].stepConfig == stepConfig;
     if (isDone) {
         if (QuestManager* manager = QuestManager::Instance()) manager->CompleteStep(stepConfig);
     }

@@ -49,11 +49,13 @@ TEST(QuestContentTest, QuestsWhoseRequiredStepsCouldNeverStartAreRejectedWithFil
         {"bad.json#ring",
          "bad.json: /assets/ring/steps/0/requiredSteps: quest 'ring' has required steps that require each other: "
          "A -> B -> A"},
-        {"bad.json#self", "bad.json: /assets/self/steps/1/requiredSteps: quest 'self' has required steps that require "
-                          "each other: B -> B"},
+        {"bad.json#self",
+         "bad.json: /assets/self/steps/1/requiredSteps: quest 'self' has required steps that require "
+         "each other: B -> B"},
         {"bad.json#hollow", "bad.json: /assets/hollow/steps/0/stepConfig: quest 'hollow' has an entry with no step"},
-        {"alone.json", "alone.json: /steps/0/requiredSteps: quest 'alone' has required steps that require each "
-                       "other: A -> A"},
+        {"alone.json",
+         "alone.json: /steps/0/requiredSteps: quest 'alone' has required steps that require each "
+         "other: A -> A"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(LoadError(content, c.path), c.expected);

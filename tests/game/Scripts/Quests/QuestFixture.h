@@ -34,7 +34,8 @@ public:
         m->onCompleteQuest.Add(this, [this](QuestConfig* q) { lines_.push_back("complete " + q->name); });
         m->onCompleteMainQuest.Add(this, [this](QuestConfig* q) { lines_.push_back("complete main " + q->name); });
         m->onCompleteStep.Add(this, [this](QuestStepConfig* s) { lines_.push_back("step " + s->name); });
-        m->onUpdateFocusQuest.Add(this, [this](QuestConfig* q) { lines_.push_back("focus " + (q ? q->name : "none")); });
+        m->onUpdateFocusQuest.Add(this,
+                                  [this](QuestConfig* q) { lines_.push_back("focus " + (q ? q->name : "none")); });
     }
     void Note(std::string line) { lines_.push_back(std::move(line)); }
     // The lines heard since the last call.

@@ -101,10 +101,12 @@ TEST_F(QuestManagerTest, StartingAQuestPastItsEndRemovesItWithinTheStart) {
         Lines heard;
     };
     const Case cases[] = {
-        {"AllDone", true,
+        {"AllDone",
+         true,
          {"AllDone quest start", "AllDone quest completed", "complete AllDone", "complete main AllDone",
           "removed AllDone", "added AllDone"}},
-        {"AllDone", false,
+        {"AllDone",
+         false,
          {"AllDone quest start", "AllDone quest completed", "complete AllDone", "removed AllDone", "added AllDone"}},
         {"Empty", true, {"Empty quest start", "removed Empty", "added Empty"}},  // no completion relays
     };
@@ -166,6 +168,7 @@ TEST_F(QuestManagerTest, ListenersAddingQuestsInsideThePassesDoNotBreakThem) {
 
     Step("D")->Done();
     const Lines heard = recorder.Take();
+    // clang-format off
     const Lines expected = {
         "step D", "D done", "P quest completed",
         // Removals wait for the end of the pass, so AllDone is still listed when it is added.
@@ -176,14 +179,27 @@ TEST_F(QuestManagerTest, ListenersAddingQuestsInsideThePassesDoNotBreakThem) {
         // Q holds no D. Then the removal pass, in the order the quests completed.
         "removed AllDone", "removed P",
         "AllDone quest start", "AllDone quest completed", "complete AllDone", "added AllDone", "removed AllDone"};
+    // clang-format on
     EXPECT_EQ(heard, expected);
     EXPECT_EQ(ActiveNames(), (std::vector<std::string>{"Q", "Free", "Resume"}));
 }
 
+TEST_F(QuestManagerTest, AQuestMadeInCodeWithARingOfRequiredStepsStartsNothingInsteadOfTurningForEver) {
+    auto* ring =
+        static_cast<QuestConfig*>(world->Runtime().GetContent().AddAsset("ring", std::make_unique<QuestConfig>()));
+    ring->name = "ring";
+    ring->steps = {{Step("A"), true, {Step("B")}}, {Step("B"), true, {Step("A")}}};
+    LogCapture log;
+    manager->AddQuest(ring, false);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Quest ring: its required steps require each other"));
+    EXPECT_EQ(recorder.Take(), (Lines{"A reset", "B reset", "added ring"}));
+    EXPECT_TRUE(manager->CheckQuestStillExist(ring));
+}
+
 TEST_F(QuestManagerTest, ASecondManagerDestroysItselfAndStepsWithoutAManagerOnlyChangeState) {
-    auto* second = CreateObject("Another")->AddComponent<QuestManager>();
+    Ref<QuestManager> second = CreateObject("Another")->AddComponent<QuestManager>();
     world->Step();
-    EXPECT_FALSE(Ref<QuestManager>(second));
+    EXPECT_FALSE(second);
     EXPECT_EQ(QuestManager::Instance(), manager);
     EXPECT_TRUE(IsKeptAcrossScenes(&manager->Object()));
 
