@@ -14,7 +14,7 @@ class Asset : public Object {
 public:
     // The content path it was loaded from ("config/game.json" or "quests/a.json#step1").
     std::string path;
-    // Called once its fields are read.
+    // Called once its fields are read; throwing ContentError here rejects the asset.
     virtual void OnLoaded() {}
 
     static void Describe(Fields<Asset>& f);

@@ -65,6 +65,7 @@ Json Content::ReadJson(const std::string& path) const {
 
 Asset* Content::AddAsset(const std::string& path, std::unique_ptr<Asset> asset) {
     asset->path = path;
+    failed_.erase(path);
     Asset* raw = asset.get();
     assets_[path] = std::move(asset);
     return raw;
@@ -72,6 +73,7 @@ Asset* Content::AddAsset(const std::string& path, std::unique_ptr<Asset> asset) 
 
 Asset* Content::LoadAsset(const std::string& path) {
     if (auto it = assets_.find(path); it != assets_.end()) return it->second.get();
+    if (auto it = failed_.find(path); it != failed_.end()) throw ContentError(it->second);
     const size_t hash = path.find('#');
     const std::string file = path.substr(0, hash);
     const std::string entry = hash == std::string::npos ? "" : path.substr(hash + 1);
@@ -109,8 +111,15 @@ Asset* Content::LoadAssetEntry(const std::string& file, const std::string& entry
     asset->path = key;
     asset->name = entry.empty() ? fs::path(file).stem().string() : entry;
     assets_[key].reset(asset);  // cached before its fields, so references may loop
-    ReadFields(*type, type->fromObject(asset), *body, ctx, {"type"});
-    asset->OnLoaded();
+    try {
+        ReadFields(*type, type->fromObject(asset), *body, ctx, {"type"});
+        asset->OnLoaded();
+    } catch (const ContentError& e) {
+        failed_[key] = e.what();
+        broken_.push_back(std::move(assets_[key]));
+        assets_.erase(key);
+        throw;
+    }
     return asset;
 }
 

@@ -79,6 +79,10 @@ private:
 
     std::string root_;
     std::unordered_map<std::string, std::unique_ptr<Asset>> assets_;
+    // Assets whose load failed, with the error, so every later load fails the same way. The
+    // objects are kept because assets loaded meanwhile may point at them.
+    std::unordered_map<std::string, std::string> failed_;
+    std::vector<std::unique_ptr<Asset>> broken_;
     std::unordered_map<std::string, SceneObject*> templates_;
     mutable std::unordered_map<std::string, std::shared_ptr<Json>> jsonCache_;
 };

@@ -161,6 +161,25 @@ TEST_F(ContentTest, BrokenContentNamesTheFileAndTheJsonPath) {
     EXPECT_TRUE(FindAll<TestDoor>(true).empty());
 }
 
+TEST_F(ContentTest, ABrokenAssetFailsOnEveryLoadNotOnlyTheFirst) {
+    dir.Write("broken.json", R"({"type": "TestSettings", "level": "high"})");
+    Content& content = world->Runtime().GetContent();
+    std::string first, second;
+    try {
+        content.LoadAsset("broken.json");
+    } catch (const ContentError& e) {
+        first = e.what();
+    }
+    try {
+        content.LoadAsset("broken.json");
+    } catch (const ContentError& e) {
+        second = e.what();
+    }
+    EXPECT_NE(first.find("broken.json: /level: expected a number"), std::string::npos) << first;
+    EXPECT_EQ(second, first);
+    EXPECT_TRUE(content.LoadedOfType<TestSettings>().empty());
+}
+
 TEST_F(ContentTest, InstantiateCopiesFieldsAndRemapsReferencesInsideTheCopy) {
     SceneObject* proto = world->Runtime().GetContent().LoadTemplate("templates/door.json");
     EXPECT_FALSE(proto->ActiveInHierarchy());
