@@ -14,6 +14,10 @@ struct AppOptions {
     std::string dataDir;
     std::string contentDir;
     std::string logLevel = "info";
+    // "sim" (stand-ins that behave like the outside services) or "null" (none at all).
+    std::string services = "sim";
+    std::string remoteConfigFixture;
+    std::string analyticsLog;
     bool help = false;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/platform/Application.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
+#include "services/registry/ServiceRegistry.h"
 
 namespace {
 
@@ -72,8 +73,13 @@ int main(int argc, char** argv) {
 
     try {
         engine::Runtime runtime(ro);
+        services::ServiceOptions so;
+        so.mode = options.services == "null" ? services::ServiceMode::Null : services::ServiceMode::Simulated;
+        so.remoteConfigFixture = options.remoteConfigFixture;
+        so.analyticsLog = options.analyticsLog;
+        services::ServiceRegistry::Current().Install(so);
         engine::Log::Info("hearth " + engine::Application::Version() + ": content " + ro.contentDir + ", data " +
-                          ro.dataDir + ", seed " + std::to_string(ro.seed));
+                          ro.dataDir + ", seed " + std::to_string(ro.seed) + ", services " + options.services);
         auto& scenes = runtime.Scenes();
         if (scenes.BuildList().empty()) {
             engine::Log::Error("the content has no scenes (project.json \"scenes\")");
