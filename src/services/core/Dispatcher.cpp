@@ -32,20 +32,18 @@ void Dispatcher::AfterFrames(int frames, std::function<void()> fn) {
 }
 
 void Dispatcher::AfterSeconds(double seconds, std::function<void()> fn) {
-    const double due = engine::Time::UnscaledTime() + seconds;
-    // Re-posted every frame until due: the queue is the only way a sim reaches the game.
-    struct Wait {
-        static void Step(Dispatcher* self, double due, std::function<void()> fn) {
-            self->Hop([self, due, fn = std::move(fn)]() mutable {
-                if (engine::Time::UnscaledTime() + 1e-9 >= due) {
-                    fn();
-                } else {
-                    Step(self, due, std::move(fn));
-                }
-            });
+    HopUntil(engine::Time::UnscaledTime() + seconds, std::move(fn));
+}
+
+// Re-posted every frame until due: the queue is the only way a service reaches the game.
+void Dispatcher::HopUntil(double due, std::function<void()> fn) {
+    Hop([this, due, fn = std::move(fn)]() mutable {
+        if (engine::Time::UnscaledTime() + 1e-9 >= due) {
+            fn();
+        } else {
+            HopUntil(due, std::move(fn));
         }
-    };
-    Wait::Step(this, due, std::move(fn));
+    });
 }
 
 void Dispatcher::CancelAll() { waiting_ = std::make_shared<int>(0); }

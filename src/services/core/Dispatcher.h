@@ -27,6 +27,7 @@ public:
 
 private:
     void Hop(std::function<void()> step);
+    void HopUntil(double dueUnscaledTime, std::function<void()> fn);
     std::shared_ptr<int> waiting_;
 };
 

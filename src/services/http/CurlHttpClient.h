@@ -46,6 +46,7 @@ private:
 
     engine::MainThreadQueue& queue_;
     HttpOptions options_;
+    const std::string userAgent_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<Job> jobs_;

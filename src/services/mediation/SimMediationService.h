@@ -15,7 +15,8 @@ enum class MediationFormat { Interstitial, Rewarded, AppOpen, Banner };
 // The mediation service simulated: it reports itself initialised after `initSeconds`, fills every
 // load and has every show watched to the end, unless a test scripts otherwise per format and unit.
 // A rewarded show raises displayed, revenue paid, then after the show time reward received and
-// hidden; closed early it skips the reward. A show of a unit that has not loaded fails to display.
+// hidden; closed early it skips the reward. A show of a unit that has not loaded fails to display
+// (so a caller's "watching" state always ends); a load of a unit already loading or loaded is ignored.
 class SimMediationService : public MediationService {
 public:
     SimMediationService();
