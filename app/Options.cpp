@@ -22,6 +22,9 @@ const char* UsageText() {
            "  --content DIR     the game's content folder (default: ./content)\n"
            "  --log-level L     debug, info, warning, error or off (default info)\n"
            "  --screenshot FILE render offscreen and write the last frame as a PNG\n"
+           "  --services MODE   sim (simulated outside services, the default) or null (none)\n"
+           "  --remote-config FILE  remote-configuration values the simulated service serves\n"
+           "  --analytics-log FILE  write every simulated analytics event to FILE as JSON lines\n"
            "  --help            print this text\n";
 }
 
@@ -76,6 +79,16 @@ bool ParseOptions(const std::vector<std::string>& args, AppOptions& out, std::st
             if (!value(out.screenshot)) return false;
         } else if (a == "--log-level") {
             if (!value(out.logLevel)) return false;
+        } else if (a == "--services") {
+            if (!value(out.services)) return false;
+            if (out.services != "sim" && out.services != "null") {
+                error = "--services takes sim or null, not '" + out.services + "'";
+                return false;
+            }
+        } else if (a == "--remote-config") {
+            if (!value(out.remoteConfigFixture)) return false;
+        } else if (a == "--analytics-log") {
+            if (!value(out.analyticsLog)) return false;
         } else {
             error = "unknown option '" + a + "'";
             return false;

@@ -15,6 +15,10 @@ struct AppOptions {
     std::string contentDir;
     std::string logLevel = "info";
     std::string screenshot;
+    // "sim" (stand-ins that behave like the outside services) or "null" (none at all).
+    std::string services = "sim";
+    std::string remoteConfigFixture;
+    std::string analyticsLog;
     bool help = false;
 };
 

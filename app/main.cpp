@@ -13,6 +13,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/window/WindowSystem.h"
+#include "services/registry/ServiceRegistry.h"
 
 namespace {
 
@@ -76,8 +77,13 @@ int main(int argc, char** argv) {
 
     try {
         engine::Runtime runtime(ro);
+        services::ServiceOptions so;
+        so.mode = options.services == "null" ? services::ServiceMode::Null : services::ServiceMode::Simulated;
+        so.remoteConfigFixture = options.remoteConfigFixture;
+        so.analyticsLog = options.analyticsLog;
+        services::ServiceRegistry::Current().Install(so);
         engine::Log::Info("hearth " + engine::Application::Version() + ": content " + ro.contentDir + ", data " +
-                          ro.dataDir + ", seed " + std::to_string(ro.seed));
+                          ro.dataDir + ", seed " + std::to_string(ro.seed) + ", services " + options.services);
         engine::Window* window = nullptr;
         if (wantWindow) {
             engine::WindowOptions wo;

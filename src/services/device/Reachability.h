@@ -1,0 +1,12 @@
+#pragma once
+
+namespace services {
+
+// Whether the device reports some internet connection.
+class Reachability {
+public:
+    virtual ~Reachability() = default;
+    virtual bool NetworkReachable() const = 0;
+};
+
+}  // namespace services
