@@ -143,7 +143,9 @@ public:
         if (auto* n = Setup()) n->onComplete = std::move(fn);
         return Me();
     }
-    // When the tween dies for any reason, after OnComplete if it completed.
+    // When the tween dies for any reason, after OnComplete if it completed. A tween tied to an
+    // object that is destroyed dies while the object still exists, except when only a component is
+    // destroyed: then it dies at the next update, after the component is gone.
     Self& OnKill(std::function<void()> fn) {
         if (auto* n = Setup()) n->onKill = std::move(fn);
         return Me();

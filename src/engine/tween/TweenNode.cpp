@@ -12,6 +12,7 @@ namespace {
 // reached, so a 1 s tween ends on the 50th frame of 1/50 s.
 constexpr double kEps = 1e-5;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kMaxLoop = std::numeric_limits<int>::max() - 1;
 
 // Keeps a top-level tween marked as rendering while a call runs, so its callbacks' requests to
 // complete, kill or rewind it wait until the render is over.
@@ -33,15 +34,21 @@ TweenNode& TweenNode::Root() {
     return *n;
 }
 
-bool TweenNode::Active() {
-    TweenNode& root = Root();
+const TweenNode& TweenNode::Root() const {
+    const TweenNode* n = this;
+    while (n->parent) n = n->parent;
+    return *n;
+}
+
+bool TweenNode::Active() const {
+    const TweenNode& root = Root();
     if (killed || root.killed) return false;
     // A destroyed link or target ends the tween at the next update; it is already gone for callers.
     if (root.link && !root.link->object) return false;
     return root.GuardAlive();
 }
 
-bool TweenNode::Playing() { return Active() && !Root().paused && !Root().completed; }
+bool TweenNode::Playing() const { return Active() && !Root().paused && !Root().completed; }
 
 double TweenNode::FullDuration() const {
     if (loops < 0) return kInfinity;
@@ -75,7 +82,7 @@ void TweenNode::Locate(double p, int& loop, double& u, bool& atEnd) const {
     } else {
         atEnd = false;
         p = std::max(p, 0.0);
-        loop = static_cast<int>(std::floor((p + kEps) / d));
+        loop = static_cast<int>(std::min(std::floor((p + kEps) / d), kMaxLoop));
         u = std::clamp((p - loop * d) / d, 0.0, 1.0);
     }
     if (loopType == LoopType::Yoyo && loop % 2 == 1) u = 1 - u;
@@ -87,7 +94,7 @@ void TweenNode::Advance(float dt) {
     if (delayElapsed < delay) {
         delayElapsed += dt;
         if (delayElapsed + kEps < delay) return;
-        step = std::max(0.0, static_cast<double>(delayElapsed) - delay);
+        step = std::max(0.0, delayElapsed - delay);
         delayElapsed = delay;
     }
     Show(position + step);
@@ -130,7 +137,9 @@ void TweenNode::Complete() {
     }
     delayElapsed = delay;
     if (loops < 0) {
-        const int current = started && duration > 0 ? static_cast<int>(std::floor((position + kEps) / duration)) : 0;
+        const int current = started && duration > 0
+                                ? static_cast<int>(std::min(std::floor((position + kEps) / duration), kMaxLoop))
+                                : 0;
         loops = current + 1;
     }
     paused = false;

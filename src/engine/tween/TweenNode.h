@@ -57,7 +57,7 @@ public:
     // State.
     SequenceNode* parent = nullptr;
     int64_t joinFrame = 0;  // the first frame whose pass moves it
-    float delayElapsed = 0;
+    double delayElapsed = 0;
     double position = 0;  // play time past the delay, over all loops
     bool started = false;
     bool completed = false;
@@ -66,8 +66,10 @@ public:
 
     bool IsRoot() const { return parent == nullptr; }
     TweenNode& Root();
-    bool Active();
-    bool Playing();
+    const TweenNode& Root() const;
+    // Not killed, and neither its linked object nor the object it writes is destroyed.
+    bool Active() const;
+    bool Playing() const;
     bool GuardAlive() const { return !guard || guard->object; }
     // The length of all loops; infinite for endless ones.
     double FullDuration() const;

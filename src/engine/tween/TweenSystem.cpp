@@ -126,7 +126,7 @@ int TweenSystem::Complete(const std::function<bool(const detail::TweenNode&)>& m
 int TweenSystem::Count(const std::function<bool(const detail::TweenNode&)>& match) const {
     int n = 0;
     for (const auto& node : roots_) {
-        if (!node->killed && node->IsRoot() && node->GuardAlive() && match(*node)) ++n;
+        if (node->IsRoot() && node->Active() && match(*node)) ++n;
     }
     return n;
 }

@@ -73,8 +73,8 @@ void SetRotation(Transform* p, bool local, const Quat& q) {
     }
 }
 
-// A rotation to Euler angles: the shortest way between rotations in Fast mode, otherwise a blend of
-// the angles themselves, so turns past 360° are kept.
+// A rotation to Euler angles: the shortest way between the two rotations, or a blend of the angles
+// themselves, which keeps turns past 360°.
 Tween EulerRotate(Transform& t, bool local, const Vec3& euler, float duration, RotateMode mode) {
     struct Path {
         bool byAngles = false;
@@ -86,7 +86,7 @@ Tween EulerRotate(Transform& t, bool local, const Vec3& euler, float duration, R
     auto node = std::make_shared<PathNode>();
     node->startup = [p, local, euler, mode, path](bool relative) -> double {
         const Quat now = local ? p->LocalRotation() : p->Rotation();
-        if (mode == RotateMode::Fast && !relative) {
+        if (mode == RotateMode::Shortest && !relative) {
             path->fromRotation = now;
             path->toRotation = EulerToQuat(euler);
             return TweenValue<Quat>::Distance(now, path->toRotation);

@@ -12,7 +12,7 @@
 namespace engine {
 // Whether a rotation to Euler angles turns the shortest way, or goes through the angles as given,
 // so an end of 720° is two full turns.
-ENGINE_ENUM(RotateMode, uint8_t, Fast, FastBeyond360)
+ENGINE_ENUM(RotateMode, uint8_t, Shortest, AsGiven)
 }  // namespace engine
 
 // Making tweens, and finding them again by target or id. Every tween starts moving in the frame
@@ -102,9 +102,9 @@ Tween LocalMove(Transform& t, const Vec3& end, float duration);
 Tween LocalMoveX(Transform& t, float end, float duration);
 Tween LocalMoveY(Transform& t, float end, float duration);
 Tween LocalMoveZ(Transform& t, float end, float duration);
-// To Euler angles in degrees; relative rotations add the angles and always go through them.
-Tween Rotate(Transform& t, const Vec3& euler, float duration, RotateMode mode = RotateMode::Fast);
-Tween LocalRotate(Transform& t, const Vec3& euler, float duration, RotateMode mode = RotateMode::Fast);
+// To Euler angles in degrees; relative rotations add the angles and always go through them as given.
+Tween Rotate(Transform& t, const Vec3& euler, float duration, RotateMode mode = RotateMode::Shortest);
+Tween LocalRotate(Transform& t, const Vec3& euler, float duration, RotateMode mode = RotateMode::Shortest);
 // To a rotation, the shortest way.
 Tween Rotate(Transform& t, const Quat& end, float duration);
 Tween LocalRotate(Transform& t, const Quat& end, float duration);

@@ -137,6 +137,27 @@ TEST_F(SequenceTest, ARestartingSequenceReturnsEveryTweenToItsStart) {
     EXPECT_EQ(b, 1);
 }
 
+TEST_F(SequenceTest, RewindPutsEveryTweenBackAndPlayStartsTheTimelineAfresh) {
+    a = 5;
+    b = 5;
+    Sequence seq = Tweens::NewSequence()
+                       .InsertCallback(0, Note("begin"))
+                       .Append(ValueOf(a, 1, 0.5f))
+                       .Append(ValueOf(b, 1, 0.5f))
+                       .SetLoops(3);
+    world.Step(75);  // halfway through the second loop
+    seq.Rewind();
+    EXPECT_EQ(a, 5);
+    EXPECT_EQ(b, 5);
+    EXPECT_FALSE(seq.IsPlaying());
+    world.Step(10);
+    EXPECT_EQ(a, 5);
+    seq.Play();
+    world.Step(10);
+    EXPECT_NEAR(a, 3.4f, 1e-3);
+    EXPECT_EQ(log, (std::vector<std::string>{"begin@1", "begin@50", "begin@86"}));
+}
+
 TEST_F(SequenceTest, CompleteRunsThePassedCallbacksOnceAndEndsEveryTween) {
     int completes = 0;
     Sequence seq = Tweens::NewSequence()

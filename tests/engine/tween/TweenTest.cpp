@@ -378,7 +378,7 @@ TEST_F(TweenTest, RotationsTurnTheShortWayOrThroughTheAnglesAsGiven) {
 
     // Past 360°: two full turns, a quarter turn each 1/8 s.
     t.SetLocalRotation(IdentityQuat());
-    Tween spin = Tweens::LocalRotate(t, Vec3(0, 0, 720), 1, RotateMode::FastBeyond360).SetEase(Ease::Linear);
+    Tween spin = Tweens::LocalRotate(t, Vec3(0, 0, 720), 1, RotateMode::AsGiven).SetEase(Ease::Linear);
     float covered = 0;
     float last = 0;
     for (int i = 0; i < 50; ++i) {
