@@ -1,0 +1,5 @@
+#include "Scripts/Quests/QuestConfig.h"
+
+#include "engine/content/Fields.h"
+
+ENGINE_REGISTER(QuestConfig);

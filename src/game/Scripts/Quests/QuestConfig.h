@@ -1,0 +1,5 @@
+#pragma once
+#include "engine/content/Asset.h"
+
+// A quest: its steps, rewards and category.
+class QuestConfig : public engine::Asset {};

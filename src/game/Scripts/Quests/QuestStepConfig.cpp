@@ -1,0 +1,5 @@
+#include "Scripts/Quests/QuestStepConfig.h"
+
+#include "engine/content/Fields.h"
+
+ENGINE_REGISTER(QuestStepConfig);
