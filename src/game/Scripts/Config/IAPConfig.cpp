@@ -1,0 +1,5 @@
+#include "Scripts/Config/IAPConfig.h"
+
+#include "engine/content/Fields.h"
+
+ENGINE_REGISTER(IAPConfig);

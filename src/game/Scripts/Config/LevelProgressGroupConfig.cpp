@@ -1,0 +1,5 @@
+#include "Scripts/Config/LevelProgressGroupConfig.h"
+
+#include "engine/content/Fields.h"
+
+ENGINE_REGISTER(LevelProgressGroupConfig);

@@ -1,0 +1,13 @@
+#pragma once
+#include "Scripts/Data/CharacterId.h"
+#include "engine/content/Asset.h"
+
+// A role the player can choose.
+class RoleConfig : public engine::Asset {
+public:
+    CharacterId roleId = CharacterId::Mother;
+    // Choosing it needs a rewarded ad.
+    bool isAds = false;
+
+    static void Describe(engine::Fields<RoleConfig>& f);
+};

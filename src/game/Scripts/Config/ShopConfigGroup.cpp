@@ -1,0 +1,5 @@
+#include "Scripts/Config/ShopConfigGroup.h"
+
+#include "engine/content/Fields.h"
+
+ENGINE_REGISTER(ShopConfigGroup);

@@ -1,0 +1,5 @@
+#include "Scripts/Config/SoundConfig.h"
+
+#include "engine/content/Fields.h"
+
+ENGINE_REGISTER(SoundConfig);

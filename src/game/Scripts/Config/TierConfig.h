@@ -1,0 +1,5 @@
+#pragma once
+#include "engine/content/Asset.h"
+
+// One tier of the leaderboard.
+class TierConfig : public engine::Asset {};
