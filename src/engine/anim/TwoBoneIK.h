@@ -1,6 +1,4 @@
 #pragma once
-#include <vector>
-
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 
@@ -24,22 +22,6 @@ public:
     float EffectiveWeight() const;
 
     static void Describe(Fields<TwoBoneIK>& f);
-
-private:
-    float weight_ = 1;
-};
-
-// A group of constraints switched together by one weight.
-class IKRig : public Component {
-public:
-    std::vector<Ref<TwoBoneIK>> constraints;
-
-    float Weight() const { return weight_; }
-    void SetWeight(float weight);
-    // The rig in this object or its parents that lists the constraint, or null.
-    static const IKRig* Of(const TwoBoneIK& constraint);
-
-    static void Describe(Fields<IKRig>& f);
 
 private:
     float weight_ = 1;

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
 #include "engine/audio/OpenALBackend.h"
+#include "engine/audio/SoundListener.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundClip.h"
+#include "engine/audio/SoundListener.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
@@ -157,29 +158,6 @@ void SoundSource::OnDisable() {
     if (auto* sys = AudioSystem::Find()) sys->sources.Remove(this);
 }
 
-float SoundListener::Volume() {
-    auto* sys = AudioSystem::Find();
-    return sys ? sys->masterVolume : 1.0f;
-}
-
-void SoundListener::SetVolume(float v) { AudioSystem::Get().masterVolume = std::max(0.0f, v); }
-
-SoundListener* SoundListener::Active() {
-    auto* sys = AudioSystem::Find();
-    if (!sys) return nullptr;
-    const auto all = sys->listeners.Items();
-    return all.empty() ? nullptr : all.back();
-}
-
-void SoundListener::OnEnable() { AudioSystem::Get().listeners.Add(this); }
-
-void SoundListener::OnDisable() {
-    if (auto* sys = AudioSystem::Find()) sys->listeners.Remove(this);
-}
-
-void SoundListener::Describe(Fields<SoundListener>&) {}
-
 ENGINE_REGISTER(SoundSource);
-ENGINE_REGISTER(SoundListener);
 
 }  // namespace engine

@@ -54,6 +54,16 @@ std::optional<float> Bounds::IntersectRay(const Ray& ray) const {
     return tMin;
 }
 
+Bounds Bounds::Of(const std::vector<Vec3>& points) {
+    if (points.empty()) return {};
+    Vec3 lo = points[0], hi = points[0];
+    for (const Vec3& p : points) {
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    return FromMinMax(lo, hi);
+}
+
 void Bounds::Describe(Fields<Bounds>& f) { f("center", &Bounds::center)("extents", &Bounds::extents); }
 
 }  // namespace engine

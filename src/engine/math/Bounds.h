@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/math/Ray.h"
@@ -17,6 +18,8 @@ struct Bounds {
     Bounds() = default;
     Bounds(const Vec3& c, const Vec3& size) : center(c), extents(size * 0.5f) {}
     static Bounds FromMinMax(const Vec3& min, const Vec3& max) { return Bounds((min + max) * 0.5f, max - min); }
+    // The smallest box holding the points (an empty box at the origin for none).
+    static Bounds Of(const std::vector<Vec3>& points);
 
     Vec3 Size() const { return extents * 2.0f; }
     Vec3 Min() const { return center - extents; }

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/OpenALBackend.h"
 #include "engine/audio/SoundClip.h"
+#include "engine/audio/SoundListener.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/content/Content.h"
 #include "engine/content/LoadContext.h"
@@ -189,6 +190,13 @@ TEST(SoundClipTest, ClipsLoadFromWavFilesInContent) {
     EXPECT_EQ(b->Channels(), 2);
     EXPECT_FLOAT_EQ(b->Length(), 0.5f);
     EXPECT_NEAR(b->Pcm().samples[4] / 32768.0, 0.5 * std::sin(2 * M_PI * 440.0 * 2 / 8000), 0.01);
+
+    // A source in a scene plays its clip when enabled.
+    world.Build(std::string(R"({"name": "Radio", "components": [
+        {"type": "SoundSource", "clip": {"$asset": "audio/clips.json#a"}, "loop": true, "playOnEnable": true, "volume": 0.5}]})"));
+    ASSERT_EQ(AudioSystem::Get().Null()->Plays().size(), 1u);
+    EXPECT_EQ(AudioSystem::Get().Null()->Plays()[0].source, "Radio");
+    EXPECT_TRUE(AudioSystem::Get().Null()->Plays()[0].settings.loop);
 
     for (const char* broken : {"bad", "missing"}) {
         try {
