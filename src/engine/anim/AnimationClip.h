@@ -33,7 +33,8 @@ public:
     // Calls `fn` for every event whose time in playback lies in (from, to] (or [from, to] with
     // includeFrom), playback times counting on across loops for a looping clip and stopping at
     // the end for one that does not loop.
-    void EventsBetween(double from, double to, bool includeFrom, const std::function<void(const AnimationEvent&)>& fn) const;
+    void EventsBetween(double from, double to, bool includeFrom,
+                       const std::function<void(const AnimationEvent&)>& fn) const;
 
     void OnLoaded() override;
     static void Describe(Fields<AnimationClip>& f);

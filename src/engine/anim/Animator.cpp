@@ -222,7 +222,8 @@ void Animator::Begin(LayerRun& run, const AnimatorLayer& layer, const AnimatorTr
     const double start = t.offset * layer.states[t.toIndex].Length();
     // Triggers are used up by the transition they fire.
     for (const auto& c : t.conditions) {
-        if (bound_->parameters[c.parameterIndex].type == AnimatorParameterType::Trigger) values_[c.parameterIndex].b = false;
+        if (bound_->parameters[c.parameterIndex].type == AnimatorParameterType::Trigger)
+            values_[c.parameterIndex].b = false;
     }
     if (t.duration <= 0) {
         run.state = t.toIndex;

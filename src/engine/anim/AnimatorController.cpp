@@ -133,7 +133,8 @@ void AnimatorController::OnLoaded() {
         auto& p = parameters[i];
         p.hash = HashName(p.name);
         for (size_t j = 0; j < i; ++j) {
-            if (parameters[j].hash == p.hash) fail("/parameters/" + std::to_string(i), "the name '" + p.name + "' is used twice");
+            if (parameters[j].hash == p.hash)
+                fail("/parameters/" + std::to_string(i), "the name '" + p.name + "' is used twice");
         }
     }
     if (layers.empty()) fail("/layers", "a controller needs a layer");
@@ -170,7 +171,8 @@ void AnimatorController::OnLoaded() {
         for (size_t s = 0; s < layer.states.size(); ++s) {
             auto& st = layer.states[s];
             for (size_t t = 0; t < st.transitions.size(); ++t) {
-                resolve(layer, st.transitions[t], lp + "/states/" + std::to_string(s) + "/transitions/" + std::to_string(t));
+                resolve(layer, st.transitions[t],
+                        lp + "/states/" + std::to_string(s) + "/transitions/" + std::to_string(t));
             }
         }
         for (size_t t = 0; t < layer.anyStateTransitions.size(); ++t) {

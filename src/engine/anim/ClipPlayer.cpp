@@ -110,8 +110,9 @@ void ClipLayer::Advance(ClipState& state, double dt, bool current, std::vector<P
     StepWeight(state.weight_, state.targetWeight_, state.fadeRate_, dt);
     if (!current || !state.clip_) return;
     const auto self = current_;
-    state.clip_->EventsBetween(before, state.time_, state.fresh_,
-                               [&](const AnimationEvent& e) { pending.push_back({this, self, &e}); });
+    state.clip_->EventsBetween(before, state.time_, state.fresh_, [&](const AnimationEvent& e) {
+        pending.push_back({this, self, &e});
+    });
     state.fresh_ = false;
     const double len = state.clip_->length;
     const bool ended = state.speed >= 0 ? state.time_ + kSlack >= len : state.time_ <= kSlack;

@@ -21,7 +21,8 @@ const IKRig* IKRig::Of(const TwoBoneIK& constraint) {
 
 void IKRig::Describe(Fields<IKRig>& f) {
     f("constraints", &IKRig::constraints);
-    f.Property<float>("weight", [](const IKRig& r) { return r.weight_; }, [](IKRig& r, float w) { r.SetWeight(w); });
+    f.Property<float>(
+        "weight", [](const IKRig& r) { return r.weight_; }, [](IKRig& r, float w) { r.SetWeight(w); });
 }
 
 ENGINE_REGISTER(IKRig);

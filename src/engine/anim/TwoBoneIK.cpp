@@ -17,7 +17,8 @@ float TwoBoneIK::EffectiveWeight() const {
 void TwoBoneIK::Describe(Fields<TwoBoneIK>& f) {
     f("root", &TwoBoneIK::root)("mid", &TwoBoneIK::mid)("tip", &TwoBoneIK::tip);
     f("target", &TwoBoneIK::target)("hint", &TwoBoneIK::hint);
-    f.Property<float>("weight", [](const TwoBoneIK& c) { return c.weight_; }, [](TwoBoneIK& c, float w) { c.SetWeight(w); });
+    f.Property<float>(
+        "weight", [](const TwoBoneIK& c) { return c.weight_; }, [](TwoBoneIK& c, float w) { c.SetWeight(w); });
 }
 
 ENGINE_REGISTER(TwoBoneIK);

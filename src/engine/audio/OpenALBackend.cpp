@@ -49,8 +49,8 @@ std::unique_ptr<OpenALBackend> OpenALBackend::OpenLoopback(int frequency, std::s
         error = "cannot open a loopback device: " + AlcError(nullptr);
         return nullptr;
     }
-    const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
-                            ALC_FREQUENCY, frequency, 0};
+    const ALCint attrs[] = {
+        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT, ALC_FREQUENCY, frequency, 0};
     ALCcontext* context = alcCreateContext(device, attrs);
     if (!context) {
         error = "cannot create a loopback context: " + AlcError(device);
@@ -118,6 +118,7 @@ uint32_t OpenALBackend::Start(const SoundClip& clip, double offset, const VoiceS
     if (!MakeCurrent() || clip.Pcm().samples.empty()) return 0;
     const ALuint buffer = BufferFor(clip);
     ALuint source = 0;
+    alGetError();  // clear what an earlier call left
     alGenSources(1, &source);
     if (alGetError() != AL_NO_ERROR) return 0;
     alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));

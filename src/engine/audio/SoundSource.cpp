@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 // Frame times are float sums; a voice due to end at a frame's end must not run a frame over.
 constexpr double kSlack = 1e-5;
-}
+}  // namespace
 
 void SoundSource::Describe(Fields<SoundSource>& f) {
     f("clip", &SoundSource::clip)("volume", &SoundSource::volume)("pitch", &SoundSource::pitch);
@@ -71,6 +71,7 @@ void SoundSource::StopVoice(Voice& v) {
 }
 
 void SoundSource::Play() {
+    Resume();
     for (auto& v : voices_) {
         if (!v.oneShot) StopVoice(v);
     }
@@ -102,7 +103,7 @@ void SoundSource::Resume() {
     }
 }
 
-bool SoundSource::IsPlaying() const { return !voices_.empty(); }
+bool SoundSource::IsPlaying() const { return !voices_.empty() && !paused_; }
 
 float SoundSource::Time() const {
     for (const auto& v : voices_) {

@@ -25,7 +25,8 @@ public:
     float minDistance = 1;
     float maxDistance = 500;
 
-    // Plays `clip` from the start on the main voice (restarting it when it plays).
+    // Plays `clip` from the start on the main voice (restarting it when it plays); a paused
+    // source plays again.
     void Play();
     // Plays a clip once over whatever plays, at volume x volumeScale.
     void PlayOnce(const SoundClip* oneShot, float volumeScale = 1);
@@ -33,9 +34,10 @@ public:
     void Stop();
     void Pause();
     void Resume();
-    // True while the main voice or a one-shot sounds (paused voices count).
+    // True while the main voice or a one-shot sounds; false while paused.
     bool IsPlaying() const;
-    bool IsPaused() const { return paused_; }
+    // Paused with voices to resume.
+    bool IsPaused() const { return paused_ && !voices_.empty(); }
     // Seconds into the main voice's clip.
     float Time() const;
     void SetTime(float seconds);

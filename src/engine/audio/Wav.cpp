@@ -8,7 +8,8 @@ namespace engine {
 
 namespace {
 uint32_t U32(std::string_view b, size_t at) {
-    return static_cast<uint32_t>(static_cast<uint8_t>(b[at])) | static_cast<uint32_t>(static_cast<uint8_t>(b[at + 1])) << 8 |
+    return static_cast<uint32_t>(static_cast<uint8_t>(b[at])) |
+           static_cast<uint32_t>(static_cast<uint8_t>(b[at + 1])) << 8 |
            static_cast<uint32_t>(static_cast<uint8_t>(b[at + 2])) << 16 |
            static_cast<uint32_t>(static_cast<uint8_t>(b[at + 3])) << 24;
 }
@@ -54,8 +55,8 @@ bool DecodeWav(std::string_view b, PcmData& out, std::string& error) {
             const bool pcm8 = format == 1 && bits == 8, pcm16 = format == 1 && bits == 16;
             const bool float32 = format == 3 && bits == 32;
             if (!(pcm8 || pcm16 || float32) || channels < 1 || channels > 2 || rate == 0) {
-                error = "unsupported format (format " + std::to_string(format) + ", " + std::to_string(bits) + " bits, " +
-                        std::to_string(channels) + " channels)";
+                error = "unsupported format (format " + std::to_string(format) + ", " + std::to_string(bits) +
+                        " bits, " + std::to_string(channels) + " channels)";
                 return false;
             }
             const size_t bytesPer = static_cast<size_t>(bits / 8);

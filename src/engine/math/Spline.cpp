@@ -133,14 +133,16 @@ void Spline::Locate(float t, int& segment, float& u) const {
     const int segments = SegmentCount();
     t = std::clamp(t, 0.0f, 1.0f);
     const float total = table_.back();
-    if (t >= 1.0f || total <= 0.0f) {
+    if (total <= 0.0f) {
+        // No length to go by: split t evenly between the segments.
+        const float scaled = t * segments;
+        segment = std::min(segments - 1, static_cast<int>(scaled));
+        u = scaled - segment;
+        return;
+    }
+    if (t >= 1.0f) {
         segment = segments - 1;
-        u = total <= 0.0f ? t : 1.0f;
-        if (total <= 0.0f) {
-            const float scaled = t * segments;
-            segment = std::min(segments - 1, static_cast<int>(scaled));
-            u = scaled - segment;
-        }
+        u = 1.0f;
         return;
     }
     const float target = t * total;
@@ -222,9 +224,12 @@ float Spline::Nearest(const Vec3& point, Vec3* nearest) const {
 
 void Spline::Describe(Fields<Spline>& f) {
     f.Property<std::vector<SplineKnot>>(
-        "knots", [](const Spline& s) { return s.knots_; }, [](Spline& s, std::vector<SplineKnot> k) { s.SetKnots(std::move(k)); });
-    f.Property<SplineType>("type", [](const Spline& s) { return s.type_; }, [](Spline& s, SplineType t) { s.SetType(t); });
-    f.Property<bool>("closed", [](const Spline& s) { return s.closed_; }, [](Spline& s, bool c) { s.SetClosed(c); });
+        "knots", [](const Spline& s) { return s.knots_; },
+        [](Spline& s, std::vector<SplineKnot> k) { s.SetKnots(std::move(k)); });
+    f.Property<SplineType>(
+        "type", [](const Spline& s) { return s.type_; }, [](Spline& s, SplineType t) { s.SetType(t); });
+    f.Property<bool>(
+        "closed", [](const Spline& s) { return s.closed_; }, [](Spline& s, bool c) { s.SetClosed(c); });
 }
 
 }  // namespace engine

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void MaterialFloat::Describe(Fields<MaterialFloat>& f) { f("name", &MaterialFloat::name)("value", &MaterialFloat::value); }
+void MaterialFloat::Describe(Fields<MaterialFloat>& f) {
+    f("name", &MaterialFloat::name)("value", &MaterialFloat::value);
+}
 
 void MaterialVector::Describe(Fields<MaterialVector>& f) {
     f("name", &MaterialVector::name)("value", &MaterialVector::value);

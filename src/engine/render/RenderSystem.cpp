@@ -3,8 +3,8 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
-#include "engine/render/TrailView.h"
 #include "engine/render/Particles.h"
+#include "engine/render/TrailView.h"
 
 namespace engine {
 
@@ -31,7 +31,8 @@ void RenderSystem::AfterUpdate() {
 }
 
 void RenderSystem::Render() {
-    brains.ForEach([](CameraBrain& b) { b.UpdateBrain(b.ignoreTimeScale ? Time::UnscaledDeltaTime() : Time::DeltaTime()); });
+    brains.ForEach(
+        [](CameraBrain& b) { b.UpdateBrain(b.ignoreTimeScale ? Time::UnscaledDeltaTime() : Time::DeltaTime()); });
     const double now = Time::GameTime();
     trails.ForEach([now](TrailView& t) { t.Sample(now); });
     for (Camera* cam : Camera::AllCameras()) backend_->Draw(*cam);

@@ -57,13 +57,12 @@ protected:
     }
 
     Animator* MakeBody(bool keepState = false) {
-        SceneObject* body = world->Build(nlohmann::json{
-            {"name", "Body"},
-            {"components",
-             {{{"type", "Animator"},
-               {"controller", {{"$asset", "anim/player.json#controller"}}},
-               {"keepStateOnDisable", keepState}},
-              {{"type", "TestPickListener"}}}}});
+        SceneObject* body = world->Build(nlohmann::json{{"name", "Body"},
+                                                        {"components",
+                                                         {{{"type", "Animator"},
+                                                           {"controller", {{"$asset", "anim/player.json#controller"}}},
+                                                           {"keepStateOnDisable", keepState}},
+                                                          {{"type", "TestPickListener"}}}}});
         return body->GetComponent<Animator>();
     }
 

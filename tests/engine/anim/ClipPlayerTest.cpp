@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/ClipPlayer.h"
-#include "engine/anim/Skeleton2D.h"
 #include "engine/anim/IKRig.h"
+#include "engine/anim/Skeleton2D.h"
 #include "engine/anim/TwoBoneIK.h"
 #include "engine/content/Fields.h"
 #include "support/TestWorld.h"

@@ -38,7 +38,8 @@ std::string MakeWav(int frequency, int channels, int bits, int frames) {
     const int block = channels * bits / 8;
     std::string fmt = u16(1) + u16(static_cast<uint16_t>(channels)) + u32(frequency) + u32(frequency * block) +
                       u16(static_cast<uint16_t>(block)) + u16(static_cast<uint16_t>(bits));
-    std::string body = "WAVE" + std::string("fmt ") + u32(16) + fmt + "data" + u32(static_cast<uint32_t>(data.size())) + data;
+    std::string body =
+        "WAVE" + std::string("fmt ") + u32(16) + fmt + "data" + u32(static_cast<uint32_t>(data.size())) + data;
     return "RIFF" + u32(static_cast<uint32_t>(body.size())) + body;
 }
 
@@ -95,8 +96,9 @@ TEST_F(AudioTest, VolumesMultiply) {
         float gain;
     };
     const Case cases[] = {
-        {1, 1, 1, false, 1}, {0.5f, 1, 1, false, 0.5f}, {0.5f, 0.8f, 1, false, 0.4f},
-        {0.5f, 0.8f, 0.5f, false, 0.2f}, {0.5f, 0.8f, 0.5f, true, 0},
+        {1, 1, 1, false, 1},          {0.5f, 1, 1, false, 0.5f},
+        {0.5f, 0.8f, 1, false, 0.4f}, {0.5f, 0.8f, 0.5f, false, 0.2f},
+        {0.5f, 0.8f, 0.5f, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.volume << " x " << c.scale << " x " << c.master);
@@ -130,10 +132,12 @@ TEST_F(AudioTest, ALoopingSourceKeepsPlayingAndPauseHoldsItsTime) {
 
     speaker->Pause();
     world.Step(10);
-    EXPECT_TRUE(speaker->IsPlaying());
+    EXPECT_FALSE(speaker->IsPlaying());
+    EXPECT_TRUE(speaker->IsPaused());
     EXPECT_NEAR(speaker->Time(), 0.2f, 1e-4);
     EXPECT_TRUE(Null().Voices().begin()->second.paused);
     speaker->Resume();
+    EXPECT_TRUE(speaker->IsPlaying());
     world.Step(5);
     EXPECT_NEAR(speaker->Time(), 0.0f, 1e-4);
 
@@ -203,7 +207,8 @@ TEST(SoundClipTest, ClipsLoadFromWavFilesInContent) {
             content.LoadAsset(std::string("audio/clips.json#") + broken);
             ADD_FAILURE() << broken << " loaded";
         } catch (const ContentError& e) {
-            EXPECT_NE(std::string(e.what()).find("audio/clips.json#" + std::string(broken) + ": /file"), std::string::npos)
+            EXPECT_NE(std::string(e.what()).find("audio/clips.json#" + std::string(broken) + ": /file"),
+                      std::string::npos)
                 << e.what();
         }
     }

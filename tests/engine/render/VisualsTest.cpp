@@ -23,9 +23,8 @@ TEST(MeshTest, PrimitivesHaveTheirSizesAndFaceOutwards) {
         Vec3 size;
     };
     const Case cases[] = {
-        {PrimitiveType::Box, {1, 1, 1}},      {PrimitiveType::Sphere, {1, 1, 1}},
-        {PrimitiveType::Capsule, {1, 2, 1}},  {PrimitiveType::Cylinder, {1, 2, 1}},
-        {PrimitiveType::Plane, {10, 0, 10}},  {PrimitiveType::Quad, {1, 1, 0}},
+        {PrimitiveType::Box, {1, 1, 1}},      {PrimitiveType::Sphere, {1, 1, 1}},  {PrimitiveType::Capsule, {1, 2, 1}},
+        {PrimitiveType::Cylinder, {1, 2, 1}}, {PrimitiveType::Plane, {10, 0, 10}}, {PrimitiveType::Quad, {1, 1, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(EnumName(c.type));
@@ -42,7 +41,8 @@ TEST(MeshTest, PrimitivesHaveTheirSizesAndFaceOutwards) {
         for (size_t t = 0; t < mesh->triangles.size(); t += 3) {
             const uint32_t a = mesh->triangles[t], b = mesh->triangles[t + 1], d = mesh->triangles[t + 2];
             const Vec3 face = glm::cross(mesh->vertices[b] - mesh->vertices[a], mesh->vertices[d] - mesh->vertices[a]);
-            ASSERT_GT(glm::dot(face, mesh->normals[a] + mesh->normals[b] + mesh->normals[d]), 0) << "triangle " << t / 3;
+            ASSERT_GT(glm::dot(face, mesh->normals[a] + mesh->normals[b] + mesh->normals[d]), 0)
+                << "triangle " << t / 3;
         }
     }
     EXPECT_EQ(Mesh::Primitive(PrimitiveType::None), nullptr);
