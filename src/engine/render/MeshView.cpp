@@ -1,0 +1,19 @@
+#include "engine/render/MeshView.h"
+
+#include "engine/content/Fields.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+Bounds MeshView::LocalBounds() const {
+    const MeshFilter* filter = GetComponent<MeshFilter>();
+    const auto mesh = filter ? filter->SharedMesh() : nullptr;
+    return mesh ? mesh->GetBounds() : Bounds();
+}
+
+void MeshView::Describe(Fields<MeshView>& f) { f.Inherit<Renderer>(); }
+
+ENGINE_REGISTER(MeshView);
+
+}  // namespace engine
