@@ -221,7 +221,8 @@ void Runtime::RunFrames(int64_t frames) {
 }
 
 void Runtime::RunSeconds(double seconds) {
-    const double end = time_.time + seconds - 1e-9;
+    // Frame deltas are floats: a whole number of frames must not fall just short of the span.
+    const double end = time_.time + seconds - 1e-6;
     while (time_.time < end && !quitRequested_) Step();
 }
 
