@@ -21,6 +21,7 @@ const char* UsageText() {
            "  --data-dir DIR    where saves and prefs go (default: the user data folder)\n"
            "  --content DIR     the game's content folder (default: ./content)\n"
            "  --log-level L     debug, info, warning, error or off (default info)\n"
+           "  --script FILE     play the input script in FILE\n"
            "  --help            print this text\n";
 }
 
@@ -73,6 +74,8 @@ bool ParseOptions(const std::vector<std::string>& args, AppOptions& out, std::st
             if (!value(out.contentDir)) return false;
         } else if (a == "--log-level") {
             if (!value(out.logLevel)) return false;
+        } else if (a == "--script") {
+            if (!value(out.script)) return false;
         } else {
             error = "unknown option '" + a + "'";
             return false;

@@ -14,6 +14,8 @@ struct AppOptions {
     std::string dataDir;
     std::string contentDir;
     std::string logLevel = "info";
+    // An input script to play (see engine/input/InputScript.h).
+    std::string script;
     bool help = false;
 };
 

@@ -1,0 +1,60 @@
+#include "engine/platform/Screen.h"
+
+#include "engine/runtime/Runtime.h"
+
+namespace engine {
+
+namespace {
+
+// The screen of one runtime, so a test that resizes it leaves the next run at the default.
+class ScreenState : public RuntimeSystem {
+public:
+    int width = Screen::kHeadlessWidth;
+    int height = Screen::kHeadlessHeight;
+    float dpi = 96;
+    Relay<> resized;
+};
+
+ScreenState* State() {
+    Runtime* rt = Runtime::TryCurrent();
+    return rt ? &rt->GetOrCreateSystem<ScreenState>() : nullptr;
+}
+
+}  // namespace
+
+int Screen::Width() {
+    const ScreenState* s = State();
+    return s ? s->width : kHeadlessWidth;
+}
+
+int Screen::Height() {
+    const ScreenState* s = State();
+    return s ? s->height : kHeadlessHeight;
+}
+
+Vec2 Screen::Size() { return Vec2(static_cast<float>(Width()), static_cast<float>(Height())); }
+
+float Screen::Dpi() {
+    const ScreenState* s = State();
+    return s ? s->dpi : 96.0f;
+}
+
+void Screen::SetSize(int width, int height) {
+    ScreenState* s = State();
+    if (!s || width <= 0 || height <= 0 || (s->width == width && s->height == height)) return;
+    s->width = width;
+    s->height = height;
+    s->resized.Invoke();
+}
+
+void Screen::SetDpi(float dpi) {
+    if (ScreenState* s = State(); s && dpi > 0) s->dpi = dpi;
+}
+
+Relay<>& Screen::Resized() {
+    static Relay<> none;
+    ScreenState* s = State();
+    return s ? s->resized : none;
+}
+
+}  // namespace engine
