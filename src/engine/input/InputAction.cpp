@@ -10,7 +10,8 @@ namespace engine {
 ENGINE_REGISTER(InputAction);
 
 void InputAction::Describe(Fields<InputAction>& f) {
-    f("actionType", &InputAction::actionType)("bindings", &InputAction::bindings)("pressPoint", &InputAction::pressPoint);
+    f("actionType", &InputAction::actionType)("bindings", &InputAction::bindings)("pressPoint",
+                                                                                  &InputAction::pressPoint);
 }
 
 InputAction::~InputAction() {

@@ -51,9 +51,18 @@ void ScriptedInput::Drag(Vec2 from, Vec2 to, int frames, int pointer) {
     Queue(f + frames + 1, {Op::Kind::Up, pointer, to, {}});
 }
 
-void ScriptedInput::PointerDown(Vec2 point, int pointer) { Queue(FreeFrame(pointer), {Op::Kind::Down, pointer, point, {}}); }
-void ScriptedInput::PointerMove(Vec2 point, int pointer) { Queue(FreeFrame(pointer), {Op::Kind::Move, pointer, point, {}}); }
-void ScriptedInput::PointerUp(Vec2 point, int pointer) { Queue(FreeFrame(pointer), {Op::Kind::Up, pointer, point, {}}); }
+void ScriptedInput::PointerDown(Vec2 point, int pointer) {
+    Queue(FreeFrame(pointer), {Op::Kind::Down, pointer, point, {}});
+}
+void ScriptedInput::PointerMove(Vec2 point, int pointer) {
+    Queue(FreeFrame(pointer), {Op::Kind::Move, pointer, point, {}});
+}
+void ScriptedInput::PointerUp(Vec2 point, int pointer) {
+    Queue(FreeFrame(pointer), {Op::Kind::Up, pointer, point, {}});
+}
+void ScriptedInput::Scroll(Vec2 delta, int pointer) {
+    Queue(FreeFrame(pointer), {Op::Kind::Scroll, pointer, delta, {}});
+}
 
 bool ScriptedInput::Busy() const {
     for (const auto& frame : frames_) {
@@ -135,6 +144,9 @@ void ScriptedInput::Poll(InputSystem& input) {
                 break;
             case Op::Kind::Up:
                 input.PointerUp(op.pointer, op.point);
+                break;
+            case Op::Kind::Scroll:
+                input.PointerScroll(op.pointer, op.point);
                 break;
         }
     }

@@ -30,6 +30,8 @@ public:
     void PointerDown(Vec2 point, int pointer = kMousePointer);
     void PointerMove(Vec2 point, int pointer = kMousePointer);
     void PointerUp(Vec2 point, int pointer = kMousePointer);
+    // Turns the wheel (or scrolls the touchpad) by delta, where the pointer is.
+    void Scroll(Vec2 delta, int pointer = kMousePointer);
 
     // True while pointer changes are still queued.
     bool Busy() const;
@@ -42,7 +44,7 @@ public:
 
 private:
     struct Op {
-        enum class Kind { Value, Down, Move, Up };
+        enum class Kind { Value, Down, Move, Up, Scroll };
         Kind kind;
         int pointer = kMousePointer;
         Vec2 point{0, 0};

@@ -53,7 +53,8 @@ void Walk(SceneObject& obj, bool allowed, bool clipped, const ScreenCamera* came
           std::vector<UiHit>& out) {
     if (!obj.ActiveInHierarchy()) return;
     if (!top) {
-        if (const auto* canvas = obj.GetComponent<UiCanvas>(); canvas && (!canvas->Enabled() || canvas->overrideSorting)) {
+        if (const auto* canvas = obj.GetComponent<UiCanvas>();
+            canvas && (!canvas->Enabled() || canvas->overrideSorting)) {
             return;
         }
     }
@@ -185,7 +186,8 @@ void EventSystem::FrameStart() {
     UpdateCanvases();
     const std::vector<PointerState> pointers = InputSystem::Get().Pointers();
     std::erase_if(tracks_, [&pointers](const auto& entry) {
-        return std::none_of(pointers.begin(), pointers.end(), [&entry](const PointerState& p) { return p.id == entry.first; });
+        return std::none_of(pointers.begin(), pointers.end(),
+                            [&entry](const PointerState& p) { return p.id == entry.first; });
     });
     for (const PointerState& p : pointers) ProcessPointer(p);
     pointerEventsDone.Invoke();

@@ -22,10 +22,14 @@ std::optional<Color> ParseColor(std::string_view v) {
         const char* name;
         Color color;
     };
-    static const Named kNames[] = {{"black", {0, 0, 0, 1}},         {"blue", {0, 0, 1, 1}},
-                                   {"green", {0, 1, 0, 1}},         {"orange", {1, 0.5f, 0, 1}},
-                                   {"purple", {0.63f, 0.13f, 0.94f, 1}}, {"red", {1, 0, 0, 1}},
-                                   {"white", {1, 1, 1, 1}},         {"yellow", {1, 1, 0, 1}}};
+    static const Named kNames[] = {{"black", {0, 0, 0, 1}},
+                                   {"blue", {0, 0, 1, 1}},
+                                   {"green", {0, 1, 0, 1}},
+                                   {"orange", {1, 0.5f, 0, 1}},
+                                   {"purple", {0.63f, 0.13f, 0.94f, 1}},
+                                   {"red", {1, 0, 0, 1}},
+                                   {"white", {1, 1, 1, 1}},
+                                   {"yellow", {1, 1, 0, 1}}};
     for (const auto& n : kNames) {
         if (v == n.name) return n.color;
     }
@@ -64,7 +68,8 @@ std::optional<float> ParseSize(std::string_view v, float current, float base) {
 }
 
 std::string_view Unquote(std::string_view v) {
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) return v.substr(1, v.size() - 2);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        return v.substr(1, v.size() - 2);
     return v;
 }
 

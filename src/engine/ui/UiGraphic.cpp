@@ -7,7 +7,9 @@
 
 namespace engine {
 
-void UiGraphic::Describe(Fields<UiGraphic>& f) { f("color", &UiGraphic::color)("raycastTarget", &UiGraphic::raycastTarget); }
+void UiGraphic::Describe(Fields<UiGraphic>& f) {
+    f("color", &UiGraphic::color)("raycastTarget", &UiGraphic::raycastTarget);
+}
 
 Color UiGraphic::DrawnColor() const {
     Color c = color;

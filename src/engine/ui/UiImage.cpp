@@ -14,8 +14,8 @@ void UiImage::Describe(Fields<UiImage>& f) {
     f("sprite", &UiImage::sprite)("type", &UiImage::type)("fillMethod", &UiImage::fillMethod);
     f("fillOrigin", &UiImage::fillOrigin)("fillClockwise", &UiImage::fillClockwise);
     f("preserveAspect", &UiImage::preserveAspect);
-    f.Property<float>("fillAmount", [](const UiImage& i) { return i.FillAmount(); },
-                      [](UiImage& i, float v) { i.SetFillAmount(v); });
+    f.Property<float>(
+        "fillAmount", [](const UiImage& i) { return i.FillAmount(); }, [](UiImage& i, float v) { i.SetFillAmount(v); });
 }
 
 void UiImage::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }

@@ -12,15 +12,17 @@ namespace engine {
 ENGINE_REGISTER(UiRect);
 
 void UiRect::Describe(Fields<UiRect>& f) {
-    f.Property<Vec2>("anchorMin", [](const UiRect& r) { return r.AnchorMin(); },
-                     [](UiRect& r, Vec2 v) { r.SetAnchorMin(v); });
-    f.Property<Vec2>("anchorMax", [](const UiRect& r) { return r.AnchorMax(); },
-                     [](UiRect& r, Vec2 v) { r.SetAnchorMax(v); });
-    f.Property<Vec2>("pivot", [](const UiRect& r) { return r.Pivot(); }, [](UiRect& r, Vec2 v) { r.SetPivot(v); });
-    f.Property<Vec2>("anchoredPosition", [](const UiRect& r) { return r.AnchoredPosition(); },
-                     [](UiRect& r, Vec2 v) { r.SetAnchoredPosition(v); });
-    f.Property<Vec2>("sizeDelta", [](const UiRect& r) { return r.SizeDelta(); },
-                     [](UiRect& r, Vec2 v) { r.SetSizeDelta(v); });
+    f.Property<Vec2>(
+        "anchorMin", [](const UiRect& r) { return r.AnchorMin(); }, [](UiRect& r, Vec2 v) { r.SetAnchorMin(v); });
+    f.Property<Vec2>(
+        "anchorMax", [](const UiRect& r) { return r.AnchorMax(); }, [](UiRect& r, Vec2 v) { r.SetAnchorMax(v); });
+    f.Property<Vec2>(
+        "pivot", [](const UiRect& r) { return r.Pivot(); }, [](UiRect& r, Vec2 v) { r.SetPivot(v); });
+    f.Property<Vec2>(
+        "anchoredPosition", [](const UiRect& r) { return r.AnchoredPosition(); },
+        [](UiRect& r, Vec2 v) { r.SetAnchoredPosition(v); });
+    f.Property<Vec2>(
+        "sizeDelta", [](const UiRect& r) { return r.SizeDelta(); }, [](UiRect& r, Vec2 v) { r.SetSizeDelta(v); });
 }
 
 namespace {
@@ -86,7 +88,17 @@ void UiRect::Apply(bool children) {
 
 void UiRect::Refresh() { Apply(true); }
 
-void UiRect::OnEnable() { Apply(false); }
+void UiRect::OnEnable() {
+    if (!hasWritten_ && !ParentRect()) {
+        // A rect with nothing above to anchor to starts where its object already is.
+        written_ = GetTransform().LocalPosition();
+        writtenParent_ = ParentId(Object());
+        anchoredPosition_ = Vec2(written_);
+        hasWritten_ = true;
+        return;
+    }
+    Apply(false);
+}
 
 Vec2 UiRect::AnchoredPosition() const {
     Absorb();

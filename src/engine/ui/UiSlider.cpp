@@ -17,8 +17,8 @@ void UiSlider::Describe(Fields<UiSlider>& f) {
     f("minValue", &UiSlider::minValue)("maxValue", &UiSlider::maxValue)("wholeNumbers", &UiSlider::wholeNumbers);
     f("direction", &UiSlider::direction)("fillRect", &UiSlider::fillRect)("handleRect", &UiSlider::handleRect);
     f("onValueChanged", &UiSlider::onValueChanged);
-    f.Property<float>("value", [](const UiSlider& s) { return s.Value(); },
-                      [](UiSlider& s, float v) { s.SetValueWithoutNotify(v); });
+    f.Property<float>(
+        "value", [](const UiSlider& s) { return s.Value(); }, [](UiSlider& s, float v) { s.SetValueWithoutNotify(v); });
     f.Method("SetValue", &UiSlider::SetValue);
 }
 

@@ -13,8 +13,9 @@ void UiTextField::Describe(Fields<UiTextField>& f) {
     f("textComponent", &UiTextField::textComponent)("placeholder", &UiTextField::placeholder);
     f("characterLimit", &UiTextField::characterLimit);
     f("onValueChanged", &UiTextField::onValueChanged)("onSubmit", &UiTextField::onSubmit);
-    f.Property<std::string>("text", [](const UiTextField& t) { return t.Text(); },
-                            [](UiTextField& t, std::string s) { t.SetTextWithoutNotify(std::move(s)); });
+    f.Property<std::string>(
+        "text", [](const UiTextField& t) { return t.Text(); },
+        [](UiTextField& t, std::string s) { t.SetTextWithoutNotify(std::move(s)); });
     f.Method("Clear", &UiTextField::Clear).Method("Submit", &UiTextField::Submit);
 }
 

@@ -9,8 +9,8 @@ ENGINE_REGISTER(UiToggle);
 
 void UiToggle::Describe(Fields<UiToggle>& f) {
     f.Inherit<UiSelectable>();
-    f.Property<bool>("isOn", [](const UiToggle& t) { return t.IsOn(); },
-                     [](UiToggle& t, bool on) { t.SetIsOnWithoutNotify(on); });
+    f.Property<bool>(
+        "isOn", [](const UiToggle& t) { return t.IsOn(); }, [](UiToggle& t, bool on) { t.SetIsOnWithoutNotify(on); });
     f("graphic", &UiToggle::graphic)("onValueChanged", &UiToggle::onValueChanged);
     f.Method("SetIsOn", &UiToggle::SetIsOn);
 }

@@ -12,7 +12,8 @@ namespace engine {
 ENGINE_REGISTER(UiTouchPad);
 
 void UiTouchPad::Describe(Fields<UiTouchPad>& f) {
-    f("padName", &UiTouchPad::padName)("sensitivity", &UiTouchPad::sensitivity)("controlPath", &UiTouchPad::controlPath);
+    f("padName", &UiTouchPad::padName)("sensitivity", &UiTouchPad::sensitivity)("controlPath",
+                                                                                &UiTouchPad::controlPath);
 }
 
 UiTouchPad* UiTouchPad::Find(std::string_view name) {
@@ -51,7 +52,8 @@ void UiTouchPad::EndOfPointerEvents() {
 void UiTouchPad::OnEnable() {
     EventSystem& events = EventSystem::Get();
     events.AddTouchPad(this);
-    events.pointerEventsDone.Add(this, [this] { EndOfPointerEvents(); }, this);
+    events.pointerEventsDone.Add(
+        this, [this] { EndOfPointerEvents(); }, this);
 }
 
 void UiTouchPad::OnDisable() {
