@@ -12,7 +12,6 @@ public:
     int width = Screen::kHeadlessWidth;
     int height = Screen::kHeadlessHeight;
     float dpi = 96;
-    Relay<> resized;
 };
 
 ScreenState* State() {
@@ -41,20 +40,13 @@ float Screen::Dpi() {
 
 void Screen::SetSize(int width, int height) {
     ScreenState* s = State();
-    if (!s || width <= 0 || height <= 0 || (s->width == width && s->height == height)) return;
+    if (!s || width <= 0 || height <= 0) return;
     s->width = width;
     s->height = height;
-    s->resized.Invoke();
 }
 
 void Screen::SetDpi(float dpi) {
     if (ScreenState* s = State(); s && dpi > 0) s->dpi = dpi;
-}
-
-Relay<>& Screen::Resized() {
-    static Relay<> none;
-    ScreenState* s = State();
-    return s ? s->resized : none;
 }
 
 }  // namespace engine

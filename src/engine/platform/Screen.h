@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/core/Math.h"
-#include "engine/core/Relay.h"
 
 namespace engine {
 
@@ -16,8 +15,6 @@ public:
     // Set by the back-end when the window changes, or by tests to try other sizes.
     static void SetSize(int width, int height);
     static void SetDpi(float dpi);
-    // Raised after the size changes.
-    static Relay<>& Resized();
 
     static constexpr int kHeadlessWidth = 1920;
     static constexpr int kHeadlessHeight = 1080;

@@ -18,31 +18,6 @@ namespace engine {
 
 namespace {
 
-// The nearest object from `from` up with an enabled component of handler type H.
-template <class H>
-SceneObject* FindHandler(SceneObject* from) {
-    for (SceneObject* o = from; o; o = o->Parent()) {
-        for (const auto& c : o->Components()) {
-            if (dynamic_cast<H*>(c.get()) && c->IsActiveAndEnabled()) return o;
-        }
-    }
-    return nullptr;
-}
-
-// Calls the handler on every enabled component of type H on the object.
-template <class H>
-bool Execute(SceneObject* obj, void (H::*method)(PointerEvent&), PointerEvent& e) {
-    if (!obj) return false;
-    std::vector<Ref<Component>> handlers;
-    for (const auto& c : obj->Components()) {
-        if (dynamic_cast<H*>(c.get()) && c->IsActiveAndEnabled()) handlers.emplace_back(c.get());
-    }
-    for (auto& ref : handlers) {
-        if (Component* c = ref.Get(); c && c->IsActiveAndEnabled()) (dynamic_cast<H*>(c)->*method)(e);
-    }
-    return !handlers.empty();
-}
-
 const ScreenCamera* CameraOf(const SceneObject* obj) {
     const UiRect* rect = obj ? obj->GetComponent<UiRect>() : nullptr;
     return rect ? rect->EventCamera() : nullptr;

@@ -7,12 +7,12 @@
 #include "engine/input/InputSystem.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/PointerEvents.h"
 
 namespace engine {
 
 class Component;
 class SceneObject;
-struct PointerEvent;
 class UiCanvas;
 class UiGraphic;
 class UiTouchPad;
@@ -68,6 +68,31 @@ public:
 
     // Fits the root canvases to the screen and lays out every layout.
     void UpdateCanvases();
+
+    // The nearest object from `from` up with an enabled component of handler type H (an interface
+    // of PointerEvents.h), or null; a click passed on through an overlay goes to this.
+    template <class H>
+    static SceneObject* FindHandler(SceneObject* from) {
+        for (SceneObject* o = from; o; o = o->Parent()) {
+            for (const auto& c : o->Components()) {
+                if (dynamic_cast<H*>(c.get()) && c->IsActiveAndEnabled()) return o;
+            }
+        }
+        return nullptr;
+    }
+    // Calls the handler on every enabled component of type H on the object; false when none.
+    template <class H>
+    static bool Execute(SceneObject* obj, void (H::*method)(PointerEvent&), PointerEvent& e) {
+        if (!obj) return false;
+        std::vector<Ref<Component>> handlers;
+        for (const auto& c : obj->Components()) {
+            if (dynamic_cast<H*>(c.get()) && c->IsActiveAndEnabled()) handlers.emplace_back(c.get());
+        }
+        for (auto& ref : handlers) {
+            if (Component* c = ref.Get(); c && c->IsActiveAndEnabled()) (dynamic_cast<H*>(c)->*method)(e);
+        }
+        return !handlers.empty();
+    }
 
     // Registration by the UI components themselves.
     void AddCanvas(UiCanvas* canvas);

@@ -144,16 +144,16 @@ std::vector<TextRun> ParseRichText(std::string_view text, float baseSize, bool b
         if (!style.links.empty()) r.link = style.links.back();
         return r;
     };
-    auto append = [&](std::string_view piece) {
+    auto append = [&](std::string_view chunk) {
         TextRun r = current();
         if (!runs.empty()) {
             TextRun& last = runs.back();
             if (last.color == r.color && last.bold == r.bold && last.size == r.size && last.link == r.link) {
-                last.text += piece;
+                last.text += chunk;
                 return;
             }
         }
-        r.text = piece;
+        r.text = chunk;
         runs.push_back(std::move(r));
     };
     size_t i = 0;

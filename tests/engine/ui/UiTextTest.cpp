@@ -11,6 +11,13 @@
 
 using namespace engine;
 
+namespace engine {
+void PrintTo(const TextRun& r, std::ostream* os) {
+    *os << "{\"" << r.text << "\"" << (r.color ? " coloured" : "") << (r.bold ? " bold" : "") << " size " << r.size
+        << (r.link.empty() ? "" : " link " + r.link) << "}";
+}
+}  // namespace engine
+
 namespace {
 
 TEST(RichTextTest, TagsOfTheSubsetBecomeRunsAndOthersStayText) {
