@@ -25,6 +25,7 @@ const char* UsageText() {
            "  --services MODE   sim (simulated outside services, the default) or null (none)\n"
            "  --remote-config FILE  remote-configuration values the simulated service serves\n"
            "  --analytics-log FILE  write every simulated analytics event to FILE as JSON lines\n"
+           "  --script FILE     play the input script in FILE\n"
            "  --help            print this text\n";
 }
 
@@ -89,6 +90,8 @@ bool ParseOptions(const std::vector<std::string>& args, AppOptions& out, std::st
             if (!value(out.remoteConfigFixture)) return false;
         } else if (a == "--analytics-log") {
             if (!value(out.analyticsLog)) return false;
+        } else if (a == "--script") {
+            if (!value(out.script)) return false;
         } else {
             error = "unknown option '" + a + "'";
             return false;

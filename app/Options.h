@@ -19,6 +19,8 @@ struct AppOptions {
     std::string services = "sim";
     std::string remoteConfigFixture;
     std::string analyticsLog;
+    // An input script to play (see engine/input/InputScript.h).
+    std::string script;
     bool help = false;
 };
 

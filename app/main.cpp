@@ -5,10 +5,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "Options.h"
 #include "engine/content/LoadContext.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/platform/Application.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
@@ -62,6 +67,21 @@ int main(int argc, char** argv) {
     const bool offscreen = !options.screenshot.empty();
     const bool wantWindow = offscreen || options.window || (!options.headless && engine::Window::HasDisplay());
 
+    engine::InputScript script;
+    if (!options.script.empty()) {
+        std::ifstream in(options.script, std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "hearth: cannot read the script '%s'\n", options.script.c_str());
+            return 2;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        if (!engine::InputScript::Parse(text.str(), script, error)) {
+            std::fprintf(stderr, "hearth: %s: %s\n", options.script.c_str(), error.c_str());
+            return 2;
+        }
+    }
+
     // Scripted runs (a frame or time limit) use virtual frames of exactly 1/50 s, so the same seed
     // gives the same run; an open-ended run keeps wall-clock time at 50 frames a second.
     const bool scripted = options.frames || options.seconds;
@@ -104,6 +124,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         scenes.LoadScene(0);
+        if (!options.script.empty()) engine::InputSystem::Get().Scripted().Run(std::move(script));
 
         const auto start = std::chrono::steady_clock::now();
         const double endTime = options.seconds ? *options.seconds : 0;

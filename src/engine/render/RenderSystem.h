@@ -33,12 +33,6 @@ public:
     void AfterUpdate() override;
     void Render() override;
 
-    struct ScreenState {
-        int width = 1280;
-        int height = 720;
-        bool fullScreen = false;
-    };
-    ScreenState screen;
 
     ActiveSet<Camera> cameras;
     ActiveSet<VirtualCamera> virtualCameras;

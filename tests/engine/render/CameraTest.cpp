@@ -7,7 +7,7 @@
 #include "engine/render/MeshView.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTarget.h"
-#include "engine/render/Screen.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Layers.h"
 #include "support/TestWorld.h"
 
@@ -24,6 +24,7 @@ void ExpectNear(const Vec3& a, const Vec3& b, float eps = 1e-4f) {
 class CameraTest : public ::testing::Test {
 protected:
     CameraTest() {
+        Screen::SetSize(1280, 720);
         SceneObject* obj = CreateObject("Main Camera");
         obj->tag = "MainCamera";
         obj->GetTransform().SetPositionAndRotation({1, 2, 3}, EulerToQuat({10, 30, 0}));

@@ -1,0 +1,46 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// One step of an input script.
+struct ScriptCommand {
+    enum class Kind { Wait, WaitFrames, Set, Tap, Drag, Quit };
+    Kind kind = Kind::Wait;
+    std::string action;
+    Vec2 value{0, 0};
+    Vec2 from{0, 0};
+    Vec2 to{0, 0};
+    float seconds = 0;
+    int frames = 0;
+    // The script line it came from, for messages.
+    int line = 0;
+};
+
+// A text script of input for ScriptedInput, one command a line (blank lines and text after '#'
+// are ignored; screen points are pixels from the bottom-left corner):
+//   wait SECONDS            wait this much unscaled time
+//   wait N frames           wait N frames
+//   set ACTION X [Y]        give a value action a value (kept until set again)
+//   hold ACTION [SECONDS]   press a button action (and release it after SECONDS)
+//   release ACTION          release it
+//   tap X Y                 press the pointer at a point and lift it the next frame
+//   drag X1 Y1 X2 Y2 [SECONDS]   press at the first point, move to the second (0.25 s), lift
+//   quit                    ask the game to stop
+// Taps and drags finish before the next command runs.
+class InputScript {
+public:
+    // Reads a script; on a bad line returns false with "line N: ..." in `error`.
+    static bool Parse(std::string_view text, InputScript& out, std::string& error);
+
+    const std::vector<ScriptCommand>& Commands() const { return commands_; }
+
+private:
+    std::vector<ScriptCommand> commands_;
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+namespace engine {
+
+class UiRect;
+
+// Reports the sizes a layout should give its rect: texts, layout groups and layout elements.
+class ILayoutSource {
+public:
+    virtual ~ILayoutSource() = default;
+    // Works out its sizes along an axis (0 x, 1 y); the children's are already worked out.
+    virtual void CalculateLayout(int /*axis*/) {}
+    // A negative size means no opinion.
+    virtual float MinSize(int /*axis*/) const { return -1; }
+    virtual float PreferredSize(int /*axis*/) const { return -1; }
+    virtual float FlexibleSize(int /*axis*/) const { return -1; }
+    // Among the sources on one object, the highest priority with an opinion decides.
+    virtual int LayoutPriority() const { return 0; }
+};
+
+// Sets sizes and positions along an axis: a layout group its children's, a fitter its own.
+class ILayoutController {
+public:
+    virtual ~ILayoutController() = default;
+    virtual void SetLayout(int axis) = 0;
+    // Fitters control their own rect and go before the groups on the same object.
+    virtual bool ControlsSelf() const { return false; }
+};
+
+// Layout sizes and rebuilds. The canvases lay out every layout before the pointer is handled and
+// again before the frame is drawn; code that adds elements and needs their places at once forces
+// a rebuild.
+class UiLayout {
+public:
+    static float MinSize(const UiRect& rect, int axis);
+    static float PreferredSize(const UiRect& rect, int axis);
+    static float FlexibleSize(const UiRect& rect, int axis);
+    // Lays out the tree under the rect now: widths (children first, then the controllers), then
+    // heights, which may depend on the widths.
+    static void ForceRebuildLayoutImmediate(UiRect& rect);
+    // Where a rebuild for this rect starts: the topmost rect up a chain of layout groups.
+    static UiRect& LayoutRoot(UiRect& rect);
+};
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/input/InputAction.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/Pointer.h"
+#include "engine/input/ScriptedInput.h"
+#include "support/TestWorld.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(InputScriptParseTest, CommandsReadAsWrittenWithCommentsAndBlankLines) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(
+        InputScript::Parse("# walk\nset Move 0 1  # forward\n\nwait 2\nwait 3 frames\nhold Jump 0.5\n"
+                           "tap 10 20\ndrag 1 2 3 4\nquit",
+                           script, error))
+        << error;
+    using K = ScriptCommand::Kind;
+    std::vector<K> kinds;
+    for (const auto& c : script.Commands()) kinds.push_back(c.kind);
+    // "hold Jump 0.5" is a press, a wait and a release.
+    EXPECT_EQ(kinds,
+              (std::vector<K>{K::Set, K::Wait, K::WaitFrames, K::Set, K::Wait, K::Set, K::Tap, K::Drag, K::Quit}));
+    const auto& c = script.Commands();
+    EXPECT_EQ(c[0].action, "Move");
+    EXPECT_EQ(c[0].value, Vec2(0, 1));
+    EXPECT_EQ(c[0].line, 2);
+    EXPECT_FLOAT_EQ(c[1].seconds, 2);
+    EXPECT_EQ(c[2].frames, 3);
+    EXPECT_EQ(c[5].value, Vec2(0, 0));
+    EXPECT_EQ(c[6].from, Vec2(10, 20));
+    EXPECT_EQ(c[7].to, Vec2(3, 4));
+    EXPECT_FLOAT_EQ(c[7].seconds, 0.25f);
+}
+
+TEST(InputScriptParseTest, BadLinesAreRefusedWithTheirLineNumber) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"jump", "line 1: unknown command 'jump'"},
+        {"wait 1\n\ntap 10", "line 3: 'tap' takes X Y"},
+        {"wait soon", "line 1: 'soon' is not a number"},
+        {"wait -1", "line 1: a wait cannot be negative"},
+        {"wait 2 frams", "line 1: 'wait' takes SECONDS or N frames"},
+        {"wait 1.5 frames", "line 1: '1.5' is not a whole number of frames"},
+        {"hold Jump -2", "line 1: a hold cannot be negative"},
+        {"release", "line 1: 'release' takes ACTION"},
+        {"set Move", "line 1: 'set' takes ACTION X [Y]"},
+        {"drag 1 2 3", "line 1: 'drag' takes X1 Y1 X2 Y2 [SECONDS]"},
+        {"quit now", "line 1: 'quit' takes nothing"},
+    };
+    for (const Case& c : cases) {
+        InputScript script;
+        std::string error;
+        EXPECT_FALSE(InputScript::Parse(c.text, script, error)) << c.text;
+        EXPECT_EQ(error, c.error) << c.text;
+        EXPECT_TRUE(script.Commands().empty());
+    }
+}
+
+// Logs, per frame, what the script did to the actions and the pointer.
+class ScriptProbe : public Component {
+public:
+    std::vector<std::string>* log = nullptr;
+    void OnUpdate() override {
+        const std::string f = "@" + std::to_string(Time::FrameCount());
+        if (Pointer::IsDown()) log->push_back("down" + f);
+        if (Pointer::IsUp()) log->push_back("up" + f);
+    }
+};
+
+TEST(InputScriptRunTest, CommandsRunOnTheFramesTheirWaitsAndGesturesGive) {
+    test::TestWorld world;
+    std::vector<std::string> log;
+    auto make = [&](const char* name, InputActionType type) {
+        auto a = std::make_unique<InputAction>();
+        a->name = name;
+        a->actionType = type;
+        auto* raw = static_cast<InputAction*>(world.Runtime().GetContent().AddAsset(name, std::move(a)));
+        raw->Enable();
+        const std::string n = name;
+        raw->started.Add(&log, [&log, n] { log.push_back(n + " started@" + std::to_string(Time::FrameCount())); });
+        raw->canceled.Add(&log, [&log, n] { log.push_back(n + " canceled@" + std::to_string(Time::FrameCount())); });
+        return raw;
+    };
+    make("Jump", InputActionType::Button);
+    make("Move", InputActionType::Value);
+    CreateObject("probe")->AddComponent<ScriptProbe>()->log = &log;
+
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(
+        InputScript::Parse("hold Jump\nwait 3 frames\nrelease Jump\ntap 100 200\n"
+                           "set Move 0.5 0\nwait 0.1\nset Move 0 0\nquit\n",
+                           script, error));
+    InputSystem::Get().Scripted().Run(std::move(script));
+    world.Runtime().RunFrames(100);
+
+    EXPECT_EQ(log, (std::vector<std::string>{"Jump started@1", "Jump canceled@4", "down@4", "up@5", "Move started@6",
+                                             "Move canceled@11"}));
+    EXPECT_EQ(world.Runtime().FramesRun(), 11);  // quit asked in frame 11
+    EXPECT_FALSE(InputSystem::Get().Scripted().ScriptRunning());
+}
+
+}  // namespace
