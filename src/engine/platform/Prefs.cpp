@@ -1,5 +1,6 @@
 #include "engine/platform/Prefs.h"
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -20,7 +21,11 @@ void Prefs::Load() {
     if (file_.empty() || !ReadFile(file_, text)) return;
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (!doc.is_object()) {
-        Log::Error("prefs: " + file_ + " is not readable; starting with empty prefs");
+        // The next save replaces the file, so what it held is kept aside once.
+        const std::string kept = file_ + ".unreadable";
+        std::error_code ec;
+        if (!std::filesystem::exists(kept, ec)) WriteFileAtomic(kept, text);
+        Log::Error("prefs: " + file_ + " is not readable; it is kept as " + kept + "; starting with empty prefs");
         return;
     }
     for (const auto& [key, v] : doc.items()) {

@@ -2,7 +2,7 @@
 #include "Scripts/Config/CustomizableItemConfig.h"
 #include "engine/platform/Localization.h"
 
-// A piece of furniture or an appliance with its own tab in the customise-interior popup.
+// Furniture or an appliance with its own tab in the customise-interior popup.
 class CustomizableInteriorConfig : public CustomizableItemConfig {
 public:
     // The tab's title.

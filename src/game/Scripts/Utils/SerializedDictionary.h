@@ -61,12 +61,17 @@ struct FieldCodec<SerializedDictionary<K, V>> {
         }
         out.OnAfterDeserialize();
     }
+    // Writes the lists OnBeforeSerialize would fill, without touching the dictionary.
     static Json Write(const SerializedDictionary<K, V>& v, SaveContext& ctx) {
-        auto& self = const_cast<SerializedDictionary<K, V>&>(v);
-        self.OnBeforeSerialize();
+        std::vector<K> keys;
+        std::vector<V> values;
+        for (const auto& [key, value] : v) {
+            keys.push_back(key);
+            values.push_back(value);
+        }
         Json out = Json::object();
-        out["keyData"] = FieldCodec<std::vector<K>>::Write(self.keyData, ctx);
-        out["valueData"] = FieldCodec<std::vector<V>>::Write(self.valueData, ctx);
+        out["keyData"] = FieldCodec<std::vector<K>>::Write(keys, ctx);
+        out["valueData"] = FieldCodec<std::vector<V>>::Write(values, ctx);
         return out;
     }
 };

@@ -1,0 +1,78 @@
+#include "Scripts/Data/GameData.h"
+
+#include <algorithm>
+
+#include "Scripts/Config/ConfigManager.h"
+#include "Scripts/Data/SaveCodec.h"
+
+void GameData::UserData::SetKeyCount(int value) { _keyCount = std::clamp(value, 0, 3); }
+
+LevelWinRateData& GameData::UserData::GetLevelWinRateData(int level) { return levelWinRateDataMap[level]; }
+
+bool GameData::UserData::IsTutComplete(const std::string& id) const {
+    return std::find(trackedTutFunnelIds.begin(), trackedTutFunnelIds.end(), id) != trackedTutFunnelIds.end();
+}
+
+void GameData::UserData::VerifyData() {
+    inventoryData.VerifyData();
+    for (SkinType type : engine::EnumValues<SkinType>()) skinTabViewMap.TryAdd(type, false);
+    for (auto& [type, area] : plantAreaMap) {
+        if (!area.isUnlocked) area.plantMap.Clear();
+    }
+    if (!isHarvestQuestDone) isHarvestQuestShown = false;
+}
+
+void GameData::VerifyData() {
+    user.VerifyData();
+    sandDiggingData.VerifyData();
+    treasureData.VerifyData();
+    const ConfigManager* cfg = ConfigManager::Instance();
+    customizingData.VerifyData(cfg && cfg->gameCfg ? cfg->gameCfg->customizableItemConfigGroup : nullptr);
+    selfieData.VerifyData();
+    luckyWheelData.VerifyData();
+    if (userLevelData.Level() > 0) user.doneFirstOnboarding = true;
+}
+
+void GameData::SettingData::DescribeSave(SaveFields<SettingData>& f) {
+    using C = SettingData;
+    f("androidPnIndexes", &C::androidPnIndexes)("enablePn", &C::enablePn)("requestedPn", &C::requestedPn);
+    f("haptic", &C::haptic)("soundVolume", &C::soundVolume)("musicVolume", &C::musicVolume);
+    f("highPerformance", &C::highPerformance)("iOsTrackingRequested", &C::iOsTrackingRequested);
+    f("cameraSpeed", &C::cameraSpeed)("playerSpawnPointIndex", &C::playerSpawnPointIndex);
+}
+
+void GameData::UserData::DescribeSave(SaveFields<UserData>& f) {
+    using C = UserData;
+    f("lastTimeLogOut", &C::lastTimeLogOut)("levelWinRateDataMap", &C::levelWinRateDataMap);
+    f("money", &C::money)("star", &C::star)("claimedRewardLevelProgress", &C::claimedRewardLevelProgress);
+    f("score", &C::score)("name", &C::name)("luckyWheelProgress", &C::luckyWheelProgress);
+    f("isConsentUpdated", &C::isConsentUpdated)("firstTimePlaying", &C::firstTimePlaying);
+    f("lastFreeSpinTime", &C::lastFreeSpinTime)("lastDailyRewardClaimTime", &C::lastDailyRewardClaimTime);
+    f("trackedTutFunnelIds", &C::trackedTutFunnelIds)("showedChooseRoleLevels", &C::showedChooseRoleLevels);
+    f("lastTimeClaimAddStarRv", &C::lastTimeClaimAddStarRv)("rated", &C::rated);
+    f("totalScoreOffset", &C::totalScoreOffset)("sessionPlayed", &C::sessionPlayed);
+    f("controlTutFinished", &C::controlTutFinished)("guideTutFinished", &C::guideTutFinished);
+    f("babyPlace", &C::babyPlace)("progressCollectible", &C::progressCollectible)("prankPoint", &C::prankPoint);
+    f("isFirstPrankInteract", &C::isFirstPrankInteract)("skinTabViewMap", &C::skinTabViewMap);
+    f("completeQuestSteps", &C::completeQuestSteps)("completedFeedPetQuests", &C::completedFeedPetQuests);
+    f("plantAreaMap", &C::plantAreaMap)("plantStockData", &C::plantStockData);
+    f("isHarvestQuestShown", &C::isHarvestQuestShown)("isHarvestQuestDone", &C::isHarvestQuestDone);
+    f("tutDoneKeys", &C::tutDoneKeys)("sisterSleepTrackedList", &C::sisterSleepTrackedList);
+    f("isFinishTutBabyGame", &C::isFinishTutBabyGame);
+    f("isFinishFirstTimeMakeMilkForBaby", &C::isFinishFirstTimeMakeMilkForBaby);
+    f("isFinishFirstTimeDrinkCoffee", &C::isFinishFirstTimeDrinkCoffee);
+    f("isFinishFirstTimePlayPiano", &C::isFinishFirstTimePlayPiano);
+    f("isFinishFirstTimePlaySeeSaw", &C::isFinishFirstTimePlaySeeSaw);
+    f("doneFirstOnboarding", &C::doneFirstOnboarding)("inventoryData", &C::inventoryData);
+    f.Property("LevelProperties", &C::LevelProperties, &C::SetLevelProperties);
+    f.Property("KeyCount", &C::KeyCount, &C::SetKeyCount);
+}
+
+void GameData::DescribeSave(SaveFields<GameData>& f) {
+    using C = GameData;
+    f("setting", &C::setting)("user", &C::user)("userLevelData", &C::userLevelData);
+    f("sandDiggingData", &C::sandDiggingData)("treasureData", &C::treasureData);
+    f("customizingData", &C::customizingData)("dartGameData", &C::dartGameData)("selfieData", &C::selfieData);
+    f("luckyWheelData", &C::luckyWheelData)("magicBeanData", &C::magicBeanData);
+    f("shootingMinigameData", &C::shootingMinigameData)("breakAdsData", &C::breakAdsData);
+}

@@ -1,0 +1,54 @@
+#include "Scripts/Data/SaveCodec.h"
+
+bool SaveReader::Fail(std::string_view message) {
+    if (error_.empty()) {
+        std::string path;
+        for (const auto& p : path_) path += "/" + p;
+        error_ = (path.empty() ? "/" : path) + ": " + std::string(message);
+    }
+    return false;
+}
+
+bool SaveCodec<int>::Read(const SaveJson& v, int& out, SaveReader& r) {
+    constexpr int64_t lo = std::numeric_limits<int>::min();
+    constexpr int64_t hi = std::numeric_limits<int>::max();
+    if (v.is_number_unsigned()) {
+        const uint64_t n = v.get<uint64_t>();
+        if (n > static_cast<uint64_t>(hi)) return r.Fail("the number is too large");
+        out = static_cast<int>(n);
+        return true;
+    }
+    if (v.is_number_integer()) {
+        const int64_t n = v.get<int64_t>();
+        if (n < lo || n > hi) return r.Fail("the number is out of range");
+        out = static_cast<int>(n);
+        return true;
+    }
+    if (v.is_number_float()) {
+        const double d = v.get<double>();
+        if (d != std::trunc(d) || d < static_cast<double>(lo) || d > static_cast<double>(hi)) {
+            return r.Fail("expected a whole number");
+        }
+        out = static_cast<int>(d);
+        return true;
+    }
+    return r.Fail("expected a whole number");
+}
+
+SaveJson SaveCodec<float>::Write(float v) {
+    if (!std::isfinite(v)) return nullptr;
+    // The shortest text of the float, read as a double, dumps as that same text.
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, v);
+    double d = 0;
+    std::from_chars(text, written.ptr, d);
+    return d;
+}
+
+bool SaveCodec<float>::Read(const SaveJson& v, float& out, SaveReader& r) {
+    if (!v.is_number()) return r.Fail("expected a number");
+    const double d = v.get<double>();
+    if (!(std::fabs(d) <= std::numeric_limits<float>::max())) return r.Fail("the number is out of range");
+    out = static_cast<float>(d);
+    return true;
+}

@@ -1,0 +1,357 @@
+#pragma once
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "Scripts/Data/EnumKeyDictionaryConverter.h"
+#include "Scripts/Utils/OrderedDictionary.h"
+#include "Scripts/Utils/SerializedDictionary.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Enum.h"
+
+// The saved game's JSON: members keep the order they are written in.
+using SaveJson = nlohmann::ordered_json;
+
+// Where a reader of the saved document is, and the first fault it met (with its JSON path).
+class SaveReader {
+public:
+    // Records the fault (the first one only) and returns false, so readers can `return Fail(...)`.
+    bool Fail(std::string_view message);
+    const std::string& Error() const { return error_; }
+    void Push(std::string key) { path_.push_back(std::move(key)); }
+    void Pop() { path_.pop_back(); }
+
+private:
+    std::vector<std::string> path_;
+    std::string error_;
+};
+
+class SavePathGuard {
+public:
+    SavePathGuard(SaveReader& r, std::string key) : r_(r) { r_.Push(std::move(key)); }
+    ~SavePathGuard() { r_.Pop(); }
+    SavePathGuard(const SavePathGuard&) = delete;
+    SavePathGuard& operator=(const SavePathGuard&) = delete;
+
+private:
+    SaveReader& r_;
+};
+
+// How one type is written to the saved document and read back. Read returns false (through
+// SaveReader::Fail) when the value is of the wrong kind; the whole document is then unreadable.
+template <class T, class Enable = void>
+struct SaveCodec;
+
+// Reads a member, list element or dictionary value. A stored null keeps the value it has (the
+// default of a freshly made record) unless the type itself holds null.
+template <class T>
+bool ReadSaved(const SaveJson& v, T& out, SaveReader& r);
+
+// The members of a saved record in the order they are written: its fields, then its properties.
+template <class T>
+class SaveFields {
+public:
+    struct Member {
+        std::string name;
+        std::function<SaveJson(const T&)> write;
+        // Empty for read-only properties, which are written and ignored when read.
+        std::function<bool(T&, const SaveJson&, SaveReader&)> read;
+    };
+
+    template <class M>
+    SaveFields& operator()(const char* name, M T::*field) {
+        Add({name, [field](const T& self) { return SaveCodec<M>::Write(self.*field); },
+             [field](T& self, const SaveJson& v, SaveReader& r) { return ReadSaved(v, self.*field, r); }});
+        return *this;
+    }
+    // Written from the getter; read through the setter, so its rules (clamps) apply.
+    template <class V>
+    SaveFields& Property(const char* name, V (T::*get)() const, void (T::*set)(V)) {
+        Add({name, [get](const T& self) { return SaveCodec<V>::Write((self.*get)()); },
+             [set](T& self, const SaveJson& v, SaveReader& r) {
+                 if (v.is_null()) return true;
+                 V value{};
+                 if (!SaveCodec<V>::Read(v, value, r)) return false;
+                 (self.*set)(value);
+                 return true;
+             }});
+        return *this;
+    }
+    template <class V>
+    SaveFields& ReadOnly(const char* name, V (T::*get)() const) {
+        Add({name, [get](const T& self) { return SaveCodec<V>::Write((self.*get)()); }, nullptr});
+        return *this;
+    }
+
+    const std::vector<Member>& Members() const { return members_; }
+    const Member* Find(const std::string& name) const {
+        auto it = byName_.find(name);
+        return it == byName_.end() ? nullptr : &members_[it->second];
+    }
+
+private:
+    void Add(Member m) {
+        byName_.emplace(m.name, members_.size());
+        members_.push_back(std::move(m));
+    }
+    std::vector<Member> members_;
+    std::unordered_map<std::string, size_t> byName_;
+};
+
+template <class T>
+concept SavedRecord = requires(SaveFields<T>& f) {
+    T::DescribeSave(f);
+};
+
+template <SavedRecord T>
+const SaveFields<T>& SaveFieldsOf() {
+    static const SaveFields<T> fields = [] {
+        SaveFields<T> f;
+        T::DescribeSave(f);
+        return f;
+    }();
+    return fields;
+}
+
+// ---- Values ----
+
+template <>
+struct SaveCodec<bool> {
+    static SaveJson Write(bool v) { return v; }
+    static bool Read(const SaveJson& v, bool& out, SaveReader& r) {
+        if (!v.is_boolean()) return r.Fail("expected true or false");
+        out = v.get<bool>();
+        return true;
+    }
+};
+
+template <>
+struct SaveCodec<int> {
+    static SaveJson Write(int v) { return v; }
+    static bool Read(const SaveJson& v, int& out, SaveReader& r);
+};
+
+// Floats are written as the shortest decimal that reads back to the same float (0.2, not
+// 0.20000000298...).
+template <>
+struct SaveCodec<float> {
+    static SaveJson Write(float v);
+    static bool Read(const SaveJson& v, float& out, SaveReader& r);
+};
+
+template <>
+struct SaveCodec<std::string> {
+    static SaveJson Write(const std::string& v) { return v; }
+    static bool Read(const SaveJson& v, std::string& out, SaveReader& r) {
+        if (!v.is_string()) return r.Fail("expected a string");
+        out = v.get<std::string>();
+        return true;
+    }
+};
+
+// A text that may be null.
+template <>
+struct SaveCodec<std::optional<std::string>> {
+    static constexpr bool kHoldsNull = true;
+    static SaveJson Write(const std::optional<std::string>& v) { return v ? SaveJson(*v) : SaveJson(nullptr); }
+    static bool Read(const SaveJson& v, std::optional<std::string>& out, SaveReader& r) {
+        if (v.is_null()) {
+            out.reset();
+            return true;
+        }
+        std::string text;
+        if (!SaveCodec<std::string>::Read(v, text, r)) return false;
+        out = std::move(text);
+        return true;
+    }
+};
+
+template <>
+struct SaveCodec<engine::DateTime> {
+    static SaveJson Write(const engine::DateTime& v) { return v.ToRoundTripString(); }
+    static bool Read(const SaveJson& v, engine::DateTime& out, SaveReader& r) {
+        if (!v.is_string() || !engine::DateTime::TryParseRoundTrip(v.get_ref<const std::string&>(), out)) {
+            return r.Fail("expected an ISO 8601 date and time");
+        }
+        return true;
+    }
+};
+
+// Enum values are written as numbers; numbers and names (in any letter case) are read.
+template <engine::ReflectedEnum E>
+struct SaveCodec<E> {
+    static SaveJson Write(E v) { return static_cast<int>(v); }
+    static bool Read(const SaveJson& v, E& out, SaveReader& r);
+};
+
+template <class T, class A>
+struct SaveCodec<std::vector<T, A>> {
+    static SaveJson Write(const std::vector<T, A>& list) {
+        SaveJson out = SaveJson::array();
+        for (const auto& item : list) out.push_back(SaveCodec<T>::Write(item));
+        return out;
+    }
+    static bool Read(const SaveJson& v, std::vector<T, A>& out, SaveReader& r) {
+        if (!v.is_array()) return r.Fail("expected an array");
+        out.clear();
+        out.resize(v.size());
+        for (size_t i = 0; i < v.size(); ++i) {
+            SavePathGuard g(r, std::to_string(i));
+            if constexpr (std::is_same_v<T, bool>) {
+                bool b = false;
+                if (!ReadSaved(v[i], b, r)) return false;
+                out[i] = b;
+            } else if (!ReadSaved(v[i], out[i], r)) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+// A fixed-length array: a stored list of another length fills what it has and drops the rest.
+template <class T, size_t N>
+struct SaveCodec<std::array<T, N>> {
+    static SaveJson Write(const std::array<T, N>& list) {
+        SaveJson out = SaveJson::array();
+        for (const auto& item : list) out.push_back(SaveCodec<T>::Write(item));
+        return out;
+    }
+    static bool Read(const SaveJson& v, std::array<T, N>& out, SaveReader& r) {
+        if (!v.is_array()) return r.Fail("expected an array");
+        out = {};
+        for (size_t i = 0; i < v.size() && i < N; ++i) {
+            SavePathGuard g(r, std::to_string(i));
+            if (!ReadSaved(v[i], out[i], r)) return false;
+        }
+        return true;
+    }
+};
+
+// ---- Dictionaries ----
+
+// Dictionary keys as member names: strings as they are, whole numbers as decimal text, enums by
+// name. A name that is not a key of the type drops its pair, not the document.
+template <class K, class Enable = void>
+struct SaveKey;
+
+template <>
+struct SaveKey<std::string> {
+    static std::string Text(const std::string& k) { return k; }
+    static bool Parse(const std::string& text, std::string& out) {
+        out = text;
+        return true;
+    }
+};
+
+template <>
+struct SaveKey<int> {
+    static std::string Text(int k) { return std::to_string(k); }
+    static bool Parse(const std::string& text, int& out) {
+        const char* end = text.data() + text.size();
+        const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+        return ec == std::errc() && ptr == end;
+    }
+};
+
+template <engine::ReflectedEnum E>
+struct SaveKey<E> {
+    static std::string Text(E k) { return engine::EnumName(k); }
+    static bool Parse(const std::string& text, E& out) { return EnumKeyDictionaryConverter::TryParseKey(text, out); }
+};
+
+template <class K, class V>
+struct SaveCodec<OrderedDictionary<K, V>> {
+    static SaveJson Write(const OrderedDictionary<K, V>& d) {
+        SaveJson out = SaveJson::object();
+        for (const auto& [key, value] : d) out[SaveKey<K>::Text(key)] = SaveCodec<V>::Write(value);
+        return out;
+    }
+    // Replaces whatever the dictionary held; anything but an object reads as an empty one.
+    static bool Read(const SaveJson& v, OrderedDictionary<K, V>& out, SaveReader& r) {
+        out.Clear();
+        if (!v.is_object()) return true;
+        out.Reserve(v.size());
+        for (const auto& [name, value] : v.items()) {
+            K key{};
+            if (!SaveKey<K>::Parse(name, key)) continue;
+            SavePathGuard g(r, name);
+            V item{};
+            if (!ReadSaved(value, item, r)) return false;
+            out.Set(key, std::move(item));
+        }
+        return true;
+    }
+};
+
+// Saved like a plain dictionary; its content lists are not written.
+template <class K, class V>
+struct SaveCodec<SerializedDictionary<K, V>> {
+    static SaveJson Write(const SerializedDictionary<K, V>& d) { return SaveCodec<OrderedDictionary<K, V>>::Write(d); }
+    static bool Read(const SaveJson& v, SerializedDictionary<K, V>& out, SaveReader& r) {
+        return SaveCodec<OrderedDictionary<K, V>>::Read(v, out, r);
+    }
+};
+
+// ---- Records ----
+
+template <SavedRecord T>
+struct SaveCodec<T> {
+    static SaveJson Write(const T& v) {
+        SaveJson out = SaveJson::object();
+        for (const auto& m : SaveFieldsOf<T>().Members()) out[m.name] = m.write(v);
+        return out;
+    }
+    // Members the record does not know are ignored; members missing keep their defaults.
+    static bool Read(const SaveJson& v, T& out, SaveReader& r) {
+        if (!v.is_object()) return r.Fail("expected an object");
+        const SaveFields<T>& fields = SaveFieldsOf<T>();
+        for (const auto& [name, value] : v.items()) {
+            const auto* m = fields.Find(name);
+            if (!m || !m->read) continue;
+            SavePathGuard g(r, name);
+            if (!m->read(out, value, r)) return false;
+        }
+        return true;
+    }
+};
+
+template <class T>
+concept SaveHoldsNull = requires {
+    SaveCodec<T>::kHoldsNull;
+};
+
+template <class T>
+bool ReadSaved(const SaveJson& v, T& out, SaveReader& r) {
+    if constexpr (!SaveHoldsNull<T>) {
+        if (v.is_null()) return true;
+    }
+    return SaveCodec<T>::Read(v, out, r);
+}
+
+// ---- Enum rules ----
+
+template <engine::ReflectedEnum E>
+bool SaveCodec<E>::Read(const SaveJson& v, E& out, SaveReader& r) {
+    if (v.is_string()) {
+        if (!EnumKeyDictionaryConverter::TryParseName(v.get_ref<const std::string&>(), out)) {
+            return r.Fail("'" + v.get<std::string>() + "' is not a " +
+                          std::string(engine::EnumTableFor<E>().TypeName()));
+        }
+        return true;
+    }
+    int n = 0;
+    if (!SaveCodec<int>::Read(v, n, r)) return false;
+    out = static_cast<E>(n);
+    return true;
+}
