@@ -12,6 +12,7 @@ void ExtraFeatureConfig::Describe(engine::Fields<ExtraFeatureConfig>& f) {
     f("chestRoomCoinRewardValues", &C::chestRoomCoinRewardValues);
     f("dailyRewardCoinRewardValues", &C::dailyRewardCoinRewardValues);
     f("dailyRewardGroupConfig", &C::dailyRewardGroupConfig);
+    f("nameList", &C::nameList);
     f("tierConfigs", &C::tierConfigs)("tierConfigPath", &C::tierConfigPath);
     f("a", &C::a)("b", &C::b);
     f("minDecreaseRankOfflineTime", &C::minDecreaseRankOfflineTime);

@@ -4,6 +4,7 @@
 
 #include "Scripts/Config/DailyRewardGroupConfig.h"
 #include "Scripts/Config/TierConfig.h"
+#include "engine/content/TextAsset.h"
 
 // Values of the smaller features: online gifts, chest room, daily rewards, the leaderboard,
 // paced interstitials, camera sensitivity and quest stars.
@@ -15,6 +16,8 @@ public:
     std::vector<int> chestRoomCoinRewardValues;
     std::vector<int> dailyRewardCoinRewardValues;
     DailyRewardGroupConfig* dailyRewardGroupConfig = nullptr;
+    // Player-like names for the leaderboard: {"names": [...]}.
+    engine::TextAsset* nameList = nullptr;
     std::vector<TierConfig*> tierConfigs;
     std::string tierConfigPath;
     // Slope and intercept of the leaderboard's rank-to-score line, fitted when the asset is authored.

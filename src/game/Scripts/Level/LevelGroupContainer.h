@@ -9,5 +9,9 @@ public:
     std::vector<LevelConfigGroup*> androidLevelGroups;
     std::vector<LevelConfigGroup*> iosLevelGroups;
 
+    // The group in play: the remote onboarding index picks the list, the remote group index the
+    // entry (the first one when the index names no group of that list); null for an empty list.
+    LevelConfigGroup* GetLevelConfigGroup() const;
+
     static void Describe(engine::Fields<LevelGroupContainer>& f);
 };

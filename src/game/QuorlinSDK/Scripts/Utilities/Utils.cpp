@@ -2,10 +2,15 @@
 
 #include <cmath>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
+#include "Scripts/Config/ConfigManager.h"
+#include "engine/content/LoadContext.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Localization.h"
 #include "engine/platform/NumberFormat.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/World.h"
 
 std::string Utils::ToTimeFormat(int64_t seconds) {
@@ -121,4 +126,79 @@ engine::Routine Utils::WaitFor(std::function<bool()> condition, float delay) {
         }
         co_await engine::NextFrame{};
     }
+}
+
+namespace {
+Utils::NamesList ParseNamesList(const engine::TextAsset& asset) {
+    const auto doc = nlohmann::json::parse(asset.text, nullptr, false);
+    const auto fail = [&asset] {
+        return engine::ContentError(asset.path + ": /text: must be a JSON object with a \"names\" list of texts");
+    };
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("names") || !doc["names"].is_array()) throw fail();
+    Utils::NamesList list;
+    for (const auto& name : doc["names"]) {
+        if (!name.is_string()) throw fail();
+        list.names.push_back(name.get<std::string>());
+    }
+    return list;
+}
+
+const engine::TextAsset* ConfiguredNameList() {
+    ConfigManager* cfg = ConfigManager::Instance();
+    if (!cfg || !cfg->gameCfg || !cfg->gameCfg->extraFeatureConfig) return nullptr;
+    return cfg->gameCfg->extraFeatureConfig->nameList;
+}
+}  // namespace
+
+const Utils::NamesList* Utils::CurrentNamesList() {
+    const uint64_t run = engine::Runtime::Generation();
+    if (_namesList && _namesListRun == run) return &*_namesList;
+    _namesList.reset();
+    const engine::TextAsset* asset = ConfiguredNameList();
+    if (!asset) return nullptr;
+    _namesList = ParseNamesList(*asset);
+    _namesListRun = run;
+    return &*_namesList;
+}
+
+std::string Utils::GetNameByRank(int rank) {
+    const NamesList* list = CurrentNamesList();
+    if (!list || list->names.empty()) return "";
+    const int count = static_cast<int>(list->names.size());
+    return list->names[static_cast<size_t>((rank % count + count) % count)];
+}
+
+std::string Utils::GetRandomName() {
+    const NamesList* list = CurrentNamesList();
+    if (!list || list->names.empty()) return "";
+    return list->names[static_cast<size_t>(engine::Random::Global().Range(0, static_cast<int>(list->names.size())))];
+}
+
+std::optional<std::vector<std::string>> Utils::GetRandomNames(int count) {
+    const NamesList* list = CurrentNamesList();
+    std::vector<std::string> pool = list ? list->names : std::vector<std::string>{};
+    if (static_cast<int>(pool.size()) < count) {
+        engine::Log::Error("Asking for more random names than there actually are!");
+        return std::nullopt;
+    }
+    std::vector<std::string> drawn;
+    for (int i = 0; i < count; ++i) {
+        const auto at = pool.begin() + engine::Random::Global().Range(0, static_cast<int>(pool.size()));
+        drawn.push_back(std::move(*at));
+        pool.erase(at);
+    }
+    return drawn;
+}
+
+void Utils::SetCurveLinear(engine::Curve& curve) {
+    std::vector<engine::CurveKey> keys = curve.Keys();
+    const auto slope = [](const engine::CurveKey& a, const engine::CurveKey& b) {
+        // Two keys at one time make a step; a flat tangent keeps the curve finite.
+        return b.time != a.time ? (b.value - a.value) / (b.time - a.time) : 0.0f;
+    };
+    for (size_t i = 0; i < keys.size(); ++i) {
+        keys[i].inTangent = i > 0 ? slope(curve.Keys()[i - 1], curve.Keys()[i]) : 0.0f;
+        keys[i].outTangent = i + 1 < keys.size() ? slope(curve.Keys()[i], curve.Keys()[i + 1]) : 0.0f;
+    }
+    curve = engine::Curve(std::move(keys));
 }

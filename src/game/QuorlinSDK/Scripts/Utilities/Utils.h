@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/content/Curve.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/routine/Routine.h"
@@ -65,6 +66,26 @@ public:
 
     // ---- Random ----
     static float GetRandomPercent() { return engine::Random::Global().Range(0.0f, 100.0f); }
+
+    // ---- Names ----
+    // Player-like names for the leaderboard, as the configuration's name list holds them.
+    struct NamesList {
+        std::vector<std::string> names;
+    };
+    // The configuration's name list, parsed on the first access that finds it and kept for the
+    // run; null while there is none. A list that does not parse is broken content.
+    static const NamesList* CurrentNamesList();
+    // names[rank % count], so a rank always shows the same name; empty text without names.
+    static std::string GetNameByRank(int rank);
+    // A uniformly drawn name; empty text without names.
+    static std::string GetRandomName();
+    // `count` names drawn without replacement, in draw order; nothing, with an error in the log,
+    // when the list holds fewer.
+    static std::optional<std::vector<std::string>> GetRandomNames(int count);
+
+    // ---- Curves ----
+    // Makes every segment a straight line: each key's tangents are the slopes to its neighbours.
+    static void SetCurveLinear(engine::Curve& curve);
 
     // ---- Routines ----
     // Ends once the condition has held on consecutive frames for more than `delay` seconds.
@@ -147,6 +168,10 @@ public:
     }
 
 private:
+    static inline std::optional<NamesList> _namesList;
+    // The runtime the cached list was parsed in; a new runtime parses its own content again.
+    static inline uint64_t _namesListRun = 0;
+
     static int Bit32(int index) { return ((index % 32) + 32) % 32; }
     static int Bit64(int index) { return ((index % 64) + 64) % 64; }
 };
