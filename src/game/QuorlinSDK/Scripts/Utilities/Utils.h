@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/content/Curve.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/routine/Routine.h"
@@ -34,6 +35,23 @@ public:
     // Exactly `decimals` decimals, as en-US writes them.
     static std::string GetFixedString(float value, int decimals);
     static std::string GetRomanNumeralsForShipTier(int value);
+
+    // ---- Calendar ----
+    // True when `second` lies on an earlier local calendar day than `first`. Whole dates are
+    // compared, so a stored day after today (a clock set back) is never "earlier".
+    static bool CompareDayDateTime(const engine::DateTime& first, const engine::DateTime& second);
+    // The next moment on `day` at `timeOfDay` (a later day when `from` is on it at or past that time).
+    static engine::DateTime GetNextDay(const engine::DateTime& from, engine::DayOfWeek day,
+                                       std::chrono::seconds timeOfDay);
+    static engine::DateTime GetPrevDay(const engine::DateTime& from, engine::DayOfWeek day,
+                                       std::chrono::seconds timeOfDay);
+    // Midnight of the most recent `day` (today when today is that day).
+    static engine::DateTime GetDateTimeOfDayWeek(const engine::DateTime& now, engine::DayOfWeek day);
+    // Whole days from `start` to now (UTC), never below 0.
+    static int GetDaysFromStart(const engine::DateTime& start);
+    static engine::DateTime GetStartDateTime(const engine::DateTime& end, int durationDays);
+    // "week_year" with the ISO week number.
+    static std::string GetWeekTimeID(const engine::DateTime& d);
 
     // ---- Geometry and layers ----
     static engine::Vec3 GetPositionXZ(const engine::Vec3& v, float y) { return {v.x, y, v.z}; }
