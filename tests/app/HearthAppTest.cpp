@@ -128,8 +128,8 @@ TEST(HearthAppTest, OnlyAWindowedRunSwitchesSoundToOpenAL) {
         test::TempDir dir;
         std::string mode = c.mode;
         if (mode == "--screenshot") mode += " " + dir.Path() + "/shot.png";
-        const RunResult r = RunHearth(mode + " --frames 2 --content " + HEARTH_CONTENT_DIR + " --data-dir " + dir.Path(),
-                                      "ALSOFT_DRIVERS=null");
+        const RunResult r = RunHearth(
+            mode + " --frames 2 --content " + HEARTH_CONTENT_DIR + " --data-dir " + dir.Path(), "ALSOFT_DRIVERS=null");
         ASSERT_EQ(r.exitCode, 0) << r.output;
         EXPECT_EQ(r.output.find("sound through OpenAL") != std::string::npos, c.openAL) << r.output;
     }

@@ -37,12 +37,12 @@ Rgb ToRgb(const Color& c) {
 
 Color Scaled(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
-#define EXPECT_RGB_NEAR(actual, expected, tolerance)              \
-    do {                                                          \
-        const Rgb a_ = (actual), e_ = (expected);                 \
-        EXPECT_NEAR(a_.r, e_.r, tolerance) << "red";              \
-        EXPECT_NEAR(a_.g, e_.g, tolerance) << "green";            \
-        EXPECT_NEAR(a_.b, e_.b, tolerance) << "blue";             \
+#define EXPECT_RGB_NEAR(actual, expected, tolerance)   \
+    do {                                               \
+        const Rgb a_ = (actual), e_ = (expected);      \
+        EXPECT_NEAR(a_.r, e_.r, tolerance) << "red";   \
+        EXPECT_NEAR(a_.g, e_.g, tolerance) << "green"; \
+        EXPECT_NEAR(a_.b, e_.b, tolerance) << "blue";  \
     } while (0)
 
 // An offscreen window on the runtime with the GL renderer behind it, and a main camera at the
@@ -127,6 +127,7 @@ TEST_F(GlRenderTest, AnObjectOfAKnownColourIsLitAtTheScreenCentre) {
         LightType light;
         float intensity;
         bool mirrored;
+        float lightYaw;
         uint32_t lightMask;
         int objectLayer;
         float expectedLight;  // < 0: the camera's background shows
@@ -134,13 +135,17 @@ TEST_F(GlRenderTest, AnObjectOfAKnownColourIsLitAtTheScreenCentre) {
     // A point light at the camera 2.5 from the face, range 10, fades to (1 - 2.5^2/10^2)^2.
     const float pointFade = std::pow(1 - 6.25f / 100, 2.0f);
     const Case cases[] = {
-        {"half a sun", base, LightType::Directional, 0.5f, false, ~0u, 0, 0.75f},
-        {"a bright sun saturates", {1, 0, 0, 1}, LightType::Directional, 1, false, ~0u, 0, 1.25f},
-        {"a mirroring scale still shows the front", base, LightType::Directional, 0.5f, true, ~0u, 0, 0.75f},
-        {"a point light fades with distance", base, LightType::Point, 1, false, ~0u, 0, 0.25f + pointFade},
-        {"a light that leaves out the layer gives only ambient", base, LightType::Directional, 1, false, ~(1u << 3), 3,
+        {"half a sun", base, LightType::Directional, 0.5f, false, 0, ~0u, 0, 0.75f},
+        {"a bright sun saturates", {1, 0, 0, 1}, LightType::Directional, 1, false, 0, ~0u, 0, 1.25f},
+        {"a sun from behind leaves the front in ambient light", base, LightType::Directional, 1, false, 180, ~0u, 0,
          0.25f},
-        {"a layer the camera does not see is not drawn", base, LightType::Directional, 1, false, ~0u, 4, -1},
+        {"a mirroring scale still shows the front", base, LightType::Directional, 0.5f, true, 0, ~0u, 0, 0.75f},
+        {"a point light fades with distance", base, LightType::Point, 1, false, 0, ~0u, 0, 0.25f + pointFade},
+        {"a spot light lights what it points at", base, LightType::Spot, 1, false, 0, ~0u, 0, 0.25f + pointFade},
+        {"a spot light pointing away does not", base, LightType::Spot, 1, false, 180, ~0u, 0, 0.25f},
+        {"a light that leaves out the layer gives only ambient", base, LightType::Directional, 1, false, 0, ~(1u << 3),
+         3, 0.25f},
+        {"a layer the camera does not see is not drawn", base, LightType::Directional, 1, false, 0, ~0u, 4, -1},
     };
     camera->cullingMask = ~(1u << 4);
     for (const Case& c : cases) {
@@ -148,7 +153,7 @@ TEST_F(GlRenderTest, AnObjectOfAKnownColourIsLitAtTheScreenCentre) {
         MeshView* box = AddMesh("Box", PrimitiveType::Box, {0, 0, 3}, MakeMaterial(c.name, c.color));
         box->Object().layer = c.objectLayer;
         if (c.mirrored) box->GetTransform().SetLocalScale({-1, 1, 1});
-        Light* light = AddLight(c.light, {0, 0, 0}, {0, 0, 0}, c.intensity);
+        Light* light = AddLight(c.light, {0, 0, 0}, {0, c.lightYaw, 0}, c.intensity);
         light->range = 10;
         light->cullingMask = c.lightMask;
         Frame();

@@ -79,9 +79,15 @@ int GlProgram::Location(const char* uniform) {
 
 void GlProgram::Set(const char* uniform, int value) { glUniform1i(Location(uniform), value); }
 void GlProgram::Set(const char* uniform, float value) { glUniform1f(Location(uniform), value); }
-void GlProgram::Set(const char* uniform, const Vec2& value) { glUniform2fv(Location(uniform), 1, glm::value_ptr(value)); }
-void GlProgram::Set(const char* uniform, const Vec3& value) { glUniform3fv(Location(uniform), 1, glm::value_ptr(value)); }
-void GlProgram::Set(const char* uniform, const Vec4& value) { glUniform4fv(Location(uniform), 1, glm::value_ptr(value)); }
+void GlProgram::Set(const char* uniform, const Vec2& value) {
+    glUniform2fv(Location(uniform), 1, glm::value_ptr(value));
+}
+void GlProgram::Set(const char* uniform, const Vec3& value) {
+    glUniform3fv(Location(uniform), 1, glm::value_ptr(value));
+}
+void GlProgram::Set(const char* uniform, const Vec4& value) {
+    glUniform4fv(Location(uniform), 1, glm::value_ptr(value));
+}
 void GlProgram::Set(const char* uniform, const Mat4& value) {
     glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, glm::value_ptr(value));
 }

@@ -124,10 +124,15 @@ std::vector<float> Fractions(const std::vector<Vec3>& points) {
     return out;
 }
 
-bool HasStencil(bool defaultFramebuffer) {
+// Whether the window's own framebuffer (bound now) has stencil bits.
+bool WindowHasStencil() {
+    GLint type = GL_NONE;
+    glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE,
+                                          &type);
+    if (type == GL_NONE) return false;  // asking for its size would be an error
     GLint bits = 0;
-    glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, defaultFramebuffer ? GL_STENCIL : GL_STENCIL_ATTACHMENT,
-                                          GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, &bits);
+    glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE,
+                                          &bits);
     return bits > 0;
 }
 
@@ -270,7 +275,8 @@ void GlRenderBackend::DrawScreen(Window& window) {
     const int64_t frame = Runtime::Current().FramesRun();
     if (queueFrame_ == frame) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        const bool stencil = HasStencil(true);
+        if (windowStencil_ < 0) windowStencil_ = WindowHasStencil() ? 1 : 0;
+        const bool stencil = windowStencil_ == 1;
         bool first = true;
         for (const auto& ref : screenQueue_) {
             const Camera* camera = ref.Get();
@@ -283,6 +289,13 @@ void GlRenderBackend::DrawScreen(Window& window) {
     screenQueue_.clear();
     glViewport(0, 0, window.Width(), window.Height());
     Prune();
+    // Said once, and cleared so a later read-back of the frame does not fail on it.
+    if (const GLenum e = glGetError(); e != GL_NO_ERROR) {
+        if (!errorWarned_) Log::Warning("OpenGL error " + std::to_string(e) + " while drawing the scene");
+        errorWarned_ = true;
+        while (glGetError() != GL_NO_ERROR) {
+        }
+    }
 }
 
 Image GlRenderBackend::ReadPixels(const RenderTarget& target) {
@@ -309,7 +322,8 @@ void GlRenderBackend::Render(const Camera& camera, bool clearColor, bool stencil
     pass.rect = camera.PixelRect();
     pass.stencil = stencil;
     const GLint x = static_cast<GLint>(std::lround(pass.rect.x)), y = static_cast<GLint>(std::lround(pass.rect.y));
-    const GLsizei w = static_cast<GLsizei>(std::lround(pass.rect.z)), h = static_cast<GLsizei>(std::lround(pass.rect.w));
+    const GLsizei w = static_cast<GLsizei>(std::lround(pass.rect.z)),
+                  h = static_cast<GLsizei>(std::lround(pass.rect.w));
     if (w < 1 || h < 1) return;
     pass.viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
     pass.eye = camera.GetTransform().Position();
@@ -361,9 +375,15 @@ void GlRenderBackend::Gather(Pass& pass) {
         const Vec3 forward = glm::normalize(t.Forward());
         const Vec3 rgb = Vec3(l->color.r, l->color.g, l->color.b) * l->intensity;
         switch (l->type) {
-            case LightType::Directional: lights.position[i] = Vec4(forward, 0); break;
-            case LightType::Point: lights.position[i] = Vec4(t.Position(), 1); break;
-            case LightType::Spot: lights.position[i] = Vec4(t.Position(), 2); break;
+            case LightType::Directional:
+                lights.position[i] = Vec4(forward, 0);
+                break;
+            case LightType::Point:
+                lights.position[i] = Vec4(t.Position(), 1);
+                break;
+            case LightType::Spot:
+                lights.position[i] = Vec4(t.Position(), 2);
+                break;
         }
         lights.color[i] = Vec4(rgb, std::max(l->range, 1e-3f));
         lights.spot[i] = Vec4(forward, std::cos(glm::radians(std::clamp(l->spotAngle, 0.0f, 179.0f) * 0.5f)));
@@ -403,15 +423,16 @@ void GlRenderBackend::Gather(Pass& pass) {
         if (opaque) pass.casters.push_back(item);
         const Bounds bounds = r->WorldBounds();
         if (!camera.IsVisible(bounds)) continue;
-        item.distance = camera.orthographic ? glm::dot(bounds.center - pass.eye, forward)
-                                            : glm::distance(bounds.center, pass.eye);
+        item.distance =
+            camera.orthographic ? glm::dot(bounds.center - pass.eye, forward) : glm::distance(bounds.center, pass.eye);
         (opaque ? pass.opaque : pass.transparent).push_back(item);
     }
     // See-through surfaces by sorting layer and order, then far to near.
     std::stable_sort(pass.transparent.begin(), pass.transparent.end(), [](const Item& a, const Item& b) {
         const int la = a.renderer->SortingLayerOrder(), lb = b.renderer->SortingLayerOrder();
         if (la != lb) return la < lb;
-        if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
+        if (a.renderer->sortingOrder != b.renderer->sortingOrder)
+            return a.renderer->sortingOrder < b.renderer->sortingOrder;
         return a.distance > b.distance;
     });
 }
@@ -429,7 +450,8 @@ void GlRenderBackend::DrawShadowMap(Pass& pass) {
     for (const Item* item : casters) all.Encapsulate(item->renderer->WorldBounds());
     // Shadows cover what is near the view; beyond that region surfaces read as lit.
     const Vec3 focus = pass.eye + pass.camera->GetTransform().Forward() * kShadowAhead;
-    const Vec3 lo = glm::max(all.Min(), focus - Vec3(kShadowReach)), hi = glm::min(all.Max(), focus + Vec3(kShadowReach));
+    const Vec3 lo = glm::max(all.Min(), focus - Vec3(kShadowReach)),
+               hi = glm::min(all.Max(), focus + Vec3(kShadowReach));
     const Bounds region = glm::all(glm::lessThan(lo, hi)) ? Bounds::FromMinMax(lo, hi) : all;
 
     const Vec3 dir = Vec3(pass.lights.position[light]);

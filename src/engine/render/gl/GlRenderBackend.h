@@ -30,7 +30,7 @@ class GlRenderBackend : public RenderBackend {
 public:
     // The window layer the scene is drawn at; UI layers go above it.
     static constexpr int kSceneLayer = 0;
-    static constexpr int kShadowMapSize = 2048;
+    static constexpr int kShadowMapSize = 1024;
 
     // Makes the back-end (shaders compiled on the window's current context), puts it behind the
     // runtime's render system and adds the scene layer to the window. Null with the reason in
@@ -96,7 +96,9 @@ private:
     unsigned streamVao_ = 0, streamVbo_ = 0;
     Counts counts_;
     int64_t countsFrame_ = -1;
+    int windowStencil_ = -1;  // unknown until the first screen frame
     bool stencilWarned_ = false;
+    bool errorWarned_ = false;
 };
 
 }  // namespace engine
