@@ -14,6 +14,7 @@
 #include "engine/render/Particles.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/TrailView.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/window/WindowSystem.h"
@@ -230,6 +231,22 @@ TEST_F(GlRenderTest, LinesAndParticlesAreDrawnInTheirColours) {
     EXPECT_EQ(backend->LastCounts().particles, 1);
     const Vec3 spark = camera->WorldToScreenPoint({0, 1, 4});
     EXPECT_RGB_NEAR(At(static_cast<int>(spark.x), static_cast<int>(spark.y)), (Rgb{255, 255, 0}), 4);
+}
+
+TEST_F(GlRenderTest, ATrailFollowsItsObjectFromItsStartColourToItsEnd) {
+    SceneObject* comet = CreateObject("Comet");
+    auto* trail = comet->AddComponent<TrailView>();
+    trail->startWidth = trail->endWidth = 0.4f;
+    trail->startColor = {0, 1, 1, 1};
+    trail->endColor = {0, 1, 1, 1};
+    for (int i = 0; i <= 10; ++i) {
+        comet->GetTransform().SetPosition({-1 + 0.2f * i, 0, 5});
+        Frame();
+    }
+    EXPECT_GT(trail->PositionCount(), 5);
+    EXPECT_RGB_NEAR(Centre(), (Rgb{0, 255, 255}), 3);
+    const Vec3 ahead = camera->WorldToScreenPoint({1.5f, 0, 5});
+    EXPECT_RGB_NEAR(At(static_cast<int>(ahead.x), static_cast<int>(ahead.y)), Background(), 1);
 }
 
 TEST_F(GlRenderTest, AnOutlineRingsAHighlightedObjectUntilItIsSwitchedOff) {
