@@ -20,7 +20,7 @@
 #include "engine/render/Particles.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTarget.h"
-#include "engine/render/Screen.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/SkinnedMeshView.h"
 #include "engine/render/TrailView.h"
 #include "engine/render/gl/GlShaders.h"
