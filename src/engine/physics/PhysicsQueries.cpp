@@ -92,8 +92,8 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
         if (!c || !filter.Sees(*c)) return m_closestHitFraction;
         const btVector3 n = WorldNormal(r.m_hitCollisionObject, r.m_hitNormalLocal, normalInWorld);
         if (forCharacter) {
-            // Surfaces the capsule slides along or leaves do not stop it.
-            if (n.dot(dir) > -1e-4f) return m_closestHitFraction;
+            // Surfaces the capsule leaves, or only grazes, do not stop it.
+            if (n.dot(dir) > -0.05f) return m_closestHitFraction;
         } else if (r.m_hitFraction <= 0) {
             return m_closestHitFraction;  // overlapping at the start
         }
