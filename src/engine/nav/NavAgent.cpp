@@ -40,6 +40,10 @@ bool NavAgent::Teleport(const Vec3& position) {
 
 void NavAgent::ResetPath() { NavSystem::Get().ResetPath(*this); }
 
+NavAgent::~NavAgent() {
+    if (NavSystem* nav = NavSystem::Find()) nav->RemoveAgent(*this);
+}
+
 void NavAgent::OnEnable() { NavSystem::Get().AddAgent(*this); }
 
 void NavAgent::OnDisable() {

@@ -15,6 +15,7 @@ class NavSystem;
 class NavAgent : public Component {
 public:
     static constexpr float kUnknownDistance = std::numeric_limits<float>::infinity();
+    ~NavAgent() override;
 
     float speed = 3.5f;
     // Degrees per second the object turns to face where it walks.

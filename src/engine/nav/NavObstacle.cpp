@@ -5,6 +5,10 @@
 
 namespace engine {
 
+NavObstacle::~NavObstacle() {
+    if (NavSystem* nav = NavSystem::Find()) nav->RemoveObstacle(*this);
+}
+
 void NavObstacle::OnEnable() { NavSystem::Get().AddObstacle(*this); }
 
 void NavObstacle::OnDisable() { NavSystem::Get().RemoveObstacle(*this); }

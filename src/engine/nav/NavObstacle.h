@@ -14,6 +14,7 @@ ENGINE_ENUM(NavObstacleShape, uint8_t, Box, Capsule)
 // and below are left out of the mesh build, since the obstacle stands for them.
 class NavObstacle : public Component {
 public:
+    ~NavObstacle() override;
     NavObstacleShape shape = NavObstacleShape::Box;
     Vec3 center{0, 0, 0};
     Vec3 size{1, 1, 1};  // box

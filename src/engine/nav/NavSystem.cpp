@@ -74,6 +74,11 @@ void FlagPolys::process(dtNavMeshCreateParams* params, unsigned char* polyAreas,
 
 NavSystem& NavSystem::Get() { return Runtime::Current().GetOrCreateSystem<NavSystem>(kOrder); }
 
+NavSystem* NavSystem::Find() {
+    Runtime* rt = Runtime::TryCurrent();
+    return rt ? rt->FindSystem<NavSystem>() : nullptr;
+}
+
 NavSystem::NavSystem() {
     LoadSettings();
     filter_.setIncludeFlags(kWalkable);
@@ -485,6 +490,7 @@ void NavSystem::FollowAgent(NavAgent& a, float dt) {
 }
 
 void NavSystem::AfterUpdate() {
+    if (agents_.empty() && obstacles_.empty()) return;
     Refresh();
     if (!crowd_) return;
     const std::vector<NavAgent*> agents = agents_;

@@ -48,6 +48,7 @@ public:
     static constexpr int kOrder = 200;
     static constexpr unsigned short kWalkable = 1;
     static NavSystem& Get();
+    static NavSystem* Find();
 
     NavSystem();
     ~NavSystem() override;

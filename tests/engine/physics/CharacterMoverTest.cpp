@@ -62,6 +62,8 @@ struct StepCase {
     bool climbs;
 };
 
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.height << " m"; }
+
 class StepTest : public CharacterMoverTest, public ::testing::WithParamInterface<StepCase> {};
 
 TEST_P(StepTest, ClimbsStepsUpToItsStepOffsetAndNoHigher) {
@@ -82,7 +84,35 @@ TEST_P(StepTest, ClimbsStepsUpToItsStepOffsetAndNoHigher) {
 
 INSTANTIATE_TEST_SUITE_P(Heights, StepTest,
                          ::testing::Values(StepCase{0.15f, true}, StepCase{0.28f, true}, StepCase{0.35f, false},
-                                           StepCase{0.6f, false}));
+                                           StepCase{0.6f, false}),
+                         [](const auto& info) {
+                             return "Cm" + std::to_string(static_cast<int>(info.param.height * 100 + 0.5f));
+                         });
+
+TEST_F(CharacterMoverTest, KeepsToTheGroundDownAStepButFallsOffALedge) {
+    test::StaticBox("Low", {3, 0.1f, -5}, {4, 0.2f, 4});   // top at 0.2, ending at x = 5
+    test::StaticBox("High", {3, 0.5f, -15}, {4, 1, 4});    // top at 1, ending at x = 5
+    player->GetTransform().SetPosition({3, 0.2f, -5});
+    Walk({0, 0, 0}, 3);
+    bool alwaysGrounded = true;
+    for (int i = 0; i < 60; ++i) {
+        Walk({2, 0, 0}, 1);
+        alwaysGrounded &= mover->IsGrounded();
+    }
+    EXPECT_TRUE(alwaysGrounded);
+    EXPECT_NEAR(Position().y, 0, 0.01f);
+
+    player->GetTransform().SetPosition({3, 1, -15});
+    Walk({0, 0, 0}, 3);
+    int airborne = 0;
+    for (int i = 0; i < 100; ++i) {
+        Walk({2, 0, 0}, 1);
+        airborne += !mover->IsGrounded();
+    }
+    EXPECT_GT(airborne, 3);
+    EXPECT_TRUE(mover->IsGrounded());
+    EXPECT_NEAR(Position().y, 0, 0.01f);
+}
 
 // A ramp whose top face rises along +x from the floor at (x0, z).
 SceneObject* Ramp(const char* name, float x0, float z, float degrees) {

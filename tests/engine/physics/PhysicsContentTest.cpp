@@ -69,10 +69,13 @@ TEST_F(PhysicsContentTest, ACopyOfAnObjectGetsItsOwnColliderAndBody) {
 }
 
 struct BadContent {
+    const char* name;
     const char* project;
     const char* scene;
     const char* pointer;
 };
+
+void PrintTo(const BadContent& c, std::ostream* os) { *os << c.name; }
 
 class PhysicsContentErrors : public ::testing::TestWithParam<BadContent> {};
 
@@ -94,13 +97,16 @@ TEST_P(PhysicsContentErrors, NameTheFileAndPath) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PhysicsContentErrors,
     ::testing::Values(
-        BadContent{R"({"physics": {"ignoreCollisions": [["Default", "Nowhere"]]}})", R"({"objects": []})",
-                   "/physics/ignoreCollisions/0"},
-        BadContent{R"({"physics": {"gravity": 9.8}})", R"({"objects": []})", "/physics/gravity"},
-        BadContent{R"({"physics": {"friction": 1}})", R"({"objects": []})", "friction"},
-        BadContent{"{}", R"({"objects": [{"components": [{"type": "RigidBody", "constraints": ["FreezeUp"]}]}]})",
+        BadContent{"UnknownLayer", R"({"physics": {"ignoreCollisions": [["Default", "Nowhere"]]}})",
+                   R"({"objects": []})", "/physics/ignoreCollisions/0"},
+        BadContent{"GravityNotAVector", R"({"physics": {"gravity": 9.8}})", R"({"objects": []})", "/physics/gravity"},
+        BadContent{"UnknownSetting", R"({"physics": {"friction": 1}})", R"({"objects": []})", "friction"},
+        BadContent{"UnknownConstraint", "{}",
+                   R"({"objects": [{"components": [{"type": "RigidBody", "constraints": ["FreezeUp"]}]}]})",
                    "/objects/0/components/0/constraints/0"},
-        BadContent{"{}", R"({"objects": [{"components": [{"type": "RigidBody", "constraints": 3}]}]})",
-                   "/objects/0/components/0/constraints"}));
+        BadContent{"ConstraintBitsThatDoNotExist", "{}",
+                   R"({"objects": [{"components": [{"type": "RigidBody", "constraints": 3}]}]})",
+                   "/objects/0/components/0/constraints"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

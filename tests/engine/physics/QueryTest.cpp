@@ -35,7 +35,7 @@ protected:
 };
 
 struct RayCase {
-    const char* label;
+    const char* name;
     uint32_t mask;
     QueryTriggers triggers;
     float maxDistance;
@@ -43,30 +43,33 @@ struct RayCase {
     float distance;
 };
 
+void PrintTo(const RayCase& c, std::ostream* os) { *os << c.name; }
+
 class RayTable : public QueryTest, public ::testing::WithParamInterface<RayCase> {};
 
 TEST_P(RayTable, RayHitsTheNearestColliderItMaySee) {
     const RayCase& c = GetParam();
     const auto hit = Physics::Raycast({0, 1, 0}, {0, 0, 1}, c.maxDistance, c.mask, c.triggers);
     if (!c.expected) {
-        EXPECT_FALSE(hit) << c.label;
+        EXPECT_FALSE(hit) << c.name;
         return;
     }
-    ASSERT_TRUE(hit) << c.label;
-    EXPECT_EQ(hit->collider->Object().name, c.expected) << c.label;
-    EXPECT_NEAR(hit->distance, c.distance, 1e-3f) << c.label;
-    EXPECT_NEAR(hit->point.z, c.distance, 1e-3f) << c.label;
-    EXPECT_THAT(hit->normal, Near(Vec3(0, 0, -1), 1e-3f)) << c.label;
+    ASSERT_TRUE(hit) << c.name;
+    EXPECT_EQ(hit->collider->Object().name, c.expected) << c.name;
+    EXPECT_NEAR(hit->distance, c.distance, 1e-3f) << c.name;
+    EXPECT_NEAR(hit->point.z, c.distance, 1e-3f) << c.name;
+    EXPECT_THAT(hit->normal, Near(Vec3(0, 0, -1), 1e-3f)) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RayTable,
-    ::testing::Values(RayCase{"nearest solid", kAllLayers, QueryTriggers::Ignore, 100, "Wall", 2.5f},
-                      RayCase{"wall layer masked out", ~(1u << kWallLayer), QueryTriggers::Ignore, 100, "FarWall", 4.5f},
-                      RayCase{"trigger when asked", kAllLayers, QueryTriggers::Collide, 100, "Trigger", 1.75f},
-                      RayCase{"global setting hits triggers", kAllLayers, QueryTriggers::UseGlobal, 100, "Trigger", 1.75f},
-                      RayCase{"too short", kAllLayers, QueryTriggers::Ignore, 2.4f, nullptr, 0},
-                      RayCase{"nothing on the mask", 1u << 20, QueryTriggers::Collide, 100, nullptr, 0}));
+    ::testing::Values(RayCase{"NearestSolid", kAllLayers, QueryTriggers::Ignore, 100, "Wall", 2.5f},
+                      RayCase{"WallLayerMaskedOut", ~(1u << kWallLayer), QueryTriggers::Ignore, 100, "FarWall", 4.5f},
+                      RayCase{"TriggerWhenAsked", kAllLayers, QueryTriggers::Collide, 100, "Trigger", 1.75f},
+                      RayCase{"GlobalSettingHitsTriggers", kAllLayers, QueryTriggers::UseGlobal, 100, "Trigger", 1.75f},
+                      RayCase{"TooShort", kAllLayers, QueryTriggers::Ignore, 2.4f, nullptr, 0},
+                      RayCase{"NothingOnTheMask", 1u << 20, QueryTriggers::Collide, 100, nullptr, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QueryTest, SphereCastFindsTheThinPoleTheRayMisses) {
     const auto ray = Physics::Raycast({0, 1, 0}, {0, 0, 1}, 1.5f);
@@ -138,10 +141,12 @@ TEST_F(QueryTest, OverlapBoxTurnsWithItsRotation) {
 }
 
 struct ClosestCase {
-    const char* label;
+    const char* name;
     Vec3 query;
     Vec3 expected;
 };
+
+void PrintTo(const ClosestCase& c, std::ostream* os) { *os << c.name; }
 
 class ClosestPointOnBox : public ::testing::TestWithParam<ClosestCase> {};
 
@@ -151,14 +156,15 @@ TEST_P(ClosestPointOnBox, ClampsOutsidePointsToTheSurfaceAndKeepsInsidePoints) {
     SceneObject* box = test::StaticBox("Box", {5, 1, 0}, {2, 2, 4});
     box->GetTransform().SetEulerAngles({0, 90, 0});
     EXPECT_THAT(box->GetComponent<BoxCollider>()->ClosestPoint(GetParam().query), Near(GetParam().expected, 1e-4f))
-        << GetParam().label;
+        << GetParam().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ClosestPointOnBox,
-                         ::testing::Values(ClosestCase{"outside a face", {5, 1, 5}, {5, 1, 1}},
-                                           ClosestCase{"outside the long side", {9, 1, 0}, {7, 1, 0}},
-                                           ClosestCase{"outside a corner", {10, 5, 5}, {7, 2, 1}},
-                                           ClosestCase{"inside", {5.5f, 1.5f, 0.2f}, {5.5f, 1.5f, 0.2f}}));
+                         ::testing::Values(ClosestCase{"OutsideAFace", {5, 1, 5}, {5, 1, 1}},
+                                           ClosestCase{"OutsideTheLongSide", {9, 1, 0}, {7, 1, 0}},
+                                           ClosestCase{"OutsideACorner", {10, 5, 5}, {7, 2, 1}},
+                                           ClosestCase{"Inside", {5.5f, 1.5f, 0.2f}, {5.5f, 1.5f, 0.2f}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ClosestPoint, SphereCapsuleAndMeshGiveTheirNearestSurfacePoint) {
     test::TestWorld world;

@@ -49,6 +49,8 @@ struct ForceCase {
     float expectedSpeed;  // after one 0.02 s step, mass 2, push 2
 };
 
+void PrintTo(const ForceCase& c, std::ostream* os) { *os << EnumName(c.mode); }
+
 class ForceModeTest : public RigidBodyTest, public ::testing::WithParamInterface<ForceCase> {};
 
 TEST_P(ForceModeTest, EachModeScalesByMassAndStepAsDocumented) {
@@ -64,7 +66,8 @@ TEST_P(ForceModeTest, EachModeScalesByMassAndStepAsDocumented) {
 INSTANTIATE_TEST_SUITE_P(Modes, ForceModeTest,
                          ::testing::Values(ForceCase{ForceMode::Force, 0.02f}, ForceCase{ForceMode::Acceleration, 0.04f},
                                            ForceCase{ForceMode::Impulse, 1.0f},
-                                           ForceCase{ForceMode::VelocityChange, 2.0f}));
+                                           ForceCase{ForceMode::VelocityChange, 2.0f}),
+                         [](const auto& info) { return EnumName(info.param.mode); });
 
 TEST_F(RigidBodyTest, MovingTheTransformTeleportsTheBodyWhichThenMovesTheTransform) {
     SceneObject* box = test::DynamicBox("Box", {0, 0.5f, 0});
