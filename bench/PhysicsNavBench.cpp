@@ -1,6 +1,7 @@
 // The cost of a frame with the physics and navigation the house needs at its busiest: 200 bodies
 // dropped onto a floor among furniture, and 30 agents walking between random points, for 10 s of
-// game time (500 frames of one fixed step each).
+// game time (500 frames of one fixed step each). And the cost of one ray among 1000 static
+// colliders, which the game casts many of each frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,6 +12,7 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
@@ -84,6 +86,14 @@ void Run(benchmark::State& state, int bodies, int agentCount) {
     state.counters["ms_per_frame"] = totalMs / (kFrames * static_cast<double>(state.iterations()));
 }
 
+void BM_RaycastAmong1000Colliders(benchmark::State& state) {
+    Runtime runtime;
+    runtime.Scenes().CreateScene("Bench");
+    for (int i = 0; i < 1000; ++i) Box("Static", {static_cast<float>(i % 40), 0, static_cast<float>(i / 40)}, {1, 1, 1});
+    runtime.Step();
+    for (auto _ : state) benchmark::DoNotOptimize(Physics::Raycast({0.5f, 5, 0.5f}, {0, -1, 0}));
+}
+
 void BM_Bodies200(benchmark::State& state) { Run(state, 200, 0); }
 void BM_Agents30(benchmark::State& state) { Run(state, 0, 30); }
 void BM_Bodies200Agents30(benchmark::State& state) { Run(state, 200, 30); }
@@ -93,3 +103,4 @@ void BM_Bodies200Agents30(benchmark::State& state) { Run(state, 200, 30); }
 BENCHMARK(BM_Bodies200)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Agents30)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Bodies200Agents30)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RaycastAmong1000Colliders)->Unit(benchmark::kMicrosecond);

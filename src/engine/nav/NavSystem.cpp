@@ -161,7 +161,7 @@ bool NavSystem::Build() {
     std::vector<Vec3> vertices;
     if (PhysicsWorld* physics = PhysicsWorld::Find()) {
         for (const Collider* c : physics->Colliders()) {
-            if (c->isTrigger || dynamic_cast<const CharacterMover*>(c) || c->AttachedRigidBody()) continue;
+            if (c->isTrigger || c->IsCharacter() || c->AttachedRigidBody()) continue;
             if (!((settings_.layers >> (c->Object().layer & 31)) & 1u)) continue;
             if (c->Object().GetComponentInParent<NavObstacle>()) continue;
             const WorldShape shape = c->GetWorldShape();
@@ -250,7 +250,7 @@ void NavSystem::Refresh() {
     if (dirty_) Build();
     if (!navMesh_) return;
     // Heights are read from the physics colliders, which must see this frame's moves.
-    if (PhysicsWorld* physics = PhysicsWorld::Find()) physics->Sync();
+    if (PhysicsWorld* physics = PhysicsWorld::Find()) physics->SyncForQuery();
     for (NavObstacle* o : obstacles_) SyncObstacle(*o);
     Flush();
 }

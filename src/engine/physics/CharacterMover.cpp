@@ -187,7 +187,7 @@ CollisionFlags CharacterMover::Move(const Vec3& motion) {
     flags_ = CollisionFlags::None;
     if (!IsActiveAndEnabled()) return flags_;
     PhysicsWorld& world = PhysicsWorld::Get();
-    world.Sync();
+    world.SyncForQuery();
     Transform& t = GetTransform();
     const Vec3 startPosition = t.Position();
 

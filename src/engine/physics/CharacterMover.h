@@ -39,6 +39,7 @@ public:
 
     ColliderShape Shape() const override;
     WorldShape GetWorldShape() const override;
+    bool IsCharacter() const override { return true; }
     void OnDisable() override;
     static void Describe(Fields<CharacterMover>& f);
 

@@ -71,6 +71,8 @@ public:
 
     virtual ColliderShape Shape() const = 0;
     virtual WorldShape GetWorldShape() const;
+    // A character's capsule rather than a plain collider.
+    virtual bool IsCharacter() const { return false; }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -33,7 +33,8 @@ struct RaycastHit {
     float distance = 0;
 };
 
-// The simulation's queries and settings. Queries see every transform change made before them.
+// The simulation's queries and settings. Queries see every transform moved before them; edits of
+// collider fields (size, trigger, layer) reach the simulation at the next fixed step.
 // Layer masks select colliders by their object's layer. Project settings come from the "physics"
 // object of content/project.json: {"gravity": [x, y, z], "queriesHitTriggers": bool,
 // "ignoreCollisions": [["LayerA", "LayerB"], ...]}.

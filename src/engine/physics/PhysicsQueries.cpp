@@ -183,7 +183,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vec3& origin, const Vec3& 
                                                 uint32_t mask, QueryTriggers triggers, const Collider* only) {
     const float length = Reach(maxDistance);
     if (glm::length(direction) < 1e-6f || !(length > 0)) return std::nullopt;
-    Sync();
+    SyncForQuery();
     const Vec3 dir = glm::normalize(direction);
     const btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
     QueryFilter filter{this, mask, HitsTriggers(triggers), only};
@@ -199,7 +199,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3&
     std::vector<RaycastHit> out;
     const float length = Reach(maxDistance);
     if (glm::length(direction) < 1e-6f || !(length > 0)) return out;
-    Sync();
+    SyncForQuery();
     const Vec3 dir = glm::normalize(direction);
     QueryFilter filter{this, mask, HitsTriggers(triggers)};
     RayCallback cb(filter, true);
@@ -217,7 +217,7 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(const Vec3& origin, float rad
                                                    float maxDistance, uint32_t mask, QueryTriggers triggers) {
     const float length = Reach(maxDistance);
     if (glm::length(direction) < 1e-6f || !(length > 0) || !(radius > 0)) return std::nullopt;
-    Sync();
+    SyncForQuery();
     const Vec3 dir = glm::normalize(direction);
     btSphereShape sphere(radius);
     QueryFilter filter{this, mask, HitsTriggers(triggers)};
@@ -234,7 +234,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float rad
                                                    QueryTriggers triggers) {
     std::vector<Collider*> out;
     if (!(radius >= 0)) return out;
-    Sync();
+    SyncForQuery();
     struct Gather : btBroadphaseAabbCallback {
         bool process(const btBroadphaseProxy* proxy) override {
             objects.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
@@ -263,7 +263,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float rad
 
 std::vector<Collider*> PhysicsWorld::OverlapBox(const Vec3& center, const Vec3& halfExtents, const Quat& rotation,
                                                 uint32_t mask, QueryTriggers triggers) {
-    Sync();
+    SyncForQuery();
     btBoxShape box(ToBt(glm::max(glm::abs(halfExtents), Vec3(1e-4f))));
     btCollisionObject probe;
     probe.setCollisionShape(&box);

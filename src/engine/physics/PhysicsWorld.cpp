@@ -230,7 +230,7 @@ btRigidBody* PhysicsWorld::ReadyBody(RigidBody& b) {
 
 void PhysicsWorld::ResolveOwner(Collider& c) {
     RigidBody* owner = nullptr;
-    if (!dynamic_cast<CharacterMover*>(&c)) {
+    if (!c.IsCharacter()) {
         for (const SceneObject* o = &c.Object(); o && !owner; o = o->Parent()) {
             for (const auto& comp : o->Components()) {
                 auto* b = dynamic_cast<RigidBody*>(comp.get());
@@ -247,15 +247,15 @@ void PhysicsWorld::ResolveOwner(Collider& c) {
     s.lastParent = c.Object().Parent();
 }
 
-ShapeKey PhysicsWorld::KeyOf(const Collider& c) const {
+ShapeKey PhysicsWorld::KeyOf(const Collider& c, bool moved) const {
     const auto& s = *c.state_;
     ShapeKey k;
     k.shape = c.Shape();
     k.center = c.center;
-    k.scale = c.GetTransform().LossyScale();
+    k.scale = moved || !s.built ? c.GetTransform().LossyScale() : s.applied.scale;
     k.layer = c.Object().layer;
     k.body = s.body;
-    if (dynamic_cast<const CharacterMover*>(&c)) {
+    if (c.IsCharacter()) {
         k.role = Role::Mover;
     } else if (c.isTrigger) {
         k.role = Role::Trigger;
@@ -575,21 +575,32 @@ void PhysicsWorld::SyncBody(RigidBody& b) {
     }
 }
 
-void PhysicsWorld::Sync() {
+void PhysicsWorld::Sync() { SyncAll(true); }
+
+void PhysicsWorld::SyncForQuery() { SyncAll(false); }
+
+void PhysicsWorld::SyncAll(bool full) {
     if (syncing_) return;
     syncing_ = true;
     if (ownersDirty_) {
         for (Collider* c : colliders_) c->state_->ownerKnown = false;
         ownersDirty_ = false;
+        full = true;
     }
+    // Transforms report moves through hasChanged; a full sync compares matrices as well, so a flag
+    // cleared elsewhere can only delay what a query sees until the next step.
+    changed_.clear();
     for (Collider* c : colliders_) {
         auto& s = *c->state_;
-        const Mat4& m = c->GetTransform().LocalToWorld();
+        Transform& t = c->GetTransform();
+        if (t.hasChanged) changed_.push_back(&t);
+        if (!full && s.built && !t.hasChanged) continue;
+        const Mat4& m = t.LocalToWorld();
         const bool moved = m != s.lastWorld;
         if (!s.ownerKnown || c->Object().Parent() != s.lastParent || (moved && s.applied.role == Role::Static)) {
             ResolveOwner(*c);
         }
-        const ShapeKey key = KeyOf(*c);
+        const ShapeKey key = KeyOf(*c, moved);
         if (!s.built || !(key == s.applied)) {
             BuildCollider(*c, key);
         } else if (moved) {
@@ -600,7 +611,13 @@ void PhysicsWorld::Sync() {
             }
         }
     }
-    for (RigidBody* b : bodies_) SyncBody(*b);
+    for (RigidBody* b : bodies_) {
+        const auto& s = *b->state_;
+        Transform& t = b->GetTransform();
+        if (t.hasChanged) changed_.push_back(&t);
+        if (full || s.structureDirty || !s.inWorld || s.movePosition || s.moveRotation || t.hasChanged) SyncBody(*b);
+    }
+    for (Transform* t : changed_) t->hasChanged = false;
     syncing_ = false;
 }
 

@@ -113,8 +113,11 @@ public:
     ~PhysicsWorld() override;
 
     void FixedStep(float dt) override;
-    // Brings the simulation up to date with every collider, body and transform.
+    // Brings the simulation up to date with every collider, body and transform (before a step).
     void Sync();
+    // The same, cheaply, before a query: new colliders and bodies, and every transform flagged as
+    // changed. Field edits (sizes, triggers, layers) wait for the step.
+    void SyncForQuery();
 
     void AddCollider(Collider& c);
     // Removes the collider; with `reportExits` its current contacts get their exit callbacks.
@@ -188,8 +191,10 @@ private:
     };
 
     void LoadSettings();
+    void SyncAll(bool full);
     void ResolveOwner(Collider& c);
-    physics_detail::ShapeKey KeyOf(const Collider& c) const;
+    // The collider's key now; its scale is read again only when its transform moved.
+    physics_detail::ShapeKey KeyOf(const Collider& c, bool moved) const;
     void BuildCollider(Collider& c, const physics_detail::ShapeKey& key);
     void TearDownCollider(Collider& c);
     void PlaceCollider(Collider& c, bool wake);
@@ -214,6 +219,7 @@ private:
     std::vector<Collider*> colliders_;
     std::vector<RigidBody*> bodies_;
     std::map<PairKey, Pair> pairs_;
+    std::vector<Transform*> changed_;
     std::array<uint32_t, 32> matrix_;
     uint64_t stepCount_ = 0;
     bool ownersDirty_ = true;
