@@ -89,7 +89,8 @@ void Run(benchmark::State& state, int bodies, int agentCount) {
 void BM_RaycastAmong1000Colliders(benchmark::State& state) {
     Runtime runtime;
     runtime.Scenes().CreateScene("Bench");
-    for (int i = 0; i < 1000; ++i) Box("Static", {static_cast<float>(i % 40), 0, static_cast<float>(i / 40)}, {1, 1, 1});
+    for (int i = 0; i < 1000; ++i)
+        Box("Static", {static_cast<float>(i % 40), 0, static_cast<float>(i / 40)}, {1, 1, 1});
     runtime.Step();
     for (auto _ : state) benchmark::DoNotOptimize(Physics::Raycast({0.5f, 5, 0.5f}, {0, -1, 0}));
 }

@@ -19,8 +19,8 @@ inline void PrintTo(const vec3& v, std::ostream* os) { *os << "(" << v.x << ", "
 namespace test {
 
 // A vector within `tolerance` of `expected`.
-MATCHER_P2(Near, expected, tolerance, "is within " + ::testing::PrintToString(tolerance) + " of " +
-                                          ::testing::PrintToString(expected)) {
+MATCHER_P2(Near, expected, tolerance,
+           "is within " + ::testing::PrintToString(tolerance) + " of " + ::testing::PrintToString(expected)) {
     return glm::length(arg - expected) <= tolerance;
 }
 

@@ -115,8 +115,8 @@ bool FillSolids(rcContext& ctx, const NavGeometry& g, const rcConfig& cfg, rcHei
                 const auto span = VerticalSpan(s, x, z);
                 if (!span) continue;
                 const int smin = std::max(0, static_cast<int>(std::floor((span->first - hf.bmin[1]) / cfg.ch)));
-                const int smax = std::min(RC_SPAN_MAX_HEIGHT,
-                                          static_cast<int>(std::ceil((span->second - hf.bmin[1]) / cfg.ch)));
+                const int smax =
+                    std::min(RC_SPAN_MAX_HEIGHT, static_cast<int>(std::ceil((span->second - hf.bmin[1]) / cfg.ch)));
                 if (smax <= smin) continue;
                 if (!rcAddSpan(&ctx, hf, cx, cz, static_cast<unsigned short>(smin), static_cast<unsigned short>(smax),
                                RC_NULL_AREA, cfg.walkableClimb)) {
@@ -129,8 +129,8 @@ bool FillSolids(rcContext& ctx, const NavGeometry& g, const rcConfig& cfg, rcHei
 }
 
 // One tile's walkable layers, added to the cache.
-bool RasterizeTile(rcContext& ctx, const NavGeometry& g, const std::vector<unsigned char>& areas, rcConfig cfg,
-                   int tx, int tz, dtTileCache& cache, dtTileCacheCompressor& compressor) {
+bool RasterizeTile(rcContext& ctx, const NavGeometry& g, const std::vector<unsigned char>& areas, rcConfig cfg, int tx,
+                   int tz, dtTileCache& cache, dtTileCacheCompressor& compressor) {
     const float tileWorld = cfg.tileSize * cfg.cs;
     cfg.bmin[0] = g.min.x + tx * tileWorld - cfg.borderSize * cfg.cs;
     cfg.bmin[1] = g.min.y;

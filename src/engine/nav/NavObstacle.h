@@ -17,7 +17,7 @@ public:
     ~NavObstacle() override;
     NavObstacleShape shape = NavObstacleShape::Box;
     Vec3 center{0, 0, 0};
-    Vec3 size{1, 1, 1};  // box
+    Vec3 size{1, 1, 1};   // box
     float radius = 0.5f;  // capsule
     float height = 2;     // capsule
     bool carving = false;

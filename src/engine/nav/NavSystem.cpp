@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "engine/content/Content.h"
 #include "engine/content/Fields.h"
@@ -14,7 +15,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavMeshBuilder.h"
-#include "engine/physics/CharacterMover.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/ShapeGeometry.h"
 #include "engine/scene/Layers.h"
@@ -109,18 +109,19 @@ void NavSystem::LoadSettings() {
     const Json& nav = doc["navigation"];
     detail::ExpectType(nav, nav.is_object(), "an object", ctx);
     NavSettings& s = settings_;
+    const std::pair<const char*, float*> floats[] = {{"agentRadius", &s.agentRadius}, {"agentHeight", &s.agentHeight},
+                                                     {"agentClimb", &s.agentClimb},   {"agentSlope", &s.agentSlope},
+                                                     {"cellSize", &s.cellSize},       {"cellHeight", &s.cellHeight}};
+    const std::pair<const char*, int*> ints[] = {
+        {"tileSize", &s.tileSize}, {"maxAgents", &s.maxAgents}, {"maxObstacles", &s.maxObstacles}};
     for (const auto& [key, value] : nav.items()) {
         PathGuard k(ctx, key);
-        if (key == "agentRadius") FieldCodec<float>::Read(value, s.agentRadius, ctx);
-        else if (key == "agentHeight") FieldCodec<float>::Read(value, s.agentHeight, ctx);
-        else if (key == "agentClimb") FieldCodec<float>::Read(value, s.agentClimb, ctx);
-        else if (key == "agentSlope") FieldCodec<float>::Read(value, s.agentSlope, ctx);
-        else if (key == "cellSize") FieldCodec<float>::Read(value, s.cellSize, ctx);
-        else if (key == "cellHeight") FieldCodec<float>::Read(value, s.cellHeight, ctx);
-        else if (key == "tileSize") FieldCodec<int>::Read(value, s.tileSize, ctx);
-        else if (key == "maxAgents") FieldCodec<int>::Read(value, s.maxAgents, ctx);
-        else if (key == "maxObstacles") FieldCodec<int>::Read(value, s.maxObstacles, ctx);
-        else if (key == "layers") {
+        auto isKey = [&key](const auto& entry) { return key == entry.first; };
+        if (auto f = std::find_if(std::begin(floats), std::end(floats), isKey); f != std::end(floats)) {
+            FieldCodec<float>::Read(value, *f->second, ctx);
+        } else if (auto i = std::find_if(std::begin(ints), std::end(ints), isKey); i != std::end(ints)) {
+            FieldCodec<int>::Read(value, *i->second, ctx);
+        } else if (key == "layers") {
             std::vector<std::string> names;
             FieldCodec<std::vector<std::string>>::Read(value, names, ctx);
             s.layers = 0;

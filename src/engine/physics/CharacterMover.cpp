@@ -123,8 +123,7 @@ private:
         r.flags = r.flags | CollisionFlags::Below;
         const bool walkable = SupportNormal(*hit, p).y >= cosLimit_ - 1e-4f;
         const float startBottom = start.y - shape_.halfHeight - shape_.radius;
-        if (stepped && p.y > start.y + 1e-4f &&
-            (!walkable || hit->point.y > startBottom + mover_.stepOffset + 1e-3f)) {
+        if (stepped && p.y > start.y + 1e-4f && (!walkable || hit->point.y > startBottom + mover_.stepOffset + 1e-3f)) {
             r.rejected = true;
         }
         r.grounded = walkable;

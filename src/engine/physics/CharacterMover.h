@@ -10,7 +10,9 @@ enum class CollisionFlags : uint8_t { None = 0, Sides = 1, Above = 2, Below = 4 
 inline CollisionFlags operator|(CollisionFlags a, CollisionFlags b) {
     return static_cast<CollisionFlags>(static_cast<uint8_t>(a) | static_cast<uint8_t>(b));
 }
-inline bool Any(CollisionFlags set, CollisionFlags f) { return (static_cast<uint8_t>(set) & static_cast<uint8_t>(f)) != 0; }
+inline bool Any(CollisionFlags set, CollisionFlags f) {
+    return (static_cast<uint8_t>(set) & static_cast<uint8_t>(f)) != 0;
+}
 
 // A walking character's upright capsule, moved by code rather than by the simulation: Move slides
 // along walls, climbs steps up to `stepOffset`, follows slopes up to `slopeLimit` and stays on the

@@ -22,10 +22,10 @@ enum class ShapeKind : uint8_t { Box, Sphere, Capsule, Mesh };
 // A collider's shape in its own frame, before the object's scale.
 struct ColliderShape {
     ShapeKind kind = ShapeKind::Box;
-    Vec3 size{1, 1, 1};  // box
-    float radius = 0.5f;  // sphere, capsule
-    float height = 2;     // capsule, end to end
-    int direction = 1;    // capsule axis: 0 x, 1 y, 2 z
+    Vec3 size{1, 1, 1};                           // box
+    float radius = 0.5f;                          // sphere, capsule
+    float height = 2;                             // capsule, end to end
+    int direction = 1;                            // capsule axis: 0 x, 1 y, 2 z
     const std::vector<Vec3>* vertices = nullptr;  // mesh
     const std::vector<int>* triangles = nullptr;
     uint64_t meshVersion = 0;

@@ -49,8 +49,8 @@ std::vector<Collider*> Physics::OverlapBox(const Vec3& center, const Vec3& halfE
     return PhysicsWorld::Get().OverlapBox(center, halfExtents, rotation, layerMask, triggers);
 }
 
-int Physics::OverlapBox(const Vec3& center, const Vec3& halfExtents, std::span<Collider*> results,
-                        const Quat& rotation, uint32_t layerMask, QueryTriggers triggers) {
+int Physics::OverlapBox(const Vec3& center, const Vec3& halfExtents, std::span<Collider*> results, const Quat& rotation,
+                        uint32_t layerMask, QueryTriggers triggers) {
     return CopyInto(PhysicsWorld::Get().OverlapBox(center, halfExtents, rotation, layerMask, triggers), results);
 }
 

@@ -52,8 +52,7 @@ public:
                                              uint32_t layerMask = kDefaultRaycastLayers,
                                              QueryTriggers triggers = QueryTriggers::UseGlobal);
     // Every collider along the ray, nearest first, once each.
-    static std::vector<RaycastHit> RaycastAll(const Vec3& origin, const Vec3& direction,
-                                              float maxDistance = kInfinity,
+    static std::vector<RaycastHit> RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance = kInfinity,
                                               uint32_t layerMask = kDefaultRaycastLayers,
                                               QueryTriggers triggers = QueryTriggers::UseGlobal);
     // The first collider a sphere of that radius meets when swept along the direction.

@@ -208,7 +208,8 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3&
         return a.fraction != b.fraction ? a.fraction < b.fraction : a.collider->Id() < b.collider->Id();
     });
     for (const auto& h : cb.hits) {
-        out.push_back(MakeHit(*h.collider, origin + dir * (length * h.fraction), FromBt(h.normal), length * h.fraction));
+        out.push_back(
+            MakeHit(*h.collider, origin + dir * (length * h.fraction), FromBt(h.normal), length * h.fraction));
     }
     return out;
 }

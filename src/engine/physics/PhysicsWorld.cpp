@@ -11,7 +11,6 @@
 #include "engine/content/Fields.h"
 #include "engine/content/LoadContext.h"
 #include "engine/core/Time.h"
-#include "engine/physics/CharacterMover.h"
 #include "engine/physics/ShapeGeometry.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
@@ -59,8 +58,8 @@ PhysicsWorld::PhysicsWorld() {
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       config_.get());
+    world_ =
+        std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
     matrix_.fill(kAllLayers);
     LoadSettings();
     world_->setGravity(ToBt(gravity));
@@ -419,7 +418,8 @@ void PhysicsWorld::BuildBody(RigidBody& b) {
     auto& s = *b.state_;
     TakeBodyOutOfWorld(b);
     const BodyParams p = ParamsOf(b);
-    std::sort(s.children.begin(), s.children.end(), [](const Collider* x, const Collider* y) { return x->Id() < y->Id(); });
+    std::sort(s.children.begin(), s.children.end(),
+              [](const Collider* x, const Collider* y) { return x->Id() < y->Id(); });
 
     // The centre of mass weighs each child's centre by its volume.
     const Transform& t = b.GetTransform();
@@ -477,7 +477,8 @@ void PhysicsWorld::BuildBody(RigidBody& b) {
     rb.setMassProps(mass, inertia);
     rb.updateInertiaTensor();
     // Bullet marks mass 0 as static; a kinematic body must not be.
-    int flags = rb.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+    int flags =
+        rb.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
     if (p.isKinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     rb.setCollisionFlags(flags);
     if (p.isKinematic != s.wasKinematic) {
@@ -671,7 +672,9 @@ bool PhysicsWorld::HasBody(const Collider& c) {
     return c.state_->body != nullptr || c.state_->applied.role == Role::Mover;
 }
 
-bool PhysicsWorld::IsStaticSolid(const Collider& c) { return c.state_->built && c.state_->applied.role == Role::Static; }
+bool PhysicsWorld::IsStaticSolid(const Collider& c) {
+    return c.state_->built && c.state_->applied.role == Role::Static;
+}
 
 bool PhysicsWorld::IsDynamic(const Collider& c) {
     const RigidBody* b = c.state_->body;

@@ -136,13 +136,12 @@ public:
     std::optional<RaycastHit> SphereCast(const Vec3& origin, float radius, const Vec3& direction, float maxDistance,
                                          uint32_t mask, QueryTriggers triggers);
     std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, uint32_t mask, QueryTriggers triggers);
-    std::vector<Collider*> OverlapBox(const Vec3& center, const Vec3& halfExtents, const Quat& rotation,
-                                      uint32_t mask, QueryTriggers triggers);
+    std::vector<Collider*> OverlapBox(const Vec3& center, const Vec3& halfExtents, const Quat& rotation, uint32_t mask,
+                                      QueryTriggers triggers);
 
     // For CharacterMover: the first solid a capsule meets moving from `from` to `to`, and the
     // deepest overlap at a position (as a push out of it), ignoring the mover itself.
-    std::optional<physics_detail::SweepHit> SweepCapsule(const CharacterMover& mover, const Vec3& from,
-                                                         const Vec3& to);
+    std::optional<physics_detail::SweepHit> SweepCapsule(const CharacterMover& mover, const Vec3& from, const Vec3& to);
     std::optional<Vec3> CapsulePushOut(const CharacterMover& mover, const Vec3& at);
     // A ray for the character's ground probe, with the same filter as its sweeps.
     std::optional<RaycastHit> MoverRay(const CharacterMover& mover, const Vec3& from, const Vec3& to);

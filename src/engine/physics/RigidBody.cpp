@@ -26,9 +26,7 @@ btRigidBody* Ready(RigidBody& b, const std::unique_ptr<BodyState>& s) {
 }
 }  // namespace
 
-Vec3 RigidBody::Velocity() const {
-    return state_->inWorld ? FromBt(state_->body->getLinearVelocity()) : Vec3(0);
-}
+Vec3 RigidBody::Velocity() const { return state_->inWorld ? FromBt(state_->body->getLinearVelocity()) : Vec3(0); }
 
 void RigidBody::SetVelocity(const Vec3& v) {
     btRigidBody* rb = Ready(*this, state_);
@@ -147,9 +145,7 @@ void RigidBody::WakeUp() {
     if (btRigidBody* rb = Ready(*this, state_)) rb->activate(true);
 }
 
-bool RigidBody::IsSleeping() const {
-    return state_->inWorld && state_->body->getActivationState() == ISLAND_SLEEPING;
-}
+bool RigidBody::IsSleeping() const { return state_->inWorld && state_->body->getActivationState() == ISLAND_SLEEPING; }
 
 void RigidBody::Describe(Fields<RigidBody>& f) {
     f("mass", &RigidBody::mass)("drag", &RigidBody::drag)("angularDrag", &RigidBody::angularDrag);
@@ -163,7 +159,8 @@ void FieldCodec<BodyConstraints, void>::Read(const Json& v, BodyConstraints& out
     auto one = [&ctx](const Json& item) -> uint8_t {
         if (item.is_string()) {
             BodyConstraints c;
-            if (!EnumParse(item.get<std::string>(), c)) ctx.Fail("'" + item.get<std::string>() + "' is not a BodyConstraints");
+            if (!EnumParse(item.get<std::string>(), c))
+                ctx.Fail("'" + item.get<std::string>() + "' is not a BodyConstraints");
             return static_cast<uint8_t>(c);
         }
         detail::ExpectType(item, item.is_number_integer(), "a constraint name or number", ctx);

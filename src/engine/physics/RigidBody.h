@@ -20,8 +20,8 @@ ENGINE_ENUM(ForceMode, uint8_t, Force, Acceleration, Impulse, VelocityChange)
 // Axes a body may not move along or turn about. Combine with |; content gives a name, a list of
 // names or the number.
 ENGINE_ENUM(BodyConstraints, uint8_t, None = 0, FreezePositionX = 2, FreezePositionY = 4, FreezePositionZ = 8,
-            FreezeRotationX = 16, FreezeRotationY = 32, FreezeRotationZ = 64, FreezePosition = 14,
-            FreezeRotation = 112, FreezeAll = 126)
+            FreezeRotationX = 16, FreezeRotationY = 32, FreezeRotationZ = 64, FreezePosition = 14, FreezeRotation = 112,
+            FreezeAll = 126)
 
 inline BodyConstraints operator|(BodyConstraints a, BodyConstraints b) {
     return static_cast<BodyConstraints>(static_cast<uint8_t>(a) | static_cast<uint8_t>(b));

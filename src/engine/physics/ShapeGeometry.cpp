@@ -77,7 +77,8 @@ void AppendRounded(const WorldShape& s, float halfHeight, std::vector<Vec3>& ver
             tris.insert(tris.end(), {ring(r, k), ring(r + 1, k + 1), ring(r + 1, k)});
         }
     }
-    for (int k = 0; k < kSegments; ++k) tris.insert(tris.end(), {top, ring(ringCount - 1, k), ring(ringCount - 1, k + 1)});
+    for (int k = 0; k < kSegments; ++k)
+        tris.insert(tris.end(), {top, ring(ringCount - 1, k), ring(ringCount - 1, k + 1)});
 }
 }  // namespace
 

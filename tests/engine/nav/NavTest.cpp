@@ -85,7 +85,7 @@ TEST_F(NavRoomTest, SampleFindsTheFloorNearAPointAndNothingFarAboveIt) {
     EXPECT_THAT(near->position, Near(Vec3(3, 0, 4), 1e-3f));
     EXPECT_NEAR(near->distance, 0.2f, 1e-3f);
     EXPECT_FALSE(NavMesh::Sample({3, 5, 4}, 1));
-    EXPECT_FALSE(NavMesh::Sample({20, 0, 0}, 1));  // beyond the floor
+    EXPECT_FALSE(NavMesh::Sample({20, 0, 0}, 1));    // beyond the floor
     EXPECT_FALSE(NavMesh::Sample({0, 0, 0}, 0.5f));  // under the crate
 }
 

@@ -90,8 +90,8 @@ INSTANTIATE_TEST_SUITE_P(Heights, StepTest,
                          });
 
 TEST_F(CharacterMoverTest, KeepsToTheGroundDownAStepButFallsOffALedge) {
-    test::StaticBox("Low", {3, 0.1f, -5}, {4, 0.2f, 4});   // top at 0.2, ending at x = 5
-    test::StaticBox("High", {3, 0.5f, -15}, {4, 1, 4});    // top at 1, ending at x = 5
+    test::StaticBox("Low", {3, 0.1f, -5}, {4, 0.2f, 4});  // top at 0.2, ending at x = 5
+    test::StaticBox("High", {3, 0.5f, -15}, {4, 1, 4});   // top at 1, ending at x = 5
     player->GetTransform().SetPosition({3, 0.2f, -5});
     Walk({0, 0, 0}, 3);
     bool alwaysGrounded = true;

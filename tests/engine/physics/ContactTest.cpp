@@ -129,7 +129,7 @@ TEST(Collision, EnterCarriesThePointNormalAndRelativeVelocityAndExitFollowsSepar
     ASSERT_GE(hit.ContactCount(), 1);
     EXPECT_THAT(hit.GetContact(0).point, Near(Vec3(1, 0, 2), 0.05f));
     EXPECT_THAT(hit.GetContact(0).normal, Near(Vec3(0, 1, 0), 1e-3f));  // from the floor towards the ball
-    EXPECT_GT(hit.relativeVelocity.y, 3);                                  // the floor comes up at the ball
+    EXPECT_GT(hit.relativeVelocity.y, 3);                               // the floor comes up at the ball
     ASSERT_EQ(floorLog->Count("CollisionEnter:Ball"), 1);
     EXPECT_EQ(floorLog->collisions.front().rigidBody, body);
     EXPECT_THAT(floorLog->collisions.front().GetContact(0).normal, Near(Vec3(0, -1, 0), 1e-3f));

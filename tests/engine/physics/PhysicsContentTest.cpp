@@ -52,7 +52,7 @@ TEST_F(PhysicsContentTest, ScenesAuthorBodiesAndCollidersAndProjectSettingsApply
     // The crate's box sits 0.25 above its pivot, so the pivot comes to rest on the floor.
     EXPECT_NEAR(FindObject("Crate")->GetTransform().Position().y, 0, 0.01f);
     EXPECT_LT(FindObject("Ghost")->GetTransform().Position().y, -1);  // Ghost passes through Default
-    EXPECT_FALSE(Physics::Raycast({5, 5, 0}, {0, -1, 0}, 4.5f));     // triggers are not hit by default
+    EXPECT_FALSE(Physics::Raycast({5, 5, 0}, {0, -1, 0}, 4.5f));      // triggers are not hit by default
     EXPECT_TRUE(Physics::Raycast({5, 5, 0}, {0, -1, 0}, 4.5f, kAllLayers, QueryTriggers::Collide));
 }
 

@@ -105,7 +105,7 @@ TEST_F(QueryTest, QueriesSeeATransformMovedThisFrame) {
 
 TEST_F(QueryTest, OverlapSphereReturnsExactlyTheCollidersInside) {
     const Vec3 c(10, 1.5f, 10);
-    SceneObject* near = test::StaticBox("Near", c + Vec3(1.4f, 0, 0), {1, 1, 1});  // face at 0.9
+    SceneObject* near = test::StaticBox("Near", c + Vec3(1.4f, 0, 0), {1, 1, 1});         // face at 0.9
     SceneObject* outside = test::StaticBox("Outside", c + Vec3(0, 0, 1.55f), {1, 1, 1});  // face at 1.05
     // A corner at distance sqrt(3) * 0.6 ≈ 1.04 > 1, though the box's bounds reach into the sphere.
     SceneObject* corner = test::StaticBox("Corner", c + Vec3(1.1f, 1.1f, 1.1f), {1, 1, 1});
@@ -189,7 +189,7 @@ TEST(ClosestPoint, SphereCapsuleAndMeshGiveTheirNearestSurfacePoint) {
     auto* mesh = m->AddComponent<MeshCollider>();
     mesh->SetMesh({{0, 0, 0}, {2, 0, 0}, {0, 0, 2}}, {0, 2, 1});
     EXPECT_THAT(mesh->ClosestPoint({0.5f, 3, 20.5f}), Near(Vec3(0.5f, 0, 20.5f), 1e-5f));  // on the face
-    EXPECT_THAT(mesh->ClosestPoint({-1, 0, 19}), Near(Vec3(0, 0, 20), 1e-5f));         // at a vertex
+    EXPECT_THAT(mesh->ClosestPoint({-1, 0, 19}), Near(Vec3(0, 0, 20), 1e-5f));             // at a vertex
     EXPECT_THAT(mesh->GetBounds().Max(), Near(Vec3(2, 0, 22), 1e-5f));
 }
 

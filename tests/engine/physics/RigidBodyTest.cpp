@@ -23,8 +23,8 @@ TEST_F(RigidBodyTest, BoxDroppedFromTwoMetresComesToRestOnTheFloorWithinTwoSecon
     int restFrame = -1;
     for (int frame = 1; frame <= 150; ++frame) {
         world.Step();
-        const bool resting = glm::length(body->Velocity()) < 0.01f &&
-                             std::abs(box->GetTransform().Position().y - 0.5f) < 0.01f;
+        const bool resting =
+            glm::length(body->Velocity()) < 0.01f && std::abs(box->GetTransform().Position().y - 0.5f) < 0.01f;
         if (resting && restFrame < 0) restFrame = frame;
         if (!resting) restFrame = -1;
     }
@@ -64,7 +64,8 @@ TEST_P(ForceModeTest, EachModeScalesByMassAndStepAsDocumented) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ForceModeTest,
-                         ::testing::Values(ForceCase{ForceMode::Force, 0.02f}, ForceCase{ForceMode::Acceleration, 0.04f},
+                         ::testing::Values(ForceCase{ForceMode::Force, 0.02f},
+                                           ForceCase{ForceMode::Acceleration, 0.04f},
                                            ForceCase{ForceMode::Impulse, 1.0f},
                                            ForceCase{ForceMode::VelocityChange, 2.0f}),
                          [](const auto& info) { return EnumName(info.param.mode); });
