@@ -64,7 +64,7 @@ private:
     bool arrived_ = false;
     std::optional<Vec3> destination_;
     Vec3 lastPosition_{0, 0, 0};
-    float appliedParams_[5] = {-1, -1, -1, -1, -1};
+    float appliedParams_[4] = {-1, -1, -1, -1};
 };
 
 }  // namespace engine
