@@ -8,6 +8,8 @@
 #include "engine/content/LoadContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Localization.h"
 #include "engine/platform/NumberFormat.h"
 #include "engine/runtime/Runtime.h"
@@ -252,4 +254,40 @@ std::string Utils::GetWeekTimeID(const engine::DateTime& d) {
     engine::DateTime::TryMake(thursday.Year(), 1, 1, 0, 0, 0, d.Kind(), janFirst);
     const int week = static_cast<int>(thursday.SecondsSince(janFirst) / 86'400.0) / 7 + 1;
     return std::to_string(week) + "_" + std::to_string(d.Year());
+}
+
+bool Utils::GetRandomPointOnNavMesh(const engine::Vec3& center, float radius, engine::Vec3& result, int tryTime) {
+    auto& rng = engine::Random::Global();
+    for (int i = 0; i < tryTime; ++i) {
+        // A point inside the unit sphere, by rejection.
+        engine::Vec3 p;
+        do {
+            p = {rng.Range(-1.0f, 1.0f), rng.Range(-1.0f, 1.0f), rng.Range(-1.0f, 1.0f)};
+        } while (glm::dot(p, p) > 1.0f);
+        const engine::Vec3 candidate{center.x + p.x * radius, center.y, center.z + p.z * radius};
+        if (auto hit = engine::NavMesh::Sample(candidate, 2.0f)) {
+            result = hit->position;
+            return true;
+        }
+    }
+    result = engine::Vec3(0);
+    return false;
+}
+
+std::vector<Utils::ConeHit> Utils::OverlapCone(const engine::Vec3& origin, const engine::Vec3& direction,
+                                               float distance, float coneAngle, uint32_t mask,
+                                               engine::QueryTriggers triggers) {
+    std::vector<ConeHit> hits;
+    const engine::Vec3 axis = glm::length(direction) > 0 ? glm::normalize(direction) : direction;
+    for (engine::Collider* c : engine::Physics::OverlapSphere(origin, distance, mask, triggers)) {
+        const engine::Vec3 to = c->ClosestPoint(origin) - origin;
+        float angle = 0;
+        const float lengths = glm::length(axis) * glm::length(to);
+        if (lengths >= 1e-15f) {
+            angle = glm::degrees(std::acos(std::clamp(glm::dot(axis, to) / lengths, -1.0f, 1.0f)));
+        }
+        if (angle <= coneAngle) hits.push_back({c, angle});
+    }
+    std::stable_sort(hits.begin(), hits.end(), [](const ConeHit& a, const ConeHit& b) { return a.angle < b.angle; });
+    return hits;
 }

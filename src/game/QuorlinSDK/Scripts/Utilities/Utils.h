@@ -12,6 +12,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Physics.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/SceneObject.h"
 
@@ -66,6 +67,20 @@ public:
     // True when two boxes of the given sizes centred on the positions overlap (touching counts).
     static bool IsCollider(const engine::Vec2& posA, const engine::Vec2& sizeA, const engine::Vec2& posB,
                            const engine::Vec2& sizeB);
+
+    // ---- Navigation and physics ----
+    // Up to `tryTime` random points within `radius` around `center` (same height), each sampled on the
+    // nav mesh within 2; the first hit is returned. False and the zero vector when none is found.
+    static bool GetRandomPointOnNavMesh(const engine::Vec3& center, float radius, engine::Vec3& result, int tryTime);
+    struct ConeHit {
+        engine::Collider* collider;
+        float angle;
+    };
+    // The colliders within `distance` whose closest point lies within `coneAngle` degrees of the
+    // direction, nearest to the axis first (ties keep the sphere query's order).
+    static std::vector<ConeHit> OverlapCone(const engine::Vec3& origin, const engine::Vec3& direction, float distance,
+                                            float coneAngle, uint32_t mask,
+                                            engine::QueryTriggers triggers = engine::QueryTriggers::UseGlobal);
 
     // ---- Objects ----
     // Destroys every child, last first, at the end of the frame (or at once).
