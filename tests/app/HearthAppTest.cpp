@@ -4,17 +4,18 @@
 #include <cstdio>
 #include <string>
 
+#include "support/HearthRun.h"
 #include "support/TestWorld.h"
 
 namespace {
 
-struct RunResult {
+struct test::HearthRun {
     int exitCode = -1;
     std::string output;
 };
 
-RunResult RunHearth(const std::string& args, const std::string& env = "") {
-    RunResult r;
+test::HearthRun test::RunHearth(const std::string& args, const std::string& env = "") {
+    test::HearthRun r;
     // Mesa's software driver keeps allocations the leak checker cannot attribute to us.
     const std::string cmd = "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 " + env + " " +
                             std::string(HEARTH_BINARY) + " " + args + " 2>&1";
@@ -29,7 +30,7 @@ RunResult RunHearth(const std::string& args, const std::string& env = "") {
 
 TEST(HearthAppTest, HeadlessRunOfAHundredFramesExitsCleanlyAndReportsItsSpeed) {
     test::TempDir data;
-    const RunResult r = RunHearth("--headless --frames 100 --content " + std::string(HEARTH_CONTENT_DIR) +
+    const test::HearthRun r = test::RunHearth("--headless --frames 100 --content " + std::string(HEARTH_CONTENT_DIR) +
                                   " --data-dir " + data.Path());
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("ran 100 frames (2.00 s of game time)"), std::string::npos) << r.output;
@@ -37,7 +38,7 @@ TEST(HearthAppTest, HeadlessRunOfAHundredFramesExitsCleanlyAndReportsItsSpeed) {
 }
 
 TEST(HearthAppTest, BadOptionsAreRefusedWithTheUsage) {
-    const RunResult r = RunHearth("--frames many");
+    const test::HearthRun r = test::RunHearth("--frames many");
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.output.find("--frames takes a whole number"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("usage: hearth"), std::string::npos);
@@ -48,7 +49,7 @@ TEST(HearthAppTest, BrokenContentFailsWithTheFileAndPath) {
     content.Write("project.json", R"({"scenes": ["scenes/a.json"]})");
     content.Write("scenes/a.json", R"({"objects": [{"components": [{"type": "NoSuchThing"}]}]})");
     test::TempDir data;
-    const RunResult r = RunHearth("--frames 1 --content " + content.Path() + " --data-dir " + data.Path());
+    const test::HearthRun r = test::RunHearth("--frames 1 --content " + content.Path() + " --data-dir " + data.Path());
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.output.find("scenes/a.json: /objects/0/components/0/type: unknown type 'NoSuchThing'"),
               std::string::npos)
@@ -64,7 +65,7 @@ namespace {
 TEST(HearthAppTest, ScreenshotRendersOffscreenWithoutADisplay) {
     test::TempDir dir;
     const std::string png = dir.Path() + "/shot.png";
-    const RunResult r = RunHearth("--screenshot " + png + " --frames 3 --content " + std::string(HEARTH_CONTENT_DIR) +
+    const test::HearthRun r = test::RunHearth("--screenshot " + png + " --frames 3 --content " + std::string(HEARTH_CONTENT_DIR) +
                                   " --data-dir " + dir.Path());
     ASSERT_EQ(r.exitCode, 0) << r.output;
     int w = 0, h = 0, n = 0;
@@ -96,7 +97,7 @@ TEST(HearthAppTest, ScreenshotShowsTheSceneThroughItsCameraAndStatsReportFrameTi
         {"name": "Box", "position": [0, 0, 4], "components": [{"type": "MeshFilter", "primitive": "Box"},
             {"type": "MeshView", "materials": [{"$asset": "looks.json#red"}]}]}]})");
     const std::string png = dir.Path() + "/shot.png";
-    const RunResult r = RunHearth("--screenshot " + png + " --frames 5 --stats --content " + dir.Path() +
+    const test::HearthRun r = test::RunHearth("--screenshot " + png + " --frames 5 --stats --content " + dir.Path() +
                                   "/content --data-dir " + dir.Path());
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("frame time over 5 frames on "), std::string::npos) << r.output;
@@ -128,7 +129,7 @@ TEST(HearthAppTest, OnlyAWindowedRunSwitchesSoundToOpenAL) {
         test::TempDir dir;
         std::string mode = c.mode;
         if (mode == "--screenshot") mode += " " + dir.Path() + "/shot.png";
-        const RunResult r = RunHearth(
+        const test::HearthRun r = test::RunHearth(
             mode + " --frames 2 --content " + HEARTH_CONTENT_DIR + " --data-dir " + dir.Path(), "ALSOFT_DRIVERS=null");
         ASSERT_EQ(r.exitCode, 0) << r.output;
         EXPECT_EQ(r.output.find("sound through OpenAL") != std::string::npos, c.openAL) << r.output;
