@@ -9,25 +9,6 @@
 
 namespace {
 
-struct test::HearthRun {
-    int exitCode = -1;
-    std::string output;
-};
-
-test::HearthRun test::RunHearth(const std::string& args, const std::string& env = "") {
-    test::HearthRun r;
-    // Mesa's software driver keeps allocations the leak checker cannot attribute to us.
-    const std::string cmd = "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 " + env + " " +
-                            std::string(HEARTH_BINARY) + " " + args + " 2>&1";
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 512> buf{};
-    while (fgets(buf.data(), buf.size(), pipe)) r.output += buf.data();
-    const int status = pclose(pipe);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
 TEST(HearthAppTest, HeadlessRunOfAHundredFramesExitsCleanlyAndReportsItsSpeed) {
     test::TempDir data;
     const test::HearthRun r = test::RunHearth("--headless --frames 100 --content " + std::string(HEARTH_CONTENT_DIR) +

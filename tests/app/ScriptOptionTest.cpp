@@ -10,24 +10,6 @@
 
 namespace {
 
-struct AppRun {
-    int exitCode = -1;
-    std::string output;
-};
-
-AppRun test::RunHearth(const std::string& args) {
-    AppRun r;
-    const std::string cmd =
-        "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 " + std::string(HEARTH_BINARY) + " " + args + " 2>&1";
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 512> buf{};
-    while (fgets(buf.data(), buf.size(), pipe)) r.output += buf.data();
-    const int status = pclose(pipe);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
 class ScriptOptionTest : public ::testing::Test {
 protected:
     std::string Common() { return "--content " + std::string(HEARTH_CONTENT_DIR) + " --data-dir " + data.Path(); }
