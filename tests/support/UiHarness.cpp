@@ -17,10 +17,11 @@
 namespace test {
 
 namespace {
-const engine::SceneObject* FindNamed(const engine::SceneObject& obj, std::string_view name) {
+const engine::SceneObject* FindNamed(const engine::SceneObject& obj, std::string_view name, bool activeOnly) {
+    if (activeOnly && !obj.ActiveInHierarchy()) return nullptr;
     if (obj.name == name) return &obj;
     for (const auto& child : obj.Children()) {
-        if (const auto* found = FindNamed(*child, name)) return found;
+        if (const auto* found = FindNamed(*child, name, activeOnly)) return found;
     }
     return nullptr;
 }
@@ -33,9 +34,9 @@ const engine::SceneObject* FindChildNamed(const engine::SceneObject& obj, std::s
 }
 
 // The first segment anywhere (depth first), the rest as direct children.
-const engine::SceneObject* FindPath(const engine::SceneObject& from, std::string_view path) {
+const engine::SceneObject* FindPath(const engine::SceneObject& from, std::string_view path, bool activeOnly) {
     size_t slash = path.find('/');
-    const engine::SceneObject* obj = FindNamed(from, path.substr(0, slash));
+    const engine::SceneObject* obj = FindNamed(from, path.substr(0, slash), activeOnly);
     while (obj && slash != std::string_view::npos) {
         path = path.substr(slash + 1);
         slash = path.find('/');
@@ -46,10 +47,18 @@ const engine::SceneObject* FindPath(const engine::SceneObject& from, std::string
 }  // namespace
 
 engine::SceneObject* UiHarness::Find(std::string_view nameOrPath, const engine::SceneObject* root) {
-    if (root) return const_cast<engine::SceneObject*>(FindPath(*root, nameOrPath));
-    for (engine::Scene* scene : engine::Runtime::Current().Scenes().AllScenes()) {
-        for (const auto& r : scene->Roots()) {
-            if (const auto* found = FindPath(*r, nameOrPath)) return const_cast<engine::SceneObject*>(found);
+    // Shown objects first, so a panel's node wins over the same node in an inactive template.
+    for (bool activeOnly : {true, false}) {
+        if (root) {
+            if (const auto* found = FindPath(*root, nameOrPath, activeOnly)) return const_cast<engine::SceneObject*>(found);
+            continue;
+        }
+        for (engine::Scene* scene : engine::Runtime::Current().Scenes().AllScenes()) {
+            for (const auto& r : scene->Roots()) {
+                if (const auto* found = FindPath(*r, nameOrPath, activeOnly)) {
+                    return const_cast<engine::SceneObject*>(found);
+                }
+            }
         }
     }
     return nullptr;

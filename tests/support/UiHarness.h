@@ -14,8 +14,8 @@ class UiHarness {
 public:
     explicit UiHarness(TestWorld& world) : world_(world) {}
 
-    // The first object of that name (or "a/b" path of names) in every loaded scene, active or
-    // not, depth first; under `root` when given. Null when there is none.
+    // The first object of that name (or "a/b" path of names) in every loaded scene, depth first,
+    // an active one before an inactive one; under `root` when given. Null when there is none.
     static engine::SceneObject* Find(std::string_view nameOrPath, const engine::SceneObject* root = nullptr);
     template <class T>
     static T* Get(std::string_view nameOrPath, const engine::SceneObject* root = nullptr) {
