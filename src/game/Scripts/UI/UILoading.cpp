@@ -4,9 +4,12 @@
 #include "engine/tween/Tweens.h"
 
 void UILoading::Progress(float p, float speed) {
+    if (_move.IsActive() && _moveTarget == p && _moveSpeed == speed) return;
     engine::Tweens::Kill(this);
+    _moveTarget = p;
+    _moveSpeed = speed;
     if (!progressBar) return;
-    engine::Tweens::To(
+    _move = engine::Tweens::To(
         progressBar.Get(), [](engine::UiSlider& s) { return s.Value(); },
         [](engine::UiSlider& s, float v) { s.SetValue(v); }, p, speed)
         .SetSpeedBased()
