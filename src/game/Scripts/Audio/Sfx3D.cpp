@@ -38,7 +38,10 @@ void Sfx3D::Play(engine::SoundClip* clip, bool isLoop) {
 }
 
 engine::Routine Sfx3D::StopWhenDone() {
-    co_await engine::WaitWhile([src = _audioSource] { return src && src->IsPlaying(); });
+    engine::Ref<engine::SoundSource> source = _audioSource;
+    do {
+        co_await engine::NextFrame{};
+    } while (source && source->IsPlaying());
     _stopRoutine = {};
     Stop();
 }

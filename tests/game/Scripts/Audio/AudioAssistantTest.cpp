@@ -113,11 +113,12 @@ TEST_F(AudioAssistantTest, MissingTracksPlayNothing) {
 }
 
 TEST_F(AudioAssistantTest, ASecondPlayerRemovesItself) {
-    engine::SceneObject* other = engine::CreateObject("Other");
-    other->AddComponent<AudioAssistant>();
+    engine::SceneObject* obj = engine::CreateObject("Other");
+    obj->AddComponent<AudioAssistant>();
+    engine::Ref<engine::SceneObject> other = obj;
     game.world.Step();
     EXPECT_EQ(AudioAssistant::Instance.Get(), game.audio);
-    EXPECT_FALSE(static_cast<bool>(engine::Ref<engine::SceneObject>(other)));
+    EXPECT_FALSE(static_cast<bool>(other));
 }
 
 class Sfx3DTest : public AudioAssistantTest {
