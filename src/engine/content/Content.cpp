@@ -358,7 +358,12 @@ SceneObject* Content::BuildNode(const Json& node, Scene& scene, SceneObject* par
                 if (!cj["id"].is_string()) ctx.Fail("an id is a string");
                 ctx.DefineId(cj["id"].get<std::string>(), c);
             }
-            ReadFields(*type, type->fromObject(c), cj, ctx, {"type", "id", "enabled"});
+            ReadFields(*type, type->fromObject(c), cj, ctx, {"type", "id", "enabled", "fields"});
+            // Fields may also sit under "fields", where names like "type" or "id" are free.
+            if (cj.contains("fields")) {
+                PathGuard gf(ctx, "fields");
+                ReadFields(*type, type->fromObject(c), cj["fields"], ctx);
+            }
         }
     }
 
@@ -512,7 +517,9 @@ Json WriteNode(const SceneObject& obj, SaveContext& ctx) {
         cj["id"] = ctx.localIds.at(c.get());
         cj["enabled"] = c->Enabled();
         void* self = type->fromObject(c.get());
-        for (const auto& field : type->fields) cj[field.name] = field.write(self, ctx);
+        Json fields = Json::object();
+        for (const auto& field : type->fields) fields[field.name] = field.write(self, ctx);
+        cj["fields"] = std::move(fields);
         comps.push_back(std::move(cj));
     }
     node["components"] = std::move(comps);

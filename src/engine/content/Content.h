@@ -20,7 +20,8 @@ class Transform;
 // (object trees to copy) and scenes, all JSON.
 //
 // A scene is {"objects": [node...]}. A node is {"id", "name", "tag", "layer", "active", "position",
-// "rotation" (Euler degrees), "scale", "components": [{"type", "id", "enabled", fields...}],
+// "rotation" (Euler degrees), "scale", "components": [{"type", "id", "enabled", fields...}] (fields
+// may also go under "fields", which frees the names "type", "id" and "enabled"),
 // "children": [node...]}, or a template instance {"template": path, "id", "name", "active",
 // "position", "rotation", "scale", "set": {"ComponentType": {fields...}}, "children": [...]}.
 // An asset file is {"type", fields...}, or a bundle {"assets": {"name": {"type", ...}}} whose entries

@@ -213,3 +213,23 @@ TEST(EnumTest, NamesAndValuesFollowTheDeclaration) {
 }
 
 }  // namespace
+
+// A component whose field is called "type", like a light's kind.
+class TestLamp : public Component {
+public:
+    std::string type = "Directional";
+    static void Describe(Fields<TestLamp>& f) { f("type", &TestLamp::type); }
+};
+ENGINE_REGISTER(TestLamp);
+
+namespace {
+
+TEST(ContentFieldsTest, FieldsNamedLikeComponentKeysGoUnderFieldsAndSurviveCopies) {
+    test::TestWorld world;
+    SceneObject* obj = world.Build(std::string(R"({"name": "lamp", "components": [{"type": "TestLamp", "fields": {"type": "Point"}}]})"));
+    EXPECT_EQ(obj->GetComponent<TestLamp>()->type, "Point");
+    SceneObject* copy = Instantiate(obj);
+    EXPECT_EQ(copy->GetComponent<TestLamp>()->type, "Point");
+}
+
+}  // namespace

@@ -79,7 +79,12 @@ void Sfx3D::OnDisable() {
     if (EventGlobalManager::HasInstance()) EventGlobalManager::Instance()->OnUpdateSetting.Remove(this, &Sfx3D::UpdateVolume);
 }
 
-void Sfx3D::OnDestroy() { Stop(); }
+void Sfx3D::OnDestroy() {
+    // The stop routine is global and refers to this component: it must not outlive it.
+    engine::StopRoutine(_stopRoutine);
+    _stopRoutine = {};
+    Stop();
+}
 
 void Sfx3D::Describe(engine::Fields<Sfx3D>& f) {
     f("audioSourcePrefab", &Sfx3D::audioSourcePrefab)("audioClip", &Sfx3D::audioClip);
