@@ -7,7 +7,19 @@
 #include "Scripts/Config/ConfigManager.h"
 #include "engine/content/LoadContext.h"
 #include "engine/core/Log.h"
+#include "Scripts/UI/GUIManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/Pointer.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Layers.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiGroup.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiScaler.h"
+#include "engine/ui/UiScrollView.h"
+#include "engine/ui/UiText.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Localization.h"
@@ -290,4 +302,130 @@ std::vector<Utils::ConeHit> Utils::OverlapCone(const engine::Vec3& origin, const
     }
     std::stable_sort(hits.begin(), hits.end(), [](const ConeHit& a, const ConeHit& b) { return a.angle < b.angle; });
     return hits;
+}
+
+bool Utils::HasElementAtMousePos() {
+    engine::EventSystem* events = engine::EventSystem::Find();
+    if (!events) return false;
+    const int ignore = engine::Layers::NameToLayer("Ignore Raycast");
+    for (const auto& hit : events->RaycastAll(engine::Pointer::Position())) {
+        if (hit.object && hit.object->layer != ignore) return true;
+    }
+    return false;
+}
+
+void Utils::SnapTo(engine::UiScrollView* scroller, engine::UiRect* child, float duration, float delay,
+                   std::function<void()> onComplete) {
+    if (!scroller || !scroller->content || !child) return;
+    engine::UiRect* content = scroller->content.Get();
+    const engine::Transform& space = scroller->GetTransform();
+    const engine::Vec3 c = space.InverseTransformPoint(content->GetTransform().Position());
+    const engine::Vec3 k = space.InverseTransformPoint(child->GetTransform().Position());
+    const engine::Vec2 target{c.x - (scroller->horizontal ? k.x : 0.0f), c.y - (scroller->vertical ? k.y : 0.0f)};
+    if (duration <= 0) {
+        content->SetAnchoredPosition(target);
+        if (onComplete) onComplete();
+        return;
+    }
+    auto tween = engine::Tweens::To(content, &engine::UiRect::AnchoredPosition, &engine::UiRect::SetAnchoredPosition,
+                                    target, duration);
+    tween.SetDelay(delay);
+    if (onComplete) tween.OnComplete(std::move(onComplete));
+}
+
+void Utils::SnapToItemAtIndex(engine::UiRect* content, int index, float itemHeight, float paddingTop, float spacing,
+                              float viewportHeight, float time, float delay, bool instant) {
+    if (!content) return;
+    const float contentHeight = content->GetRect().height;
+    if (viewportHeight > contentHeight) return;
+    float offset = (itemHeight + spacing) * static_cast<float>(index) + paddingTop;
+    if (index > 0) offset -= spacing;
+    const float target = std::min(offset, contentHeight - viewportHeight);
+    auto tween = engine::Tweens::To(
+        content, [](engine::UiRect& r) { return r.AnchoredPosition().y; },
+        [](engine::UiRect& r, float y) { r.SetAnchoredPosition({r.AnchoredPosition().x, y}); }, target,
+        instant ? 0.0f : time);
+    tween.SetDelay(delay);
+}
+
+float Utils::GetCanvasScaleFactor(const engine::UiScaler* scaler) {
+    if (!scaler) return 1;
+    GUIManager* gui = GUIManager::HasInstance() ? GUIManager::Instance() : nullptr;
+    const engine::UiScaler* root = gui && gui->rootCanvasScaler ? gui->rootCanvasScaler.Get() : scaler;
+    const engine::Vec2 screen = engine::Screen::Size();
+    const float w = root->referenceResolution.x / screen.x;
+    const float h = root->referenceResolution.y / screen.y;
+    switch (scaler->screenMatchMode) {
+        case engine::ScreenMatchMode::MatchWidthOrHeight:
+            return w + (h - w) * std::clamp(scaler->matchWidthOrHeight, 0.0f, 1.0f);
+        case engine::ScreenMatchMode::Expand: return std::max(w, h);
+        case engine::ScreenMatchMode::Shrink: return std::min(w, h);
+    }
+    return 1;
+}
+
+void Utils::ToggleDisplay(engine::UiGroup* group, bool display, bool hard, bool anim, float duration, float delay,
+                          std::function<void()> onComplete) {
+    if (!group) return;
+    const float alpha = display ? 1.0f : 0.0f;
+    if (hard) group->blocksRaycasts = display;
+    if (!anim) {
+        group->alpha = alpha;
+        return;
+    }
+    auto tween = engine::Tweens::To(group, &engine::UiGroup::alpha, alpha, duration);
+    tween.SetDelay(delay);
+    if (onComplete) tween.OnComplete(std::move(onComplete));
+}
+
+void Utils::SetTop(engine::UiRect* rect, float top) {
+    if (rect) rect->SetOffsetMax({rect->OffsetMax().x, -top});
+}
+void Utils::SetLeft(engine::UiRect* rect, float left) {
+    if (rect) rect->SetOffsetMin({left, rect->OffsetMin().y});
+}
+void Utils::SetRight(engine::UiRect* rect, float right) {
+    if (rect) rect->SetOffsetMax({-right, rect->OffsetMax().y});
+}
+void Utils::SetBottom(engine::UiRect* rect, float bottom) {
+    if (rect) rect->SetOffsetMin({rect->OffsetMin().x, bottom});
+}
+
+void Utils::KillTween(const engine::Tween& tween) {
+    if (tween.IsActive() && !tween.IsComplete()) tween.Kill(false);
+}
+
+engine::Tween Utils::ChangeText(engine::UiText* label, int64_t start, int64_t end, float duration,
+                                const std::string& format) {
+    auto write = [format](engine::UiText& t, double v) {
+        const std::string digits = std::to_string(static_cast<int64_t>(v));
+        if (format.empty()) {
+            t.SetText(digits);
+            return;
+        }
+        std::string text = format;
+        if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, digits);
+        t.SetText(text);
+    };
+    auto value = std::make_shared<double>(static_cast<double>(start));
+    auto tween = engine::Tweens::To(
+        label, [value](engine::UiText&) { return static_cast<float>(*value); },
+        [value, write](engine::UiText& t, float v) {
+            *value = v;
+            write(t, v);
+        },
+        static_cast<float>(end), duration);
+    tween.SetUpdate(engine::TweenUpdate::UnscaledTime);
+    return tween;
+}
+
+engine::Tween Utils::ChangeImageFill(engine::UiImage* image, float start, float end, float duration) {
+    if (image) image->SetFillAmount(start);
+    return engine::Tweens::To(image, &engine::UiImage::FillAmount, &engine::UiImage::SetFillAmount, end, duration);
+}
+
+engine::Tween Utils::ChangeImageWidth(engine::UiRect* rect, float end, float duration) {
+    return engine::Tweens::To(
+        rect, [](engine::UiRect& r) { return r.SizeDelta().x; },
+        [](engine::UiRect& r, float w) { r.SetSizeDelta({w, r.SizeDelta().y}); }, end, duration);
 }

@@ -15,6 +15,16 @@
 #include "engine/physics/Physics.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+class UiGroup;
+class UiImage;
+class UiRect;
+class UiScaler;
+class UiScrollView;
+class UiText;
+}  // namespace engine
 
 // The maker's static toolbox: time and number texts, small geometry and collection helpers.
 class Utils {
@@ -67,6 +77,34 @@ public:
     // True when two boxes of the given sizes centred on the positions overlap (touching counts).
     static bool IsCollider(const engine::Vec2& posA, const engine::Vec2& sizeA, const engine::Vec2& posB,
                            const engine::Vec2& sizeB);
+
+    // ---- UI ----
+    // True when a UI element (not on the "Ignore Raycast" layer) is under the pointer.
+    static bool HasElementAtMousePos();
+    // Scrolls so `child` comes to the viewport origin, at once (duration <= 0) or by a tween.
+    static void SnapTo(engine::UiScrollView* scroller, engine::UiRect* child, float duration, float delay,
+                       std::function<void()> onComplete = {});
+    // Scrolls a vertical list so row `index` comes to the top, clamped to the end of the list.
+    static void SnapToItemAtIndex(engine::UiRect* content, int index, float itemHeight, float paddingTop,
+                                  float spacing, float viewportHeight, float time, float delay, bool instant);
+    // Reference units per screen pixel under the scaler's match mode, against the root scaler's
+    // reference resolution.
+    static float GetCanvasScaleFactor(const engine::UiScaler* scaler);
+    // Shows or hides a group: alpha 1 or 0, faded when `anim` (then onComplete), and with `hard` its
+    // raycast blocking follows at once.
+    static void ToggleDisplay(engine::UiGroup* group, bool display, bool hard = true, bool anim = false,
+                              float duration = 0.3f, float delay = 0, std::function<void()> onComplete = {});
+    static void SetTop(engine::UiRect* rect, float top);
+    static void SetLeft(engine::UiRect* rect, float left);
+    static void SetRight(engine::UiRect* rect, float right);
+    static void SetBottom(engine::UiRect* rect, float bottom);
+    // Kills a running tween without completing it.
+    static void KillTween(const engine::Tween& tween);
+    // Counts a label from start to end (unscaled), writing the whole part, or into `format` ("{0}").
+    static engine::Tween ChangeText(engine::UiText* label, int64_t start, int64_t end, float duration,
+                                    const std::string& format = "");
+    static engine::Tween ChangeImageFill(engine::UiImage* image, float start, float end, float duration);
+    static engine::Tween ChangeImageWidth(engine::UiRect* rect, float end, float duration);
 
     // ---- Navigation and physics ----
     // Up to `tryTime` random points within `radius` around `center` (same height), each sampled on the
