@@ -1,0 +1,29 @@
+#include "Scripts/UI/PanelStandIn.h"
+
+#include "engine/core/Log.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/Scene.h"
+
+namespace panel_stand_in {
+namespace {
+// The runtime in which the HUD was shown; a new runtime starts without it.
+uint64_t g_shownGeneration = 0;
+}  // namespace
+
+void GuiInit() {}
+
+void LoadScene(SceneIndex scene, std::function<void()> onLoaded) {
+    auto load = engine::Runtime::Current().Scenes().LoadSceneAsync(static_cast<int>(scene));
+    if (!load) return;
+    load->completed.AddOnce(load.get(), [onLoaded = std::move(onLoaded)] {
+        if (onLoaded) onLoaded();
+    });
+}
+
+void ShowPlayScreen() { SetPlayScreenShown(true); }
+
+bool PlayScreenShown() { return g_shownGeneration != 0 && g_shownGeneration == engine::Runtime::Generation(); }
+
+void SetPlayScreenShown(bool shown) { g_shownGeneration = shown ? engine::Runtime::Generation() : 0; }
+
+}  // namespace panel_stand_in
