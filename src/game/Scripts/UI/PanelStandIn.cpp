@@ -1,5 +1,9 @@
 #include "Scripts/UI/PanelStandIn.h"
 
+#include "Scripts/Config/ConfigManager.h"
+#include "Scripts/GameManager.h"
+#include "Scripts/Quests/QuestConfig.h"
+#include "Scripts/Quests/QuestManager.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
@@ -20,7 +24,26 @@ void LoadScene(SceneIndex scene, std::function<void()> onLoaded) {
     });
 }
 
-void ShowPlayScreen() { SetPlayScreenShown(true); }
+void ShowPlayScreen() {
+    SetPlayScreenShown(true);
+    static const char key = 0;
+    if (QuestManager* quests = QuestManager::Instance()) {
+        quests->onCompleteQuest.Add(&key, [](QuestConfig* q) {
+            if (PlayScreenShown()) PayQuestReward(q);
+        }, quests);
+    }
+}
+
+void PayQuestReward(QuestConfig* questConfig) {
+    if (!questConfig || questConfig->MoneyReward < 1 || !GameManager::HasInstance()) return;
+    const ConfigManager* cfg = ConfigManager::Instance();
+    const int stars = cfg && cfg->gameCfg && cfg->gameCfg->extraFeatureConfig
+                          ? cfg->gameCfg->extraFeatureConfig->questStarReward
+                          : 2;
+    GameManager* gm = GameManager::Instance();
+    gm->AddMoney(questConfig->MoneyReward, "CompleteQuest", true);
+    gm->AddStar(stars, "CompleteQuest", true);
+}
 
 bool PlayScreenShown() { return g_shownGeneration != 0 && g_shownGeneration == engine::Runtime::Generation(); }
 

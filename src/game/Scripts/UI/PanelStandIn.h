@@ -3,6 +3,8 @@
 
 #include "Scripts/Utils/SceneIndex.h"
 
+class QuestConfig;
+
 // The few calls start-up makes of the panel framework and the scene loader, kept in one place
 // until those land: the panel manager's set-up, the HUD's show and instance test, and the
 // loading screen's scene load.
@@ -11,9 +13,13 @@ namespace panel_stand_in {
 void GuiInit();
 // Loads the scene asynchronously and calls onLoaded once it is active.
 void LoadScene(SceneIndex scene, std::function<void()> onLoaded);
+// Shows the HUD, which pays each completed quest's money and quest stars.
 void ShowPlayScreen();
 // The HUD is up (PlayScreen has an instance).
 bool PlayScreenShown();
+// The HUD's quest reward: the quest's money and the configured quest stars, through the claim
+// effects, for a quest whose money reward is at least 1.
+void PayQuestReward(QuestConfig* questConfig);
 // Tests take the HUD down or put it up.
 void SetPlayScreenShown(bool shown);
 
