@@ -44,8 +44,8 @@ void GameManager::OnCreate() {
     _secondToRemindComeback = remindMinutes * 60 + 1800;
     if (data.setting.requestedPn) {
         SetupRemindOfflinePushNotification();
-    } else {
-        PushNotificationManager::Instance()->StartRequest();
+    } else if (PushNotificationManager* pn = PushNotificationManager::Instance()) {
+        pn->StartRequest();
     }
 
     panel_stand_in::GuiInit();
@@ -71,7 +71,7 @@ void GameManager::LoadSavedGame() {
 void GameManager::OnEnable() { Evm().OnUpdateSetting.Add(this, &GameManager::UpdateSetting); }
 
 void GameManager::OnStart() {
-    GameServices::Instance()->Init();
+    if (GameServices* services = GameServices::Instance()) services->Init();
     Evm().OnUpdateSetting.Invoke();
     engine::Ref<GameManager> self = this;
     AdManager::Instance()->Init([self] {
@@ -163,10 +163,11 @@ void GameManager::UpdateSetting() {
 }
 
 void GameManager::SetupRemindOfflinePushNotification() {
-    PushNotificationManager* pn = PushNotificationManager::Instance();
-    pn->CancelNotification(PushNotificationType::RemindComeback);
-    pn->ScheduleNotification(PushNotificationType::RemindComeback, "Where are you?",
+    if (PushNotificationManager* pn = PushNotificationManager::Instance()) {
+        pn->CancelNotification(PushNotificationType::RemindComeback);
+        pn->ScheduleNotification(PushNotificationType::RemindComeback, "Where are you?",
                              "Mommy, I miss you so so much\u2026 \U0001F62D \U0001F495", _secondToRemindComeback, -1);
+    }
     Database::SaveData(data);
 }
 
