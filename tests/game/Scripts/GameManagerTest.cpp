@@ -11,6 +11,7 @@
 #include "Scripts/UI/PanelStandIn.h"
 #include "Scripts/UI/RewardController.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/Screen.h"
 #include "services/analytics/SimAnalyticsService.h"
 #include "services/notifications/SimLocalNotifications.h"
 #include "services/registry/ServiceRegistry.h"
@@ -228,6 +229,21 @@ TEST_F(GameManagerTest, APrankWrapWithTheHudShowsTheTenStarsThroughTheStarEffect
     EXPECT_EQ(hud.starClaimFx->claims, 1);
     EXPECT_EQ(hud.starClaimFx->lastValue, 10);
     EXPECT_EQ(Gm().data.user.star, 10);
+}
+
+TEST_F(GameManagerTest, TheLowPerformanceSettingHalvesTheDisplaySizeOnlyOnce) {
+    const int width = engine::Screen::Width();
+    const int height = engine::Screen::Height();
+    Gm().data.setting.highPerformance = 0;
+    hub->OnUpdateSetting.Invoke();
+    hub->OnUpdateSetting.Invoke();
+    EXPECT_EQ(engine::Screen::Width(), width / 2);
+    EXPECT_EQ(engine::Screen::Height(), height / 2);
+    Gm().data.setting.highPerformance = 1;
+    Gm().data.setting.haptic = false;
+    hub->OnUpdateSetting.Invoke();
+    EXPECT_EQ(engine::Screen::Width(), width);
+    EXPECT_FALSE(services::ServiceRegistry::Current().Haptic().IsEnabled());
 }
 
 TEST_F(GameManagerTest, TheSpawnPointSettingIsTheSavedOne) {
