@@ -22,6 +22,7 @@ const char* UsageText() {
            "  --content DIR     the game's content folder (default: ./content)\n"
            "  --log-level L     debug, info, warning, error or off (default info)\n"
            "  --screenshot FILE render offscreen and write the last frame as a PNG\n"
+           "  --stats           print frame times (mean, median, 95th percentile, worst) at the end\n"
            "  --services MODE   sim (simulated outside services, the default) or null (none)\n"
            "  --remote-config FILE  remote-configuration values the simulated service serves\n"
            "  --analytics-log FILE  write every simulated analytics event to FILE as JSON lines\n"
@@ -45,6 +46,8 @@ bool ParseOptions(const std::vector<std::string>& args, AppOptions& out, std::st
             out.headless = true;
         } else if (a == "--window") {
             out.window = true;
+        } else if (a == "--stats") {
+            out.stats = true;
         } else if (a == "--help" || a == "-h") {
             out.help = true;
         } else if (a == "--frames") {

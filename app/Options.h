@@ -15,6 +15,8 @@ struct AppOptions {
     std::string contentDir;
     std::string logLevel = "info";
     std::string screenshot;
+    // Print frame times at the end of the run.
+    bool stats = false;
     // "sim" (stand-ins that behave like the outside services) or "null" (none at all).
     std::string services = "sim";
     std::string remoteConfigFixture;

@@ -8,13 +8,16 @@
 #include <fstream>
 #include <sstream>
 
+#include "FrameStats.h"
 #include "Options.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/content/LoadContext.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/Application.h"
+#include "engine/render/gl/GlRenderBackend.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/window/WindowSystem.h"
@@ -115,9 +118,18 @@ int main(int argc, char** argv) {
                 if (offscreen) return 1;
             } else {
                 window = opened.get();
-                runtime.GetOrCreateSystem<engine::WindowSystem>(1000).Attach(std::move(opened));
+                auto& windows = runtime.GetOrCreateSystem<engine::WindowSystem>(1000);
+                windows.Attach(std::move(opened));
+                if (!engine::GlRenderBackend::Install(windows, why)) {
+                    engine::Log::Error("no renderer: " + why);
+                    if (offscreen) return 1;
+                }
+                // Sound is heard only in a real window; screenshots stay silent.
+                if (!offscreen && engine::AudioSystem::Get().UseOpenAL()) engine::Log::Info("sound through OpenAL");
             }
         }
+        FrameStats* stats = options.stats ? &runtime.GetOrCreateSystem<FrameStats>(FrameStats::kOrder) : nullptr;
+        if (stats) stats->WaitForGl(window != nullptr);
         auto& scenes = runtime.Scenes();
         if (scenes.BuildList().empty()) {
             engine::Log::Error("the content has no scenes (project.json \"scenes\")");
@@ -131,6 +143,7 @@ int main(int argc, char** argv) {
         while (!runtime.QuitRequested() && !g_stop) {
             if (options.frames && runtime.FramesRun() >= *options.frames) break;
             if (options.seconds && runtime.GetTime().time >= endTime - 1e-9) break;
+            if (stats) stats->BeginFrame();
             runtime.Step();
             if (window) {
                 const bool last = options.frames && runtime.FramesRun() >= *options.frames;
@@ -138,8 +151,12 @@ int main(int argc, char** argv) {
                     engine::Log::Error("could not write " + options.screenshot);
                     return 1;
                 }
+                if (stats) stats->BeginPresent();
                 window->Present();
+            } else if (stats) {
+                stats->BeginPresent();
             }
+            if (stats) stats->EndFrame();
         }
         if (offscreen && !options.frames && !window->SaveScreenshot(options.screenshot)) {
             engine::Log::Error("could not write " + options.screenshot);
@@ -152,6 +169,10 @@ int main(int argc, char** argv) {
                       static_cast<long long>(frames), runtime.GetTime().time, wall,
                       wall > 0 ? static_cast<double>(frames) / wall : 0.0);
         engine::Log::Info(line);
+        if (stats) {
+            std::printf("%s\n", stats->Summary(window ? window->RendererName() : "no renderer (headless)").c_str());
+            std::fflush(stdout);
+        }
         runtime.Shutdown();
     } catch (const engine::ContentError& e) {
         engine::Log::Error(std::string("broken content: ") + e.what());

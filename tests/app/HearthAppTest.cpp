@@ -4,32 +4,14 @@
 #include <cstdio>
 #include <string>
 
+#include "support/HearthRun.h"
 #include "support/TestWorld.h"
 
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
-
-RunResult RunHearth(const std::string& args) {
-    RunResult r;
-    // Mesa's software driver keeps allocations the leak checker cannot attribute to us.
-    const std::string cmd = "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 " + std::string(HEARTH_BINARY) +
-                            " " + args + " 2>&1";
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 512> buf{};
-    while (fgets(buf.data(), buf.size(), pipe)) r.output += buf.data();
-    const int status = pclose(pipe);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
 TEST(HearthAppTest, HeadlessRunOfAHundredFramesExitsCleanlyAndReportsItsSpeed) {
     test::TempDir data;
-    const RunResult r = RunHearth("--headless --frames 100 --content " + std::string(HEARTH_CONTENT_DIR) +
+    const test::HearthRun r = test::RunHearth("--headless --frames 100 --content " + std::string(HEARTH_CONTENT_DIR) +
                                   " --data-dir " + data.Path());
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("ran 100 frames (2.00 s of game time)"), std::string::npos) << r.output;
@@ -37,7 +19,7 @@ TEST(HearthAppTest, HeadlessRunOfAHundredFramesExitsCleanlyAndReportsItsSpeed) {
 }
 
 TEST(HearthAppTest, BadOptionsAreRefusedWithTheUsage) {
-    const RunResult r = RunHearth("--frames many");
+    const test::HearthRun r = test::RunHearth("--frames many");
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.output.find("--frames takes a whole number"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("usage: hearth"), std::string::npos);
@@ -48,7 +30,7 @@ TEST(HearthAppTest, BrokenContentFailsWithTheFileAndPath) {
     content.Write("project.json", R"({"scenes": ["scenes/a.json"]})");
     content.Write("scenes/a.json", R"({"objects": [{"components": [{"type": "NoSuchThing"}]}]})");
     test::TempDir data;
-    const RunResult r = RunHearth("--frames 1 --content " + content.Path() + " --data-dir " + data.Path());
+    const test::HearthRun r = test::RunHearth("--frames 1 --content " + content.Path() + " --data-dir " + data.Path());
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.output.find("scenes/a.json: /objects/0/components/0/type: unknown type 'NoSuchThing'"),
               std::string::npos)
@@ -64,7 +46,7 @@ namespace {
 TEST(HearthAppTest, ScreenshotRendersOffscreenWithoutADisplay) {
     test::TempDir dir;
     const std::string png = dir.Path() + "/shot.png";
-    const RunResult r = RunHearth("--screenshot " + png + " --frames 3 --content " + std::string(HEARTH_CONTENT_DIR) +
+    const test::HearthRun r = test::RunHearth("--screenshot " + png + " --frames 3 --content " + std::string(HEARTH_CONTENT_DIR) +
                                   " --data-dir " + dir.Path());
     ASSERT_EQ(r.exitCode, 0) << r.output;
     int w = 0, h = 0, n = 0;
@@ -78,6 +60,61 @@ TEST(HearthAppTest, ScreenshotRendersOffscreenWithoutADisplay) {
     EXPECT_NEAR(centre[1], 184, 3);
     EXPECT_NEAR(centre[2], 230, 3);
     stbi_image_free(pixels);
+}
+
+}  // namespace
+
+namespace {
+
+// The window's renderer is installed by the app: a scene's main camera shows its red box at the
+// centre of the screenshot, and --stats reports the frame times.
+TEST(HearthAppTest, ScreenshotShowsTheSceneThroughItsCameraAndStatsReportFrameTimes) {
+    test::TempDir dir;
+    dir.Write("content/project.json", R"({"tags": ["MainCamera"], "scenes": ["scenes/a.json"]})");
+    dir.Write("content/looks.json", R"({"assets": {"red": {"type": "Material", "color": [1, 0, 0]}}})");
+    dir.Write("content/scenes/a.json", R"({"objects": [
+        {"name": "Camera", "tag": "MainCamera", "components": [{"type": "Camera"}]},
+        {"name": "Sun", "components": [{"type": "Light", "intensity": 1}]},
+        {"name": "Box", "position": [0, 0, 4], "components": [{"type": "MeshFilter", "primitive": "Box"},
+            {"type": "MeshView", "materials": [{"$asset": "looks.json#red"}]}]}]})");
+    const std::string png = dir.Path() + "/shot.png";
+    const test::HearthRun r = test::RunHearth("--screenshot " + png + " --frames 5 --stats --content " + dir.Path() +
+                                  "/content --data-dir " + dir.Path());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("frame time over 5 frames on "), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("95th percentile"), std::string::npos) << r.output;
+    int w = 0, h = 0, n = 0;
+    unsigned char* pixels = stbi_load(png.c_str(), &w, &h, &n, 4);
+    ASSERT_NE(pixels, nullptr);
+    const unsigned char* centre = pixels + (static_cast<size_t>(h / 2) * w + w / 2) * 4;
+    EXPECT_NEAR(centre[0], 255, 3);
+    EXPECT_NEAR(centre[1], 0, 3);
+    EXPECT_NEAR(centre[2], 0, 3);
+    // The corner shows the camera's background, not the window's sky.
+    EXPECT_NEAR(pixels[0], 48, 3);
+    EXPECT_NEAR(pixels[1], 77, 3);
+    EXPECT_NEAR(pixels[2], 120, 3);
+    stbi_image_free(pixels);
+}
+
+// Sound is heard through OpenAL only when a real window is open; headless runs and screenshots
+// keep the silent back-end.
+TEST(HearthAppTest, OnlyAWindowedRunSwitchesSoundToOpenAL) {
+    struct Case {
+        const char* mode;
+        bool openAL;
+    };
+    const Case cases[] = {{"--window", true}, {"--headless", false}, {"--screenshot", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        test::TempDir dir;
+        std::string mode = c.mode;
+        if (mode == "--screenshot") mode += " " + dir.Path() + "/shot.png";
+        const test::HearthRun r = test::RunHearth(
+            mode + " --frames 2 --content " + HEARTH_CONTENT_DIR + " --data-dir " + dir.Path(), "ALSOFT_DRIVERS=null");
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        EXPECT_EQ(r.output.find("sound through OpenAL") != std::string::npos, c.openAL) << r.output;
+    }
 }
 
 }  // namespace

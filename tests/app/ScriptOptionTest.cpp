@@ -5,27 +5,10 @@
 #include <cstdio>
 #include <string>
 
+#include "support/HearthRun.h"
 #include "support/TestWorld.h"
 
 namespace {
-
-struct AppRun {
-    int exitCode = -1;
-    std::string output;
-};
-
-AppRun Hearth(const std::string& args) {
-    AppRun r;
-    const std::string cmd =
-        "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 " + std::string(HEARTH_BINARY) + " " + args + " 2>&1";
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 512> buf{};
-    while (fgets(buf.data(), buf.size(), pipe)) r.output += buf.data();
-    const int status = pclose(pipe);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
 
 class ScriptOptionTest : public ::testing::Test {
 protected:
@@ -36,23 +19,23 @@ protected:
 
 TEST_F(ScriptOptionTest, AScriptPlaysFrameByFrameAndCanEndTheRun) {
     const std::string file = scripts.Write("walk.txt", "# tap, wait and stop\ntap 960 540\nwait 3 frames\nquit\n");
-    const AppRun r = Hearth("--frames 500 --script " + file + " " + Common());
+    const test::HearthRun r = test::RunHearth("--frames 500 --script " + file + " " + Common());
     EXPECT_EQ(r.exitCode, 0) << r.output;
     // The tap takes frames 1 and 2, the wait frames 3 to 5, and the quit comes in frame 6.
     EXPECT_NE(r.output.find("ran 6 frames"), std::string::npos) << r.output;
 }
 
 TEST_F(ScriptOptionTest, AMissingOrBrokenScriptIsRefusedBeforeTheRun) {
-    AppRun r = Hearth("--frames 5 --script " + scripts.Path() + "/none.txt " + Common());
+    test::HearthRun r = test::RunHearth("--frames 5 --script " + scripts.Path() + "/none.txt " + Common());
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.output.find("cannot read the script"), std::string::npos) << r.output;
 
     const std::string file = scripts.Write("bad.txt", "wait 1\nhop 3\n");
-    r = Hearth("--frames 5 --script " + file + " " + Common());
+    r = test::RunHearth("--frames 5 --script " + file + " " + Common());
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.output.find("bad.txt: line 2: unknown command 'hop'"), std::string::npos) << r.output;
 
-    r = Hearth("--script");
+    r = test::RunHearth("--script");
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.output.find("--script needs a value"), std::string::npos) << r.output;
 }

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+enum class DayOfWeek { Sunday = 0, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
+
 // Whether a DateTime is on the UTC clock, the local clock, or on neither (a plain calendar value).
 enum class DateTimeKind { Unspecified, Utc, Local };
 
@@ -40,6 +42,10 @@ public:
     int Year() const;
     int Month() const;
     int Day() const;
+    // 0001-01-01 was a Monday.
+    engine::DayOfWeek DayOfWeek() const {
+        return static_cast<engine::DayOfWeek>((ticks_ / kTicksPerDay + 1) % 7);
+    }
     int Hour() const { return static_cast<int>(TimeOfDayTicks() / (3600 * kTicksPerSecond)); }
     int Minute() const { return static_cast<int>(TimeOfDayTicks() / (60 * kTicksPerSecond) % 60); }
     int Second() const { return static_cast<int>(TimeOfDayTicks() / kTicksPerSecond % 60); }

@@ -77,7 +77,18 @@ void Particles::Emit(int count) { Spawn(count); }
 
 void Particles::Spawn(int count) {
     const int room = std::max(0, maxParticles - ParticleCount());
-    ages_.insert(ages_.end(), static_cast<size_t>(std::min(count, room)), 0.0f);
+    const int n = std::max(0, std::min(count, room));
+    ages_.insert(ages_.end(), static_cast<size_t>(n), 0.0f);
+    spawned_ += static_cast<uint64_t>(n);
+}
+
+float Particles::ParticleAge(int index) const {
+    return (index >= 0 && index < ParticleCount()) ? ages_[static_cast<size_t>(index)] : 0.0f;
+}
+
+uint64_t Particles::ParticleSerial(int index) const {
+    if (index < 0 || index >= ParticleCount()) return 0;
+    return spawned_ - ages_.size() + static_cast<uint64_t>(index);
 }
 
 void Particles::Simulate(float dt) {

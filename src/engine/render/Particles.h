@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Enum.h"
@@ -44,6 +45,10 @@ public:
     // Emitting or with particles alive.
     bool IsAlive() const { return IsEmitting() || !ages_.empty(); }
     int ParticleCount() const { return static_cast<int>(ages_.size()); }
+    // Age in seconds of a live particle (oldest first), and a number no other particle of this
+    // effect has had, so a drawing can give each particle its own look. 0 out of range.
+    float ParticleAge(int index) const;
+    uint64_t ParticleSerial(int index) const;
 
     // Raised when it has stopped (after its last particle).
     Relay<Particles*> onStopped;
@@ -72,6 +77,8 @@ private:
     double cycleTime_ = 0;
     double carry_ = 0;
     std::vector<float> ages_;
+    // Particles ever spawned; they die oldest first, so the live ones are the last of them.
+    uint64_t spawned_ = 0;
 };
 
 }  // namespace engine

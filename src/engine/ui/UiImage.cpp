@@ -11,7 +11,7 @@ ENGINE_REGISTER(UiImage);
 
 void UiImage::Describe(Fields<UiImage>& f) {
     f.Inherit<UiGraphic>();
-    f("sprite", &UiImage::sprite)("type", &UiImage::type)("fillMethod", &UiImage::fillMethod);
+    f("sprite", &UiImage::sprite)("imageType", &UiImage::type)("fillMethod", &UiImage::fillMethod);
     f("fillOrigin", &UiImage::fillOrigin)("fillClockwise", &UiImage::fillClockwise);
     f("preserveAspect", &UiImage::preserveAspect);
     f.Property<float>(

@@ -109,6 +109,27 @@ TEST_F(ParticlesTest, StopLetsParticlesLiveOutUnlessCleared) {
     EXPECT_EQ(fx->ParticleCount(), 0);
 }
 
+// A drawing tells particles apart by serial: each keeps its own while it lives, however many
+// die before it.
+TEST_F(ParticlesTest, EachLiveParticleKeepsItsAgeAndSerialAsOlderOnesDie) {
+    fx->emissionRate = 0;
+    fx->startLifetime = 0.1f;
+    fx->Emit(2);
+    world.Step(3);
+    fx->Emit(1);
+    ASSERT_EQ(fx->ParticleCount(), 3);
+    EXPECT_NEAR(fx->ParticleAge(0), 0.06f, 1e-5);
+    EXPECT_FLOAT_EQ(fx->ParticleAge(2), 0.0f);
+    EXPECT_EQ(fx->ParticleSerial(2), 2u);
+    world.Step(3);  // the first two are past their lifetime
+    ASSERT_EQ(fx->ParticleCount(), 1);
+    EXPECT_EQ(fx->ParticleSerial(0), 2u);
+    EXPECT_NEAR(fx->ParticleAge(0), 0.06f, 1e-5);
+    EXPECT_FLOAT_EQ(fx->ParticleAge(5), 0.0f);
+    fx->Emit(-3);  // nothing, rather than a huge count
+    EXPECT_EQ(fx->ParticleCount(), 1);
+}
+
 TEST_F(ParticlesTest, PlayWithChildrenStartsTheWholeEffectAndCollisionsAreRelayed) {
     SceneObject* child = CreateObject("Sparks", &fx->GetTransform());
     auto* sparks = child->AddComponent<Particles>();

@@ -21,3 +21,10 @@ void GameHelper::SetChildActive(engine::SceneObject* parent, bool on, int except
         children[i]->SetActive(active);
     }
 }
+
+PanelType GameHelper::GetPanelType(std::string_view typeName) {
+    if (typeName.find("Screen") != std::string_view::npos) return PanelType::Screen;
+    if (typeName.find("Popup") != std::string_view::npos) return PanelType::Popup;
+    if (typeName.find("Noti") != std::string_view::npos) return PanelType::Notification;
+    return PanelType::None;
+}

@@ -1,6 +1,8 @@
 #pragma once
+#include <string_view>
 #include <vector>
 
+#include "Scripts/UI/UiPanelType.h"
 #include "engine/scene/SceneObject.h"
 
 // Small scene-object helpers.
@@ -11,4 +13,6 @@ public:
     static void SetActive(const std::vector<engine::Ref<engine::SceneObject>>& objects, bool on);
     // Sets every child of the parent to `on`, except the child at `exception`, which gets the opposite.
     static void SetChildActive(engine::SceneObject* parent, bool on, int exception);
+    // The layer of a panel type by its name: "Screen", then "Popup", then "Noti", else none.
+    static PanelType GetPanelType(std::string_view typeName);
 };

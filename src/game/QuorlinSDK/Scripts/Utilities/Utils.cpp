@@ -8,6 +8,8 @@
 #include "engine/content/LoadContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Localization.h"
 #include "engine/platform/NumberFormat.h"
 #include "engine/runtime/Runtime.h"
@@ -201,4 +203,91 @@ void Utils::SetCurveLinear(engine::Curve& curve) {
         keys[i].outTangent = i + 1 < keys.size() ? slope(curve.Keys()[i], curve.Keys()[i + 1]) : 0.0f;
     }
     curve = engine::Curve(std::move(keys));
+}
+
+bool Utils::CompareDayDateTime(const engine::DateTime& first, const engine::DateTime& second) {
+    return second.Date() < first.Date();
+}
+
+namespace {
+engine::DateTime AtTimeOfDay(const engine::DateTime& day, std::chrono::seconds timeOfDay) {
+    return engine::DateTime(day.Date().Ticks() + timeOfDay.count() * engine::DateTime::kTicksPerSecond, day.Kind());
+}
+int64_t SecondsOfDay(const engine::DateTime& d) { return d.Hour() * 3600 + d.Minute() * 60 + d.Second(); }
+}  // namespace
+
+engine::DateTime Utils::GetNextDay(const engine::DateTime& from, engine::DayOfWeek day, std::chrono::seconds timeOfDay) {
+    engine::DateTime d = from;
+    if (d.DayOfWeek() == day && SecondsOfDay(d) >= timeOfDay.count()) d = d.AddDays(1);
+    while (d.DayOfWeek() != day) d = d.AddDays(1);
+    return AtTimeOfDay(d, timeOfDay);
+}
+
+engine::DateTime Utils::GetPrevDay(const engine::DateTime& from, engine::DayOfWeek day, std::chrono::seconds timeOfDay) {
+    engine::DateTime d = from;
+    if (d.DayOfWeek() == day && SecondsOfDay(d) < timeOfDay.count()) d = d.AddDays(-1);
+    while (d.DayOfWeek() != day) d = d.AddDays(-1);
+    return AtTimeOfDay(d, timeOfDay);
+}
+
+engine::DateTime Utils::GetDateTimeOfDayWeek(const engine::DateTime& now, engine::DayOfWeek day) {
+    const int back = (static_cast<int>(now.DayOfWeek()) - static_cast<int>(day) + 7) % 7;
+    return now.AddDays(-back).Date();
+}
+
+int Utils::GetDaysFromStart(const engine::DateTime& start) {
+    const double days = engine::DateTime::UtcNow().SecondsSince(start) / 86'400.0;
+    return days < 0 ? 0 : static_cast<int>(days);
+}
+
+engine::DateTime Utils::GetStartDateTime(const engine::DateTime& end, int durationDays) {
+    const int64_t ticks = end.Ticks() - static_cast<int64_t>(durationDays) * engine::DateTime::kTicksPerDay;
+    if (ticks < 0 || ticks > engine::DateTime::kMaxTicks) return engine::DateTime::MinValue().ToUniversalTime();
+    return engine::DateTime(ticks, end.Kind());
+}
+
+std::string Utils::GetWeekTimeID(const engine::DateTime& d) {
+    // ISO 8601: weeks start on Monday and week 1 holds the year's first Thursday.
+    const int isoWeekday = (static_cast<int>(d.DayOfWeek()) + 6) % 7 + 1;  // Monday 1 .. Sunday 7
+    const engine::DateTime thursday = d.Date().AddDays(4 - isoWeekday);
+    engine::DateTime janFirst;
+    engine::DateTime::TryMake(thursday.Year(), 1, 1, 0, 0, 0, d.Kind(), janFirst);
+    const int week = static_cast<int>(thursday.SecondsSince(janFirst) / 86'400.0) / 7 + 1;
+    return std::to_string(week) + "_" + std::to_string(d.Year());
+}
+
+bool Utils::GetRandomPointOnNavMesh(const engine::Vec3& center, float radius, engine::Vec3& result, int tryTime) {
+    auto& rng = engine::Random::Global();
+    for (int i = 0; i < tryTime; ++i) {
+        // A point inside the unit sphere, by rejection.
+        engine::Vec3 p;
+        do {
+            p = {rng.Range(-1.0f, 1.0f), rng.Range(-1.0f, 1.0f), rng.Range(-1.0f, 1.0f)};
+        } while (glm::dot(p, p) > 1.0f);
+        const engine::Vec3 candidate{center.x + p.x * radius, center.y, center.z + p.z * radius};
+        if (auto hit = engine::NavMesh::Sample(candidate, 2.0f)) {
+            result = hit->position;
+            return true;
+        }
+    }
+    result = engine::Vec3(0);
+    return false;
+}
+
+std::vector<Utils::ConeHit> Utils::OverlapCone(const engine::Vec3& origin, const engine::Vec3& direction,
+                                               float distance, float coneAngle, uint32_t mask,
+                                               engine::QueryTriggers triggers) {
+    std::vector<ConeHit> hits;
+    const engine::Vec3 axis = glm::length(direction) > 0 ? glm::normalize(direction) : direction;
+    for (engine::Collider* c : engine::Physics::OverlapSphere(origin, distance, mask, triggers)) {
+        const engine::Vec3 to = c->ClosestPoint(origin) - origin;
+        float angle = 0;
+        const float lengths = glm::length(axis) * glm::length(to);
+        if (lengths >= 1e-15f) {
+            angle = glm::degrees(std::acos(std::clamp(glm::dot(axis, to) / lengths, -1.0f, 1.0f)));
+        }
+        if (angle <= coneAngle) hits.push_back({c, angle});
+    }
+    std::stable_sort(hits.begin(), hits.end(), [](const ConeHit& a, const ConeHit& b) { return a.angle < b.angle; });
+    return hits;
 }

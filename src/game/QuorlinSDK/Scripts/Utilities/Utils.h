@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "engine/content/Curve.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Physics.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/SceneObject.h"
 
@@ -35,6 +37,23 @@ public:
     static std::string GetFixedString(float value, int decimals);
     static std::string GetRomanNumeralsForShipTier(int value);
 
+    // ---- Calendar ----
+    // True when `second` lies on an earlier local calendar day than `first`. Whole dates are
+    // compared, so a stored day after today (a clock set back) is never "earlier".
+    static bool CompareDayDateTime(const engine::DateTime& first, const engine::DateTime& second);
+    // The next moment on `day` at `timeOfDay` (a later day when `from` is on it at or past that time).
+    static engine::DateTime GetNextDay(const engine::DateTime& from, engine::DayOfWeek day,
+                                       std::chrono::seconds timeOfDay);
+    static engine::DateTime GetPrevDay(const engine::DateTime& from, engine::DayOfWeek day,
+                                       std::chrono::seconds timeOfDay);
+    // Midnight of the most recent `day` (today when today is that day).
+    static engine::DateTime GetDateTimeOfDayWeek(const engine::DateTime& now, engine::DayOfWeek day);
+    // Whole days from `start` to now (UTC), never below 0.
+    static int GetDaysFromStart(const engine::DateTime& start);
+    static engine::DateTime GetStartDateTime(const engine::DateTime& end, int durationDays);
+    // "week_year" with the ISO week number.
+    static std::string GetWeekTimeID(const engine::DateTime& d);
+
     // ---- Geometry and layers ----
     static engine::Vec3 GetPositionXZ(const engine::Vec3& v, float y) { return {v.x, y, v.z}; }
     static engine::Vec2 Vector3To2(const engine::Vec3& v) { return {v.x, v.y}; }
@@ -48,6 +67,20 @@ public:
     // True when two boxes of the given sizes centred on the positions overlap (touching counts).
     static bool IsCollider(const engine::Vec2& posA, const engine::Vec2& sizeA, const engine::Vec2& posB,
                            const engine::Vec2& sizeB);
+
+    // ---- Navigation and physics ----
+    // Up to `tryTime` random points within `radius` around `center` (same height), each sampled on the
+    // nav mesh within 2; the first hit is returned. False and the zero vector when none is found.
+    static bool GetRandomPointOnNavMesh(const engine::Vec3& center, float radius, engine::Vec3& result, int tryTime);
+    struct ConeHit {
+        engine::Collider* collider;
+        float angle;
+    };
+    // The colliders within `distance` whose closest point lies within `coneAngle` degrees of the
+    // direction, nearest to the axis first (ties keep the sphere query's order).
+    static std::vector<ConeHit> OverlapCone(const engine::Vec3& origin, const engine::Vec3& direction, float distance,
+                                            float coneAngle, uint32_t mask,
+                                            engine::QueryTriggers triggers = engine::QueryTriggers::UseGlobal);
 
     // ---- Objects ----
     // Destroys every child, last first, at the end of the frame (or at once).

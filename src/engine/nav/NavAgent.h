@@ -1,0 +1,70 @@
+#pragma once
+#include <limits>
+#include <optional>
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class NavSystem;
+
+// Walks its object over the navigation mesh to a destination, steering round other agents and
+// obstacles. While it has no destination it leaves its transform alone; when something else moves
+// the transform, the agent jumps there instead of pulling the object back.
+class NavAgent : public Component {
+public:
+    static constexpr float kUnknownDistance = std::numeric_limits<float>::infinity();
+    ~NavAgent() override;
+
+    float speed = 3.5f;
+    // Degrees per second the object turns to face where it walks.
+    float angularSpeed = 120;
+    float acceleration = 8;
+    // The agent stops once the path's end is this close.
+    float stoppingDistance = 0;
+    float radius = 0.5f;
+    float height = 2;
+    // The object's height above the mesh.
+    float baseOffset = 0;
+    // Whether the agent moves and turns the object's transform.
+    bool updatePosition = true;
+    bool updateRotation = true;
+
+    // Asks for a path to the mesh point nearest the target; false when the agent is not on a mesh
+    // or nothing walkable is near the target. A later call replaces an earlier one.
+    bool SetDestination(const Vec3& target);
+    // The point the agent is going to (its own position when it has none).
+    Vec3 Destination() const;
+    // The path is still being worked out.
+    bool PathPending() const;
+    bool HasPath() const;
+    // Along the path to its end: kUnknownDistance while pending or too long to tell, 0 once arrived
+    // or without a destination.
+    float RemainingDistance() const;
+    bool IsStopped() const { return stopped_; }
+    // Stops (or resumes) walking, keeping the path.
+    void SetStopped(bool stopped) { stopped_ = stopped; }
+    Vec3 Velocity() const;
+    // Puts the agent and its object at the position, forgetting the path; false when no mesh is near.
+    bool Teleport(const Vec3& position);
+    void ResetPath();
+    bool IsOnNavMesh() const { return crowdIndex_ >= 0; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    static void Describe(Fields<NavAgent>& f);
+
+private:
+    friend class NavSystem;
+    int crowdIndex_ = -1;
+    bool stopped_ = false;
+    // The transform follows the agent once it has been sent somewhere.
+    bool following_ = false;
+    bool arrived_ = false;
+    std::optional<Vec3> destination_;
+    Vec3 lastPosition_{0, 0, 0};
+    float appliedParams_[4] = {-1, -1, -1, -1};
+};
+
+}  // namespace engine

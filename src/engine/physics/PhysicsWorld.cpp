@@ -1,0 +1,684 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/content/Content.h"
+#include "engine/content/Fields.h"
+#include "engine/content/LoadContext.h"
+#include "engine/core/Time.h"
+#include "engine/physics/ShapeGeometry.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+using namespace physics_detail;
+
+namespace {
+
+// The world whose layer matrix filters pairs of compound children (Bullet's hook is global).
+PhysicsWorld* g_filterWorld = nullptr;
+
+bool ChildPairAllowed(const btCollisionShape* a, const btCollisionShape* b) {
+    if (!g_filterWorld) return true;
+    const auto* ca = static_cast<const Collider*>(a->getUserPointer());
+    const auto* cb = static_cast<const Collider*>(b->getUserPointer());
+    if (!ca || !cb) return true;
+    return g_filterWorld->LayersCollide(ca->Object().layer, cb->Object().layer);
+}
+
+uint32_t LayerBit(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
+
+// Bullet's damping keeps (1 - d)^dt of the velocity each step; drag keeps 1 / (1 + drag * dt).
+float DampingFromDrag(float drag, float dt) {
+    if (drag <= 0 || dt <= 0) return 0;
+    return std::clamp(1.0f - std::pow(1.0f + drag * dt, -1.0f / dt), 0.0f, 1.0f);
+}
+
+BodyParams ParamsOf(const RigidBody& b) {
+    return {b.mass, b.drag, b.angularDrag, b.useGravity, b.isKinematic, b.constraints};
+}
+
+}  // namespace
+
+PhysicsWorld& PhysicsWorld::Get() { return Runtime::Current().GetOrCreateSystem<PhysicsWorld>(kOrder); }
+
+PhysicsWorld* PhysicsWorld::Find() {
+    Runtime* rt = Runtime::TryCurrent();
+    return rt ? rt->FindSystem<PhysicsWorld>() : nullptr;
+}
+
+PhysicsWorld::PhysicsWorld() {
+    config_ = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    world_ =
+        std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
+    matrix_.fill(kAllLayers);
+    LoadSettings();
+    world_->setGravity(ToBt(gravity));
+    previousWorld_ = g_filterWorld;
+    g_filterWorld = this;
+    gCompoundChildShapePairCallback = &ChildPairAllowed;
+    gCompoundCompoundChildShapePairCallback = &ChildPairAllowed;
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (Collider* c : colliders_) {
+        TearDownCollider(*c);
+        c->state_->world = nullptr;
+    }
+    for (RigidBody* b : bodies_) {
+        TakeBodyOutOfWorld(*b);
+        b->state_->children.clear();
+        b->state_->world = nullptr;
+    }
+    colliders_.clear();
+    bodies_.clear();
+    pairs_.clear();
+    world_.reset();
+    g_filterWorld = previousWorld_;
+    if (!g_filterWorld) {
+        gCompoundChildShapePairCallback = nullptr;
+        gCompoundCompoundChildShapePairCallback = nullptr;
+    }
+}
+
+void PhysicsWorld::LoadSettings() {
+    Content& content = Runtime::Current().GetContent();
+    if (content.Root().empty() || !content.Exists("project.json")) return;
+    const Json doc = content.ReadJson("project.json");
+    if (!doc.is_object() || !doc.contains("physics")) return;
+    LoadContext ctx(content, "project.json");
+    PathGuard g(ctx, "physics");
+    const Json& settings = doc["physics"];
+    detail::ExpectType(settings, settings.is_object(), "an object", ctx);
+    for (const auto& [key, value] : settings.items()) {
+        PathGuard k(ctx, key);
+        if (key == "gravity") {
+            FieldCodec<Vec3>::Read(value, gravity, ctx);
+        } else if (key == "queriesHitTriggers") {
+            FieldCodec<bool>::Read(value, queriesHitTriggers, ctx);
+        } else if (key == "ignoreCollisions") {
+            std::vector<std::vector<std::string>> pairs;
+            FieldCodec<std::vector<std::vector<std::string>>>::Read(value, pairs, ctx);
+            for (size_t i = 0; i < pairs.size(); ++i) {
+                PathGuard p(ctx, i);
+                if (pairs[i].size() != 2) ctx.Fail("expected two layer names");
+                const int a = Layers::NameToLayer(pairs[i][0]);
+                const int b = Layers::NameToLayer(pairs[i][1]);
+                if (a < 0) ctx.Fail("unknown layer '" + pairs[i][0] + "'");
+                if (b < 0) ctx.Fail("unknown layer '" + pairs[i][1] + "'");
+                SetLayersCollide(a, b, false);
+            }
+        } else {
+            ctx.Fail("unknown field '" + key + "'");
+        }
+    }
+}
+
+void PhysicsWorld::SetGravity(const Vec3& g) {
+    gravity = g;
+    world_->setGravity(ToBt(g));
+}
+
+void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
+    if (a < 0 || a >= 32 || b < 0 || b >= 32) return;
+    if (collide) {
+        matrix_[a] |= LayerBit(b);
+        matrix_[b] |= LayerBit(a);
+    } else {
+        matrix_[a] &= ~LayerBit(b);
+        matrix_[b] &= ~LayerBit(a);
+    }
+    // Filters are set when objects enter Bullet, so everything goes back in with the new ones.
+    for (Collider* c : colliders_) c->state_->built = false;
+    for (RigidBody* b2 : bodies_) b2->state_->structureDirty = true;
+}
+
+// ---- Registration ----
+
+void PhysicsWorld::AddCollider(Collider& c) {
+    auto& s = *c.state_;
+    if (s.world == this) return;
+    s.world = this;
+    s.built = false;
+    s.ownerKnown = false;
+    colliders_.push_back(&c);
+}
+
+void PhysicsWorld::RemoveCollider(Collider& c, bool reportExits) {
+    auto it = std::find(colliders_.begin(), colliders_.end(), &c);
+    if (it == colliders_.end()) return;
+    colliders_.erase(it);
+
+    std::vector<Event> exits;
+    const uint64_t id = c.Id();
+    for (auto p = pairs_.begin(); p != pairs_.end();) {
+        if (p->first.first != id && p->first.second != id) {
+            ++p;
+            continue;
+        }
+        Pair& pair = p->second;
+        Collider* a = pair.a.Get();
+        Collider* b = pair.b.Get();
+        if (pair.entered && a && b) {
+            exits.push_back({EventKind::Exit, p->first, pair.a, pair.b, pair.trigger,
+                             MakeCollision(*a, *b, pair, true, true), MakeCollision(*b, *a, pair, false, true)});
+        }
+        p = pairs_.erase(p);
+    }
+    TearDownCollider(c);
+    c.state_->world = nullptr;
+    if (reportExits) DeliverEvents(exits);
+}
+
+void PhysicsWorld::AddBody(RigidBody& b) {
+    auto& s = *b.state_;
+    if (s.world == this) return;
+    s.world = this;
+    s.structureDirty = true;
+    s.inWorld = false;
+    bodies_.push_back(&b);
+    ownersDirty_ = true;
+}
+
+void PhysicsWorld::RemoveBody(RigidBody& b) {
+    auto it = std::find(bodies_.begin(), bodies_.end(), &b);
+    if (it == bodies_.end()) return;
+    bodies_.erase(it);
+    auto& s = *b.state_;
+    TakeBodyOutOfWorld(b);
+    for (Collider* child : s.children) {
+        child->state_->childIndex = -1;
+        child->state_->memberOf = nullptr;
+        child->state_->built = false;
+    }
+    s.children.clear();
+    s.compound.reset();
+    for (Collider* c : colliders_) {
+        if (c->state_->body == &b) c->state_->body = nullptr;
+    }
+    s.world = nullptr;
+    ownersDirty_ = true;
+}
+
+btRigidBody* PhysicsWorld::ReadyBody(RigidBody& b) {
+    auto& s = *b.state_;
+    if (s.world != this) return nullptr;
+    if (ownersDirty_ || s.structureDirty || !s.inWorld) {
+        Sync();
+    } else {
+        const BodyParams p = ParamsOf(b);
+        if (p.mass != s.applied.mass || p.isKinematic != s.applied.isKinematic) {
+            BuildBody(b);
+        } else if (!(p == s.applied)) {
+            ApplyBodyParams(b);
+        }
+    }
+    return s.inWorld ? s.body.get() : nullptr;
+}
+
+// ---- Mirroring colliders ----
+
+void PhysicsWorld::ResolveOwner(Collider& c) {
+    RigidBody* owner = nullptr;
+    if (!c.IsCharacter()) {
+        for (const SceneObject* o = &c.Object(); o && !owner; o = o->Parent()) {
+            for (const auto& comp : o->Components()) {
+                auto* b = dynamic_cast<RigidBody*>(comp.get());
+                if (b && b->state_->world == this) {
+                    owner = b;
+                    break;
+                }
+            }
+        }
+    }
+    auto& s = *c.state_;
+    s.body = owner;
+    s.ownerKnown = true;
+    s.lastParent = c.Object().Parent();
+}
+
+ShapeKey PhysicsWorld::KeyOf(const Collider& c, bool moved) const {
+    const auto& s = *c.state_;
+    ShapeKey k;
+    k.shape = c.Shape();
+    k.center = c.center;
+    k.scale = moved || !s.built ? c.GetTransform().LossyScale() : s.applied.scale;
+    k.layer = c.Object().layer;
+    k.body = s.body;
+    if (c.IsCharacter()) {
+        k.role = Role::Mover;
+    } else if (c.isTrigger) {
+        k.role = Role::Trigger;
+    } else {
+        k.role = s.body ? Role::Child : Role::Static;
+    }
+    return k;
+}
+
+void PhysicsWorld::BuildCollider(Collider& c, const ShapeKey& key) {
+    TearDownCollider(c);
+    auto& s = *c.state_;
+    const WorldShape ws = c.GetWorldShape();
+    switch (ws.kind) {
+        case ShapeKind::Box:
+            s.shape = std::make_unique<btBoxShape>(ToBt(glm::max(ws.halfExtents, Vec3(1e-4f))));
+            break;
+        case ShapeKind::Sphere:
+            s.shape = std::make_unique<btSphereShape>(std::max(ws.radius, 1e-4f));
+            break;
+        case ShapeKind::Capsule: {
+            const float r = std::max(ws.radius, 1e-4f);
+            const float h = 2 * ws.halfHeight;
+            if (ws.axis == 0) {
+                s.shape = std::make_unique<btCapsuleShapeX>(r, h);
+            } else if (ws.axis == 2) {
+                s.shape = std::make_unique<btCapsuleShapeZ>(r, h);
+            } else {
+                s.shape = std::make_unique<btCapsuleShape>(r, h);
+            }
+            break;
+        }
+        case ShapeKind::Mesh: {
+            if (!ws.vertices || !ws.triangles) break;
+            const auto& v = *ws.vertices;
+            const auto& t = *ws.triangles;
+            const int count = static_cast<int>(v.size());
+            auto mesh = std::make_unique<btTriangleMesh>(true, false);
+            for (size_t i = 0; i + 2 < t.size(); i += 3) {
+                if (std::min({t[i], t[i + 1], t[i + 2]}) < 0 || std::max({t[i], t[i + 1], t[i + 2]}) >= count) continue;
+                mesh->addTriangle(ToBt(v[t[i]] * ws.scale), ToBt(v[t[i + 1]] * ws.scale), ToBt(v[t[i + 2]] * ws.scale));
+            }
+            if (mesh->getNumTriangles() == 0) break;
+            s.mesh = std::move(mesh);
+            s.shape = std::make_unique<btBvhTriangleMeshShape>(s.mesh.get(), true);
+            break;
+        }
+    }
+    s.applied = key;
+    s.built = true;
+    s.lastWorld = c.GetTransform().LocalToWorld();
+    if (!s.shape) return;  // an empty mesh takes no part
+    s.shape->setUserPointer(&c);
+
+    if (key.role == Role::Child) {
+        auto& bs = *s.body->state_;
+        bs.children.push_back(&c);
+        bs.structureDirty = true;
+        s.memberOf = s.body;
+        return;
+    }
+    s.object = std::make_unique<btCollisionObject>();
+    btCollisionObject& obj = *s.object;
+    obj.setCollisionShape(s.shape.get());
+    obj.setUserPointer(&c);
+    obj.setUserIndex(kTagCollider);
+    const btTransform frame = Frame(ws.position, ws.rotation);
+    obj.setWorldTransform(frame);
+    obj.setInterpolationWorldTransform(frame);
+    const bool moving = key.role == Role::Mover || (key.role == Role::Trigger && s.body);
+    int flags = moving ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    if (key.role == Role::Trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    obj.setCollisionFlags(flags);
+    obj.forceActivationState(moving ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    world_->addCollisionObject(&obj, static_cast<int>(LayerBit(key.layer)), static_cast<int>(CollisionMask(key.layer)));
+    if (!moving) WakeAround(obj);
+}
+
+void PhysicsWorld::TearDownCollider(Collider& c) {
+    auto& s = *c.state_;
+    if (s.object) {
+        if (s.applied.role == Role::Static) WakeAround(*s.object);
+        world_->removeCollisionObject(s.object.get());
+        s.object.reset();
+    }
+    DetachFromBody(c);
+    s.shape.reset();
+    s.mesh.reset();
+    s.built = false;
+}
+
+void PhysicsWorld::DetachFromBody(Collider& c) {
+    auto& s = *c.state_;
+    RigidBody* b = s.memberOf;
+    s.memberOf = nullptr;
+    s.childIndex = -1;
+    if (!b) return;
+    auto& children = b->state_->children;
+    children.erase(std::remove(children.begin(), children.end(), &c), children.end());
+    // The compound holds the child's shape, so the body leaves Bullet until it is rebuilt.
+    TakeBodyOutOfWorld(*b);
+    b->state_->structureDirty = true;
+}
+
+void PhysicsWorld::PlaceCollider(Collider& c, bool wake) {
+    auto& s = *c.state_;
+    s.lastWorld = c.GetTransform().LocalToWorld();
+    if (!s.shape) return;
+    const WorldShape ws = c.GetWorldShape();
+    const btTransform frame = Frame(ws.position, ws.rotation);
+    if (s.object) {
+        if (wake) WakeAround(*s.object);
+        s.object->setWorldTransform(frame);
+        s.object->setInterpolationWorldTransform(frame);
+        world_->updateSingleAabb(s.object.get());
+        if (wake) WakeAround(*s.object);
+        return;
+    }
+    if (s.childIndex < 0 || !s.body) return;
+    auto& bs = *s.body->state_;
+    if (!bs.compound || !bs.inWorld) return;
+    const btTransform local = BodyFrame(*s.body).inverse() * frame;
+    if (local == s.childFrame) return;
+    s.childFrame = local;
+    bs.compound->updateChildTransform(s.childIndex, local, true);
+    world_->updateSingleAabb(bs.body.get());
+}
+
+void PhysicsWorld::WakeAround(const btCollisionObject& obj) {
+    // Bodies resting on static geometry that moves or goes away must notice.
+    struct Waker : btBroadphaseAabbCallback {
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (o->getUserIndex() == kTagBody && !o->isStaticOrKinematicObject()) o->activate(true);
+            return true;
+        }
+    } waker;
+    if (!obj.getBroadphaseHandle()) return;
+    btVector3 lo, hi;
+    obj.getCollisionShape()->getAabb(obj.getWorldTransform(), lo, hi);
+    const btVector3 pad(0.05f, 0.05f, 0.05f);
+    broadphase_->aabbTest(lo - pad, hi + pad, waker);
+}
+
+// ---- Mirroring bodies ----
+
+btTransform PhysicsWorld::BodyFrame(const RigidBody& b) const {
+    const Transform& t = b.GetTransform();
+    const Quat rot = t.Rotation();
+    return Frame(t.Position() + rot * b.state_->centerOfMass, rot);
+}
+
+void PhysicsWorld::TakeBodyOutOfWorld(RigidBody& b) {
+    auto& s = *b.state_;
+    if (!s.inWorld) return;
+    world_->removeRigidBody(s.body.get());
+    s.inWorld = false;
+}
+
+void PhysicsWorld::BuildBody(RigidBody& b) {
+    auto& s = *b.state_;
+    TakeBodyOutOfWorld(b);
+    const BodyParams p = ParamsOf(b);
+    std::sort(s.children.begin(), s.children.end(),
+              [](const Collider* x, const Collider* y) { return x->Id() < y->Id(); });
+
+    // The centre of mass weighs each child's centre by its volume.
+    const Transform& t = b.GetTransform();
+    const Vec3 objPos = t.Position();
+    const Quat objRot = t.Rotation();
+    const Quat toLocal = glm::inverse(objRot);
+    Vec3 com(0);
+    float volume = 0;
+    for (Collider* child : s.children) {
+        const WorldShape ws = child->GetWorldShape();
+        const float v = std::max(shape_geometry::Volume(ws), 1e-6f);
+        com += toLocal * (ws.position - objPos) * v;
+        volume += v;
+    }
+    s.centerOfMass = volume > 0 ? com / volume : Vec3(0);
+
+    const btTransform frame = BodyFrame(b);
+    const btTransform toBody = frame.inverse();
+    s.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(s.children.size()));
+    uint32_t group = 0, mask = 0;
+    for (size_t i = 0; i < s.children.size(); ++i) {
+        auto& cs = *s.children[i]->state_;
+        const WorldShape ws = s.children[i]->GetWorldShape();
+        cs.childFrame = toBody * Frame(ws.position, ws.rotation);
+        cs.childIndex = static_cast<int>(i);
+        s.compound->addChildShape(cs.childFrame, cs.shape.get());
+        group |= LayerBit(cs.applied.layer);
+        mask |= CollisionMask(cs.applied.layer);
+    }
+    if (s.children.empty()) {
+        group = LayerBit(b.Object().layer);
+        mask = CollisionMask(b.Object().layer);
+    }
+    if (!s.empty) s.empty = std::make_unique<btEmptyShape>();
+    btCollisionShape* shape = s.children.empty() ? static_cast<btCollisionShape*>(s.empty.get()) : s.compound.get();
+    if (!s.body) {
+        btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, shape);
+        s.body = std::make_unique<btRigidBody>(info);
+        s.body->setUserPointer(&b);
+        s.body->setUserIndex(kTagBody);
+    } else {
+        s.body->setCollisionShape(shape);
+    }
+    btRigidBody& rb = *s.body;
+
+    const float mass = p.isKinematic ? 0.0f : std::max(p.mass, 1e-4f);
+    btVector3 inertia(0, 0, 0);
+    if (!p.isKinematic) {
+        if (s.children.empty()) {
+            inertia = btVector3(1, 1, 1) * (0.1f * mass);
+        } else {
+            s.compound->calculateLocalInertia(mass, inertia);
+        }
+    }
+    rb.setMassProps(mass, inertia);
+    rb.updateInertiaTensor();
+    // Bullet marks mass 0 as static; a kinematic body must not be.
+    int flags =
+        rb.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+    if (p.isKinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    rb.setCollisionFlags(flags);
+    if (p.isKinematic != s.wasKinematic) {
+        rb.setLinearVelocity(btVector3(0, 0, 0));
+        rb.setAngularVelocity(btVector3(0, 0, 0));
+        s.wasKinematic = p.isKinematic;
+    }
+    rb.forceActivationState(p.isKinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+    rb.setDeactivationTime(0);
+    rb.setSleepingThresholds(0.15f, 0.2f);
+    rb.setWorldTransform(frame);
+    rb.setInterpolationWorldTransform(frame);
+    rb.setInterpolationLinearVelocity(rb.getLinearVelocity());
+    rb.setInterpolationAngularVelocity(rb.getAngularVelocity());
+    if (!s.children.empty()) {
+        // Fast small things (darts, thrown toys) must not pass through walls between two steps.
+        btVector3 lo, hi;
+        s.compound->getAabb(btTransform::getIdentity(), lo, hi);
+        const btVector3 size = hi - lo;
+        const float smallest = std::min({size.x(), size.y(), size.z()});
+        rb.setCcdMotionThreshold(smallest * 0.5f);
+        rb.setCcdSweptSphereRadius(smallest * 0.2f);
+    }
+    world_->addRigidBody(&rb, static_cast<int>(group), static_cast<int>(mask));
+    s.inWorld = true;
+    s.structureDirty = false;
+    s.applied = p;
+    ApplyBodyParams(b);
+    s.lastPosition = objPos;
+    s.lastRotation = objRot;
+}
+
+void PhysicsWorld::ApplyBodyParams(RigidBody& b) {
+    auto& s = *b.state_;
+    if (!s.body) return;
+    btRigidBody& rb = *s.body;
+    const BodyParams p = ParamsOf(b);
+    const float dt = Time::FixedDeltaTime();
+    rb.setDamping(DampingFromDrag(p.drag, dt), DampingFromDrag(p.angularDrag, dt));
+    auto free = [&](BodyConstraints c) { return HasConstraint(p.constraints, c) ? 0.0f : 1.0f; };
+    rb.setLinearFactor(btVector3(free(BodyConstraints::FreezePositionX), free(BodyConstraints::FreezePositionY),
+                                 free(BodyConstraints::FreezePositionZ)));
+    rb.setAngularFactor(btVector3(free(BodyConstraints::FreezeRotationX), free(BodyConstraints::FreezeRotationY),
+                                  free(BodyConstraints::FreezeRotationZ)));
+    if (p.useGravity && !p.isKinematic) {
+        rb.setFlags(rb.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+        rb.setGravity(ToBt(gravity));
+    } else {
+        rb.setFlags(rb.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        rb.setGravity(btVector3(0, 0, 0));
+    }
+    if (p.useGravity != s.applied.useGravity) rb.activate(true);
+    s.applied.drag = p.drag;
+    s.applied.angularDrag = p.angularDrag;
+    s.applied.useGravity = p.useGravity;
+    s.applied.constraints = p.constraints;
+}
+
+void PhysicsWorld::SyncBody(RigidBody& b) {
+    auto& s = *b.state_;
+    const BodyParams p = ParamsOf(b);
+    if (s.structureDirty || !s.inWorld || p.mass != s.applied.mass || p.isKinematic != s.applied.isKinematic) {
+        BuildBody(b);
+    } else if (!(p == s.applied)) {
+        ApplyBodyParams(b);
+    }
+    btRigidBody& rb = *s.body;
+    const Transform& t = b.GetTransform();
+    const Vec3 pos = t.Position();
+    const Quat rot = t.Rotation();
+    if (pos != s.lastPosition || rot != s.lastRotation) {
+        // Something other than the simulation moved the object: the body jumps there.
+        const btTransform frame = BodyFrame(b);
+        rb.setWorldTransform(frame);
+        rb.setInterpolationWorldTransform(frame);
+        if (!p.isKinematic) rb.activate(true);
+        world_->updateSingleAabb(&rb);
+        s.lastPosition = pos;
+        s.lastRotation = rot;
+    }
+    if (s.movePosition || s.moveRotation) {
+        const Quat r = s.moveRotation.value_or(rot);
+        const btTransform target = Frame(s.movePosition.value_or(pos) + r * s.centerOfMass, r);
+        rb.setWorldTransform(target);
+        // A kinematic body keeps its previous pose as the start of its sweep, so it gets a velocity.
+        if (!p.isKinematic) {
+            rb.setInterpolationWorldTransform(target);
+            rb.activate(true);
+        }
+        world_->updateSingleAabb(&rb);
+        s.moved = true;
+    }
+    for (Collider* child : s.children) {
+        if (&child->Object() != &b.Object()) PlaceCollider(*child, false);
+    }
+}
+
+void PhysicsWorld::Sync() { SyncAll(true); }
+
+void PhysicsWorld::SyncForQuery() { SyncAll(false); }
+
+void PhysicsWorld::SyncAll(bool full) {
+    if (syncing_) return;
+    syncing_ = true;
+    if (ownersDirty_) {
+        for (Collider* c : colliders_) c->state_->ownerKnown = false;
+        ownersDirty_ = false;
+        full = true;
+    }
+    // Transforms report moves through hasChanged; a full sync compares matrices as well, so a flag
+    // cleared elsewhere can only delay what a query sees until the next step.
+    changed_.clear();
+    for (Collider* c : colliders_) {
+        auto& s = *c->state_;
+        Transform& t = c->GetTransform();
+        if (t.hasChanged) changed_.push_back(&t);
+        if (!full && s.built && !t.hasChanged) continue;
+        const Mat4& m = t.LocalToWorld();
+        const bool moved = m != s.lastWorld;
+        if (!s.ownerKnown || c->Object().Parent() != s.lastParent || (moved && s.applied.role == Role::Static)) {
+            ResolveOwner(*c);
+        }
+        const ShapeKey key = KeyOf(*c, moved);
+        if (!s.built || !(key == s.applied)) {
+            BuildCollider(*c, key);
+        } else if (moved) {
+            if (s.applied.role == Role::Child) {
+                s.lastWorld = m;
+            } else {
+                PlaceCollider(*c, s.applied.role == Role::Static);
+            }
+        }
+    }
+    for (RigidBody* b : bodies_) {
+        const auto& s = *b->state_;
+        Transform& t = b->GetTransform();
+        if (t.hasChanged) changed_.push_back(&t);
+        if (full || s.structureDirty || !s.inWorld || s.movePosition || s.moveRotation || t.hasChanged) SyncBody(*b);
+    }
+    for (Transform* t : changed_) t->hasChanged = false;
+    syncing_ = false;
+}
+
+// ---- Stepping ----
+
+void PhysicsWorld::FixedStep(float dt) {
+    Sync();
+    for (RigidBody* b : bodies_) {
+        auto& s = *b->state_;
+        if (s.inWorld) s.velocityBeforeStep = FromBt(s.body->getLinearVelocity());
+    }
+    world_->stepSimulation(dt, 0, dt);
+    ++stepCount_;
+    WriteBack();
+    GatherPairs();
+}
+
+void PhysicsWorld::WriteBack() {
+    for (RigidBody* b : bodies_) {
+        auto& s = *b->state_;
+        if (!s.inWorld) continue;
+        const btRigidBody& rb = *s.body;
+        const bool moved = s.moved;
+        s.moved = false;
+        s.movePosition.reset();
+        s.moveRotation.reset();
+        if (s.applied.isKinematic && !moved) continue;
+        if (!s.applied.isKinematic && !rb.isActive() && !moved) continue;
+        const btTransform& f = rb.getWorldTransform();
+        const Quat rot = FromBt(f.getRotation());
+        Transform& t = b->GetTransform();
+        t.SetPositionAndRotation(FromBt(f.getOrigin()) - rot * s.centerOfMass, rot);
+        s.lastPosition = t.Position();
+        s.lastRotation = t.Rotation();
+    }
+}
+
+// ---- Mapping back ----
+
+Collider* PhysicsWorld::ColliderOf(const btCollisionObject* obj, int childIndex) const {
+    if (!obj) return nullptr;
+    if (obj->getUserIndex() == kTagCollider) return static_cast<Collider*>(obj->getUserPointer());
+    if (obj->getUserIndex() != kTagBody) return nullptr;
+    const auto& children = static_cast<RigidBody*>(obj->getUserPointer())->state_->children;
+    if (childIndex < 0 || childIndex >= static_cast<int>(children.size())) return nullptr;
+    Collider* c = children[static_cast<size_t>(childIndex)];
+    return c->state_->childIndex == childIndex ? c : nullptr;
+}
+
+bool PhysicsWorld::HasBody(const Collider& c) {
+    return c.state_->body != nullptr || c.state_->applied.role == Role::Mover;
+}
+
+bool PhysicsWorld::IsStaticSolid(const Collider& c) {
+    return c.state_->built && c.state_->applied.role == Role::Static;
+}
+
+bool PhysicsWorld::IsDynamic(const Collider& c) {
+    const RigidBody* b = c.state_->body;
+    return b && !b->state_->applied.isKinematic;
+}
+
+}  // namespace engine

@@ -1,0 +1,229 @@
+#pragma once
+// The simulation behind the physics components, over Bullet. Internal to the engine's physics and
+// navigation code: game code uses the components and the Physics queries.
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/runtime/Runtime.h"
+
+namespace engine {
+
+class CharacterMover;
+
+namespace physics_detail {
+
+inline btVector3 ToBt(const Vec3& v) { return {v.x, v.y, v.z}; }
+inline Vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion ToBt(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
+inline Quat FromBt(const btQuaternion& q) { return Quat(q.w(), q.x(), q.y(), q.z()); }
+inline btTransform Frame(const Vec3& p, const Quat& q) { return btTransform(ToBt(q), ToBt(p)); }
+
+// What a Bullet collision object stands for (its user index).
+enum ObjectTag { kTagCollider = 1, kTagBody = 2 };
+
+// How a collider takes part: its own static, trigger or character object, or a child shape of
+// its body's compound.
+enum class Role : uint8_t { Static, Trigger, Mover, Child };
+
+// Everything that, when it changes, means a collider's Bullet shape must be rebuilt.
+struct ShapeKey {
+    ColliderShape shape;
+    Vec3 center{0, 0, 0};
+    Vec3 scale{1, 1, 1};
+    int layer = 0;
+    Role role = Role::Static;
+    const RigidBody* body = nullptr;
+    bool operator==(const ShapeKey&) const = default;
+};
+
+struct ColliderState {
+    PhysicsWorld* world = nullptr;
+    bool built = false;
+    bool ownerKnown = false;
+    ShapeKey applied;
+    // The body this collider moves with (for every role), and the one whose compound holds it.
+    RigidBody* body = nullptr;
+    RigidBody* memberOf = nullptr;
+    const SceneObject* lastParent = nullptr;
+    Mat4 lastWorld{0.0f};
+    // For children of a body: the shape's frame relative to the body's frame.
+    btTransform childFrame = btTransform::getIdentity();
+    int childIndex = -1;
+    std::unique_ptr<btTriangleMesh> mesh;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionObject> object;
+};
+
+struct BodyParams {
+    float mass = 1, drag = 0, angularDrag = 0;
+    bool useGravity = true, isKinematic = false;
+    BodyConstraints constraints = BodyConstraints::None;
+    bool operator==(const BodyParams&) const = default;
+};
+
+struct BodyState {
+    PhysicsWorld* world = nullptr;
+    std::unique_ptr<btEmptyShape> empty;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> body;
+    std::vector<Collider*> children;
+    bool structureDirty = true;
+    bool inWorld = false;
+    bool wasKinematic = false;
+    BodyParams applied;
+    // Centre of mass in the object's frame (unscaled units).
+    Vec3 centerOfMass{0, 0, 0};
+    Vec3 lastPosition{0, 0, 0};
+    Quat lastRotation{1, 0, 0, 0};
+    std::optional<Vec3> movePosition;
+    std::optional<Quat> moveRotation;
+    bool moved = false;
+    Vec3 velocityBeforeStep{0, 0, 0};
+};
+
+// A hit of a swept character capsule.
+struct SweepHit {
+    float fraction = 1;
+    Vec3 point{0, 0, 0};
+    Vec3 normal{0, 1, 0};
+    Collider* collider = nullptr;
+};
+
+}  // namespace physics_detail
+
+// The runtime's one simulation, shared by every loaded scene (objects kept across scenes collide
+// with the level). It mirrors colliders and bodies into Bullet before each step and query, steps
+// at the fixed step, writes body motion back to transforms and reports contacts.
+class PhysicsWorld : public RuntimeSystem {
+public:
+    static constexpr int kOrder = 100;
+    static PhysicsWorld& Get();
+    static PhysicsWorld* Find();
+
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+
+    void FixedStep(float dt) override;
+    // Brings the simulation up to date with every collider, body and transform (before a step).
+    void Sync();
+    // The same, cheaply, before a query: new colliders and bodies, and every transform flagged as
+    // changed. Field edits (sizes, triggers, layers) wait for the step.
+    void SyncForQuery();
+
+    void AddCollider(Collider& c);
+    // Removes the collider; with `reportExits` its current contacts get their exit callbacks.
+    void RemoveCollider(Collider& c, bool reportExits);
+    void AddBody(RigidBody& b);
+    void RemoveBody(RigidBody& b);
+    // The body's Bullet object with its own pending changes applied (null while it has none).
+    btRigidBody* ReadyBody(RigidBody& b);
+    const std::vector<Collider*>& Colliders() const { return colliders_; }
+
+    // Queries (see Physics). `only` restricts a ray to one collider.
+    std::optional<RaycastHit> Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, uint32_t mask,
+                                      QueryTriggers triggers, const Collider* only = nullptr);
+    std::vector<RaycastHit> RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance, uint32_t mask,
+                                       QueryTriggers triggers);
+    std::optional<RaycastHit> SphereCast(const Vec3& origin, float radius, const Vec3& direction, float maxDistance,
+                                         uint32_t mask, QueryTriggers triggers);
+    std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, uint32_t mask, QueryTriggers triggers);
+    std::vector<Collider*> OverlapBox(const Vec3& center, const Vec3& halfExtents, const Quat& rotation, uint32_t mask,
+                                      QueryTriggers triggers);
+
+    // For CharacterMover: the first solid a capsule meets moving from `from` to `to`, and the
+    // deepest overlap at a position (as a push out of it), ignoring the mover itself.
+    std::optional<physics_detail::SweepHit> SweepCapsule(const CharacterMover& mover, const Vec3& from, const Vec3& to);
+    std::optional<Vec3> CapsulePushOut(const CharacterMover& mover, const Vec3& at);
+    // A ray for the character's ground probe, with the same filter as its sweeps.
+    std::optional<RaycastHit> MoverRay(const CharacterMover& mover, const Vec3& from, const Vec3& to);
+    // The highest static solid below `from` within `distance` on the layers (for snapping agents).
+    std::optional<float> StaticGroundHeight(const Vec3& from, float distance, uint32_t mask);
+
+    Vec3 gravity{0, -9.81f, 0};
+    bool queriesHitTriggers = true;
+    void SetGravity(const Vec3& g);
+    uint32_t CollisionMask(int layer) const { return layer >= 0 && layer < 32 ? matrix_[layer] : 0; }
+    bool LayersCollide(int a, int b) const { return (CollisionMask(a) >> b) & 1u; }
+    void SetLayersCollide(int a, int b, bool collide);
+
+    // Maps a Bullet object (and compound child index) back to its collider.
+    Collider* ColliderOf(const btCollisionObject* obj, int childIndex) const;
+    // Whether a collider in the simulation is seen by a query with that mask and trigger choice.
+    bool QuerySees(const Collider& c, uint32_t mask, bool triggers) const;
+    // The broadphase pre-test of the same.
+    bool QueryMaySee(const btCollisionObject* obj, uint32_t mask, bool triggers) const;
+    bool HitsTriggers(QueryTriggers t) const {
+        return t == QueryTriggers::Collide || (t == QueryTriggers::UseGlobal && queriesHitTriggers);
+    }
+    static RaycastHit MakeHit(Collider& c, const Vec3& point, const Vec3& normal, float distance);
+    static bool HasBody(const Collider& c);
+    static bool IsDynamic(const Collider& c);
+    // A solid collider with no body: level geometry.
+    static bool IsStaticSolid(const Collider& c);
+
+private:
+    struct Pair {
+        Ref<Collider> a, b;
+        bool trigger = false;
+        bool entered = false;
+        uint64_t seenStep = 0;
+        std::vector<ContactPoint> contacts;  // normals point from b towards a
+        Vec3 impulse{0, 0, 0};
+    };
+    using PairKey = std::pair<uint64_t, uint64_t>;
+    enum class EventKind { Enter, Stay, Exit };
+    struct Event {
+        EventKind kind;
+        PairKey key;
+        Ref<Collider> a, b;
+        bool trigger;
+        Collision forA, forB;
+    };
+
+    void LoadSettings();
+    void SyncAll(bool full);
+    void ResolveOwner(Collider& c);
+    // The collider's key now; its scale is read again only when its transform moved.
+    physics_detail::ShapeKey KeyOf(const Collider& c, bool moved) const;
+    void BuildCollider(Collider& c, const physics_detail::ShapeKey& key);
+    void TearDownCollider(Collider& c);
+    void PlaceCollider(Collider& c, bool wake);
+    void DetachFromBody(Collider& c);
+    void SyncBody(RigidBody& b);
+    void BuildBody(RigidBody& b);
+    void ApplyBodyParams(RigidBody& b);
+    void TakeBodyOutOfWorld(RigidBody& b);
+    void WriteBack();
+    void WakeAround(const btCollisionObject& obj);
+    btTransform BodyFrame(const RigidBody& b) const;
+    void GatherPairs();
+    void DeliverEvents(std::vector<Event>& events);
+    Collision MakeCollision(Collider& self, Collider& other, const Pair& pair, bool selfIsA, bool exiting) const;
+    void Send(Collider& self, Collider& other, EventKind kind, bool trigger, const Collision& collision);
+
+    std::unique_ptr<btDefaultCollisionConfiguration> config_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::vector<Collider*> colliders_;
+    std::vector<RigidBody*> bodies_;
+    std::map<PairKey, Pair> pairs_;
+    std::vector<Transform*> changed_;
+    std::array<uint32_t, 32> matrix_;
+    uint64_t stepCount_ = 0;
+    bool ownersDirty_ = true;
+    bool syncing_ = false;
+    PhysicsWorld* previousWorld_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// A linked GLSL program with its uniform locations looked up once by name.
+class GlProgram {
+public:
+    GlProgram() = default;
+    ~GlProgram();
+    GlProgram(const GlProgram&) = delete;
+    GlProgram& operator=(const GlProgram&) = delete;
+
+    // Compiles and links; false with the driver's log in `error`.
+    bool Build(const char* name, const char* vertexSource, const char* fragmentSource, std::string& error);
+    // Forgets the program without deleting it (its context is already gone).
+    void Abandon() { id_ = 0; }
+    bool Valid() const { return id_ != 0; }
+    void Use() const;
+
+    // -1 when the program has no such (active) uniform; setting it is then a no-op.
+    int Location(const char* uniform);
+    void Set(const char* uniform, int value);
+    void Set(const char* uniform, float value);
+    void Set(const char* uniform, const Vec2& value);
+    void Set(const char* uniform, const Vec3& value);
+    void Set(const char* uniform, const Vec4& value);
+    void Set(const char* uniform, const Mat4& value);
+    void Set(const char* uniform, const glm::mat3& value);
+    void SetArray(const char* uniform, const Vec4* values, int count);
+
+private:
+    unsigned id_ = 0;
+    std::unordered_map<std::string, int> locations_;
+};
+
+}  // namespace engine

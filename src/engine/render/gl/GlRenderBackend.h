@@ -1,0 +1,104 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/gl/GlProgram.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+class Camera;
+class Light;
+class Mesh;
+class Renderer;
+class RenderTarget;
+class Window;
+class WindowSystem;
+
+// The forward renderer over OpenGL 3.3 core. Cameras with a render target draw into an
+// off-screen framebuffer at once (so a read-back right after Camera::Render sees the picture);
+// cameras on the screen are drawn in the window's scene layer, after the window has cleared
+// the frame and before the UI layers. A frame draws opaque meshes lit by the scene's lights
+// (one directional light may cast shadows), then lines and trails, see-through meshes back to
+// front, particles as camera-facing discs, and last the outlines of highlighted objects.
+class GlRenderBackend : public RenderBackend {
+public:
+    // The window layer the scene is drawn at; UI layers go above it.
+    static constexpr int kSceneLayer = 0;
+    static constexpr int kShadowMapSize = 1024;
+
+    // Makes the back-end (shaders compiled on the window's current context), puts it behind the
+    // runtime's render system and adds the scene layer to the window. Null with the reason in
+    // `error` when a shader does not build.
+    static GlRenderBackend* Install(WindowSystem& windows, std::string& error);
+
+    ~GlRenderBackend() override;
+    const char* Name() const override { return "opengl"; }
+    void Draw(const Camera& camera) override;
+    Image ReadPixels(const RenderTarget& target) override;
+
+    // Draws this frame's screen cameras into the window's back buffer.
+    void DrawScreen(Window& window);
+
+    // What the last frame drew, for tests and the stats line.
+    struct Counts {
+        int cameras = 0;
+        int meshes = 0;
+        int lines = 0;
+        int particles = 0;
+        int outlines = 0;
+        bool shadows = false;
+    };
+    const Counts& LastCounts() const { return counts_; }
+
+private:
+    struct GpuMesh {
+        std::weak_ptr<const Mesh> source;
+        unsigned vao = 0, vbo = 0, ebo = 0;
+        int indexCount = 0;
+        Vec3 centre{0};
+    };
+    struct Framebuffer {
+        Ref<const RenderTarget> target;
+        unsigned fbo = 0, color = 0, depth = 0;
+        int width = 0, height = 0;
+        bool drawn = false;
+    };
+    struct Item;
+    struct LightSet;
+    // One camera's pass into the framebuffer bound now, whose size is `surface` in pixels.
+    struct Pass;
+
+    GlRenderBackend() = default;
+    bool Build(std::string& error);
+    void Render(const Camera& camera, bool clearColor, bool stencil);
+    void Gather(Pass& pass);
+    void DrawShadowMap(Pass& pass);
+    void DrawMeshes(Pass& pass, bool transparent);
+    void DrawUnlit(Pass& pass);
+    void DrawOutlines(Pass& pass);
+    const GpuMesh* Upload(const std::shared_ptr<const Mesh>& mesh);
+    Framebuffer* FramebufferFor(const RenderTarget& target);
+    void Prune();
+    void ResetState();
+
+    GlProgram lit_, depth_, unlit_, outline_;
+    std::unordered_map<const Mesh*, GpuMesh> meshes_;
+    std::unordered_map<uint64_t, Framebuffer> targets_;
+    std::vector<Ref<const Camera>> screenQueue_;
+    int64_t queueFrame_ = -1;
+    unsigned shadowFbo_ = 0, shadowMap_ = 0;
+    unsigned streamVao_ = 0, streamVbo_ = 0;
+    Counts counts_;
+    int64_t countsFrame_ = -1;
+    int windowStencil_ = -1;  // unknown until the first screen frame
+    bool stencilWarned_ = false;
+    bool errorWarned_ = false;
+};
+
+}  // namespace engine

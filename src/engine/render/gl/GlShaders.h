@@ -1,0 +1,150 @@
+#pragma once
+
+// The renderer's GLSL programs. Lighting is in world space: a hemisphere ambient term plus up to
+// kMaxLights lights, one directional light optionally shadowed through a depth map.
+namespace engine::glsl {
+
+inline constexpr int kMaxLights = 8;
+
+inline constexpr const char* kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vShadow;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vShadow = uShadowMatrix * world;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+// Lights: position.w is the type (0 directional, 1 point, 2 spot) and position.xyz the place, or
+// the direction the light travels for a directional one; colour.rgb is colour times intensity
+// and colour.a the range; spot.xyz the spot's axis and spot.w the cosine of its half angle.
+inline constexpr const char* kLitFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vShadow;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform int uLightCount;
+uniform int uLightMask;
+uniform vec4 uLightPosition[8];
+uniform vec4 uLightColor[8];
+uniform vec4 uLightSpot[8];
+uniform int uShadowLight;
+uniform sampler2DShadow uShadowMap;
+out vec4 fragColor;
+
+float Shadow(float ndotl) {
+    vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    float bias = mix(0.004, 0.0008, ndotl);
+    return texture(uShadowMap, vec3(p.xy, p.z - bias));
+}
+
+void main() {
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    for (int i = 0; i < uLightCount; ++i) {
+        if ((uLightMask & (1 << i)) == 0) continue;
+        vec4 pos = uLightPosition[i];
+        vec3 toLight;
+        float fade = 1.0;
+        if (pos.w < 0.5) {
+            toLight = -pos.xyz;
+        } else {
+            vec3 d = pos.xyz - vWorld;
+            float dist = length(d);
+            toLight = d / max(dist, 1e-5);
+            float r = clamp(1.0 - (dist * dist) / (uLightColor[i].a * uLightColor[i].a), 0.0, 1.0);
+            fade = r * r;
+            if (pos.w > 1.5) {
+                float c = dot(-toLight, uLightSpot[i].xyz);
+                fade *= smoothstep(uLightSpot[i].w, mix(uLightSpot[i].w, 1.0, 0.2), c);
+            }
+        }
+        float ndotl = max(dot(n, toLight), 0.0);
+        if (i == uShadowLight && ndotl > 0.0) fade *= Shadow(ndotl);
+        light += uLightColor[i].rgb * ndotl * fade;
+    }
+    fragColor = vec4(uColor.rgb * light + uEmission, uColor.a);
+}
+)";
+
+inline constexpr const char* kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uMatrix;
+void main() { gl_Position = uMatrix * vec4(aPosition, 1.0); }
+)";
+
+inline constexpr const char* kDepthFragment = R"(#version 330 core
+void main() {}
+)";
+
+// Lines, trails and particles: world-space vertices with a colour. A particle's corners carry
+// coordinates from -1 to 1 that round it off; lines carry 0.
+inline constexpr const char* kUnlitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aCorner;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+out vec2 vCorner;
+void main() {
+    vColor = aColor;
+    vCorner = aCorner;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* kUnlitFragment = R"(#version 330 core
+in vec4 vColor;
+in vec2 vCorner;
+out vec4 fragColor;
+void main() {
+    float edge = 1.0 - smoothstep(0.7, 1.0, length(vCorner));
+    if (edge <= 0.0) discard;
+    fragColor = vec4(vColor.rgb, vColor.a * edge);
+}
+)";
+
+// The outline's hull: the mesh pushed out by a fixed number of pixels on screen, away from the
+// mesh's centre (so a box's split corners still close up), drawn where the mesh itself is not.
+inline constexpr const char* kOutlineVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uMatrix;
+uniform vec3 uCentre;
+uniform vec2 uViewport;
+uniform float uWidth;
+void main() {
+    vec4 clip = uMatrix * vec4(aPosition, 1.0);
+    vec3 away = aPosition - uCentre;
+    away = dot(away, away) > 1e-10 ? normalize(away) : aNormal;
+    vec4 further = uMatrix * vec4(aPosition + away * 0.01, 1.0);
+    if (clip.w > 1e-5 && further.w > 1e-5) {
+        vec2 along = (further.xy / further.w - clip.xy / clip.w) * uViewport;
+        if (dot(along, along) > 1e-12) clip.xy += normalize(along) * uWidth * 2.0 / uViewport * clip.w;
+    }
+    gl_Position = clip;
+}
+)";
+
+inline constexpr const char* kOutlineFragment = R"(#version 330 core
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() { fragColor = uColor; }
+)";
+
+}  // namespace engine::glsl

@@ -1,0 +1,88 @@
+#pragma once
+#include <deque>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "QuorlinSDK/Scripts/Singleton.h"
+#include "Scripts/UI/UIPanel.h"
+#include "Scripts/UI/UiPanelType.h"
+#include "engine/render/Camera.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiScaler.h"
+#include "engine/ui/UiText.h"
+
+class UILoading;
+
+// Makes every panel from its template on first use and keeps it for the run, on the layer its
+// type's name picks; keeps the current screen on a stack, the open popups in a list (top last)
+// and deferred popup openers in a queue; owns the loading overlay and the indicator canvases.
+class GUIManager : public Singleton<GUIManager> {
+public:
+    engine::Ref<engine::UiCanvas> layerLoading;
+    engine::Ref<engine::UiCanvas> layerNotify;
+    engine::Ref<engine::UiCanvas> layerPopup;
+    engine::Ref<engine::UiCanvas> layerScreen;
+    engine::Ref<engine::Camera> mainCamera;
+    engine::Ref<engine::UiCanvas> root;
+    engine::Ref<engine::UiScaler> rootCanvasScaler;
+    engine::Ref<engine::UiCanvas> targetIndicatorCanvas;
+    engine::Ref<engine::UiCanvas> uiIndicatorCanvas;
+    engine::SceneObject* fadeOverlay = nullptr;
+    engine::Ref<UILoading> loadingUi;
+    engine::Ref<engine::UiRect> rootRect;
+
+    // Once, from start-up: binds the camera and follows scene loads with the overlay.
+    void Init();
+    // The panel of that type, made if needed, on top of its layer and active; null (logged) for a
+    // type without a layer or without a template.
+    UIPanel* NewPanel(UiPanelType id);
+    UIPanel* GetPanel(UiPanelType id) const;
+    // The last template in the UI config with that type, or null.
+    UIPanel* GetTemplate(UiPanelType id) const;
+    engine::UiCanvas* GetRootByType(PanelType type) const;
+    UIPanel* GetCurrentScreen() const;
+    UIPanel* GetTopPopup() const;
+    const std::vector<engine::Ref<UIPanel>>& ShowingPopups() const { return _showingPopups; }
+    const std::vector<engine::Ref<UIPanel>>& ScreenStack() const { return _screenStack; }
+    void Dismiss(UIPanel* panel);
+    void DismissTopPopup();
+    void DismissPanelById(UiPanelType id);
+    void GoBackLastScreen();
+    void AddPopupQueue(std::function<void()> callback);
+    // Runs the first queued opener when no popup is open.
+    void CheckPopupQueue();
+    int QueuedPopups() const { return static_cast<int>(_queuePopup.size()); }
+    void StartLoading();
+    void FinishLoading();
+    void ReloadCamera();
+    void ShowGui();
+    void HideGui();
+    void ToggleIndicatorCanvases(bool on);
+    void ToggleTargetIndicatorCanvas(bool on);
+    void SetTargetIndicatorOverrideSorting(bool on);
+    void ToggleFadeOverlay(bool on);
+
+    // Counts a number label from old to new on the fixed step: about half the way in 0.3 s, then
+    // the final value.
+    static engine::Routine TextAnim(engine::Ref<engine::UiText> label, int64_t oldValue, int64_t newValue);
+    // Fills an image from old to new over one second of fixed steps.
+    static engine::Routine ProgressAnim(engine::Ref<engine::UiImage> image, float oldValue, float newValue);
+
+    void OnCreate() override;
+    void OnDestroy() override;
+    static void Describe(engine::Fields<GUIManager>& f);
+
+private:
+    void Prune();
+
+    std::map<UiPanelType, engine::Ref<UIPanel>> _initiedPanels;
+    std::deque<std::function<void()>> _queuePopup;
+    std::vector<engine::Ref<UIPanel>> _showingNotifications;
+    std::vector<engine::Ref<UIPanel>> _showingPopups;
+    // The top is the back.
+    std::vector<engine::Ref<UIPanel>> _screenStack;
+};

@@ -1,0 +1,40 @@
+#include "Scripts/UI/UIPanel.h"
+
+#include "Scripts/Audio/AudioAssistant.h"
+#include "Scripts/UI/GUIManager.h"
+#include "engine/content/Fields.h"
+
+void UIPanel::OnCreate() {
+    if (GUIManager::HasInstance()) gui = GUIManager::Instance();
+}
+
+void UIPanel::OnAppear() {
+    RegisterEvent();
+    AudioAssistant::Shot(openSound);
+}
+
+void UIPanel::OnDisappear() {
+    UnregisterEvent();
+    AudioAssistant::Shot(closeSound);
+    isInited = false;
+}
+
+void UIPanel::Close() {
+    if (!_isOpen) return;
+    _isOpen = false;
+    OnDisappear();
+    Hide();
+    GUIManager* manager = gui ? gui.Get() : (GUIManager::HasInstance() ? GUIManager::Instance() : nullptr);
+    if (!manager) return;
+    manager->Dismiss(this);
+    manager->CheckPopupQueue();
+}
+
+void UIPanel::Hide() { Object().SetActive(false); }
+
+void UIPanel::Describe(engine::Fields<UIPanel>& f) {
+    f("root", &UIPanel::root)("openSound", &UIPanel::openSound)("closeSound", &UIPanel::closeSound);
+    f.Method("Close", &UIPanel::Close);
+}
+
+ENGINE_REGISTER(UIPanel);

@@ -1,0 +1,44 @@
+#pragma once
+#include "QuorlinSDK/Scripts/QLMonoBehaviour.h"
+#include "Scripts/Audio/TypeSound.h"
+#include "Scripts/UI/UiPanelType.h"
+#include "engine/ui/UiCanvas.h"
+
+class GUIManager;
+
+// The base of every screen and popup. A panel class returns its type from GetId, offers a static
+// Show that asks GUIManager::NewPanel for it and then runs its appear step (the base OnAppear,
+// then its own Init), subscribes in RegisterEvent and unsubscribes in UnregisterEvent, and is
+// closed by Close.
+class UIPanel : public QLMonoBehaviour {
+public:
+    engine::Ref<GUIManager> gui;
+    // Cleared when the panel disappears; nothing sets it, so every show initialises the panel.
+    bool isInited = false;
+    engine::Ref<engine::UiCanvas> root;
+    TypeSound openSound = TypeSound::OpenPopup;
+    TypeSound closeSound = TypeSound::ClosePopup;
+
+    virtual UiPanelType GetId() { return UiPanelType::None; }
+    // Subscribes and plays the open sound.
+    virtual void OnAppear();
+    // Unsubscribes, plays the close sound and clears isInited.
+    virtual void OnDisappear();
+    // Disappears, hides, leaves the manager's lists and offers the next queued popup. A panel that
+    // is not open is left alone.
+    virtual void Close();
+    // Deactivates the panel's object, nothing else.
+    virtual void Hide();
+    virtual void RegisterEvent() {}
+    virtual void UnregisterEvent() {}
+
+    // Shown by the manager and not closed since.
+    bool IsOpen() const { return _isOpen; }
+
+    void OnCreate() override;
+    static void Describe(engine::Fields<UIPanel>& f);
+
+private:
+    friend class GUIManager;
+    bool _isOpen = false;
+};

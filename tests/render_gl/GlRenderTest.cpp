@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/content/Content.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraBrain.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineView.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshView.h"
+#include "engine/render/Outline.h"
+#include "engine/render/Particles.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/TrailView.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/render/gl/GlRenderBackend.h"
+#include "engine/window/WindowSystem.h"
+#include "support/TestWorld.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 180;
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb ToRgb(const Color& c) {
+    const auto unit = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    return {unit(c.r), unit(c.g), unit(c.b)};
+}
+
+Color Scaled(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+
+#define EXPECT_RGB_NEAR(actual, expected, tolerance)   \
+    do {                                               \
+        const Rgb a_ = (actual), e_ = (expected);      \
+        EXPECT_NEAR(a_.r, e_.r, tolerance) << "red";   \
+        EXPECT_NEAR(a_.g, e_.g, tolerance) << "green"; \
+        EXPECT_NEAR(a_.b, e_.b, tolerance) << "blue";  \
+    } while (0)
+
+// An offscreen window on the runtime with the GL renderer behind it, and a main camera at the
+// origin looking along +Z, placed there by its brain following a virtual camera.
+class GlRenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WindowOptions options;
+        options.offscreen = true;
+        options.width = kWidth;
+        options.height = kHeight;
+        std::string error;
+        auto window = Window::Open(options, error);
+        ASSERT_NE(window, nullptr) << error;
+        windows = &world.Runtime().GetOrCreateSystem<WindowSystem>(1000);
+        windows->Attach(std::move(window));
+        backend = GlRenderBackend::Install(*windows, error);
+        ASSERT_NE(backend, nullptr) << error;
+
+        SceneObject* cam = CreateObject("Main Camera");
+        cam->tag = "MainCamera";
+        cam->GetTransform().SetPositionAndRotation({5, 5, 5}, EulerToQuat({0, 180, 0}));
+        camera = cam->AddComponent<Camera>();
+        cam->AddComponent<CameraBrain>();
+        CreateObject("Shot")->AddComponent<VirtualCamera>()->nearClipPlane = 0.3f;
+    }
+
+    Material* MakeMaterial(const std::string& name, Color color) {
+        auto m = std::make_unique<Material>();
+        m->color = color;
+        return static_cast<Material*>(world.Runtime().GetContent().AddAsset(name, std::move(m)));
+    }
+
+    MeshView* AddMesh(const std::string& name, PrimitiveType primitive, const Vec3& position, Material* material) {
+        SceneObject* obj = CreateObject(name);
+        obj->GetTransform().SetPosition(position);
+        obj->AddComponent<MeshFilter>()->primitive = primitive;
+        auto* view = obj->AddComponent<MeshView>();
+        if (material) view->SetSharedMaterial(material);
+        return view;
+    }
+
+    Light* AddLight(LightType type, const Vec3& position, const Vec3& euler, float intensity) {
+        SceneObject* obj = CreateObject("Light");
+        obj->GetTransform().SetPositionAndRotation(position, EulerToQuat(euler));
+        auto* light = obj->AddComponent<Light>();
+        light->type = type;
+        light->intensity = intensity;
+        return light;
+    }
+
+    // Runs a frame and reads the window's picture (rows top to bottom).
+    void Frame() {
+        world.Step();
+        ASSERT_TRUE(windows->GetWindow()->ReadPixels(pixels, width, height));
+        ASSERT_EQ(width, kWidth);
+        ASSERT_EQ(height, kHeight);
+    }
+    // A pixel from the bottom-left, as screen points are.
+    Rgb At(int x, int y) const {
+        const size_t i = (static_cast<size_t>(kHeight - 1 - y) * kWidth + x) * 4;
+        return {pixels[i], pixels[i + 1], pixels[i + 2]};
+    }
+    Rgb Centre() const { return At(kWidth / 2, kHeight / 2); }
+    Rgb Background() const { return ToRgb(camera->backgroundColor); }
+
+    test::TestWorld world;
+    WindowSystem* windows = nullptr;
+    GlRenderBackend* backend = nullptr;
+    Camera* camera = nullptr;
+    std::vector<uint8_t> pixels;
+    int width = 0, height = 0;
+};
+
+// The front face of a unit box 3 ahead faces the camera squarely: its colour is the material's
+// times the ambient light on an upright face (0.25) plus what each light gives it.
+TEST_F(GlRenderTest, AnObjectOfAKnownColourIsLitAtTheScreenCentre) {
+    const Color base{0.2f, 0.4f, 0.6f, 1};
+    struct Case {
+        const char* name;
+        Color color;
+        LightType light;
+        float intensity;
+        bool mirrored;
+        float lightYaw;
+        uint32_t lightMask;
+        int objectLayer;
+        float expectedLight;  // < 0: the camera's background shows
+    };
+    // A point light at the camera 2.5 from the face, range 10, fades to (1 - 2.5^2/10^2)^2.
+    const float pointFade = std::pow(1 - 6.25f / 100, 2.0f);
+    const Case cases[] = {
+        {"half a sun", base, LightType::Directional, 0.5f, false, 0, ~0u, 0, 0.75f},
+        {"a bright sun saturates", {1, 0, 0, 1}, LightType::Directional, 1, false, 0, ~0u, 0, 1.25f},
+        {"a sun from behind leaves the front in ambient light", base, LightType::Directional, 1, false, 180, ~0u, 0,
+         0.25f},
+        {"a mirroring scale still shows the front", base, LightType::Directional, 0.5f, true, 0, ~0u, 0, 0.75f},
+        {"a point light fades with distance", base, LightType::Point, 1, false, 0, ~0u, 0, 0.25f + pointFade},
+        {"a spot light lights what it points at", base, LightType::Spot, 1, false, 0, ~0u, 0, 0.25f + pointFade},
+        {"a spot light pointing away does not", base, LightType::Spot, 1, false, 180, ~0u, 0, 0.25f},
+        {"a light that leaves out the layer gives only ambient", base, LightType::Directional, 1, false, 0, ~(1u << 3),
+         3, 0.25f},
+        {"a layer the camera does not see is not drawn", base, LightType::Directional, 1, false, 0, ~0u, 4, -1},
+    };
+    camera->cullingMask = ~(1u << 4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MeshView* box = AddMesh("Box", PrimitiveType::Box, {0, 0, 3}, MakeMaterial(c.name, c.color));
+        box->Object().layer = c.objectLayer;
+        if (c.mirrored) box->GetTransform().SetLocalScale({-1, 1, 1});
+        Light* light = AddLight(c.light, {0, 0, 0}, {0, c.lightYaw, 0}, c.intensity);
+        light->range = 10;
+        light->cullingMask = c.lightMask;
+        Frame();
+        EXPECT_RGB_NEAR(Centre(), c.expectedLight < 0 ? Background() : ToRgb(Scaled(c.color, c.expectedLight)), 3);
+        EXPECT_RGB_NEAR(At(4, 4), Background(), 1);
+        DestroyImmediate(&box->Object());
+        DestroyImmediate(&light->Object());
+    }
+}
+
+TEST_F(GlRenderTest, WithoutACameraTheWindowShowsItsClearColour) {
+    DestroyImmediate(&camera->Object());
+    AddMesh("Box", PrimitiveType::Box, {0, 0, 3}, nullptr);
+    Frame();
+    EXPECT_RGB_NEAR(Centre(), ToRgb(windows->clearColor), 1);
+}
+
+TEST_F(GlRenderTest, ALaterCameraDrawsOverTheEarlierOneWithoutClearingIt) {
+    AddMesh("Box", PrimitiveType::Box, {0, 0, 3}, MakeMaterial("red", {1, 0, 0, 1}));
+    AddLight(LightType::Directional, {}, {}, 1);
+    // An overlay that sees only layer 8, where a small green ball sits left of the centre.
+    SceneObject* overlay = CreateObject("Overlay");
+    auto* top = overlay->AddComponent<Camera>();
+    top->depth = 1;
+    top->cullingMask = 1u << 8;
+    camera->cullingMask = ~(1u << 8);
+    AddMesh("Ball", PrimitiveType::Sphere, {-1.5f, 0, 3}, MakeMaterial("green", {0, 1, 0, 1}))->Object().layer = 8;
+    Frame();
+    EXPECT_RGB_NEAR(Centre(), (Rgb{255, 0, 0}), 3);
+    const Vec3 ball = top->WorldToScreenPoint({-1.5f, 0, 3});
+    EXPECT_RGB_NEAR(At(static_cast<int>(ball.x), static_cast<int>(ball.y)), (Rgb{0, 255, 0}), 3);
+    EXPECT_RGB_NEAR(At(4, 4), Background(), 1);
+}
+
+TEST_F(GlRenderTest, ACameraRendersIntoATargetThatReadsBackAtOnce) {
+    AddMesh("Box", PrimitiveType::Box, {0, 0, 3}, MakeMaterial("red", {1, 0, 0, 1}));
+    AddLight(LightType::Directional, {}, {}, 1);
+    world.Step();  // the brain puts the camera in place
+    auto target = RenderTarget::Create(64, 32);
+    EXPECT_EQ(target->ReadPixels().Pixel(32, 16), 0u) << "nothing drawn yet reads blank";
+
+    // A snapshot of the main view, as a photo is taken: into the target once, then back.
+    camera->targetTexture = target.get();
+    camera->Render();
+    camera->targetTexture = nullptr;
+    const Image shot = target->ReadPixels();
+    ASSERT_EQ(shot.width, 64);
+    ASSERT_EQ(shot.height, 32);
+    const auto rgb = [&](int x, int y) {
+        const uint32_t p = shot.Pixel(x, y);
+        return Rgb{static_cast<int>(p >> 24), static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF)};
+    };
+    EXPECT_RGB_NEAR(rgb(32, 16), (Rgb{255, 0, 0}), 3);
+    EXPECT_RGB_NEAR(rgb(1, 1), Background(), 1);
+
+    // The screen still shows the main camera's own view.
+    Frame();
+    EXPECT_RGB_NEAR(Centre(), (Rgb{255, 0, 0}), 3);
+}
+
+TEST_F(GlRenderTest, LinesAndParticlesAreDrawnInTheirColours) {
+    auto* line = CreateObject("Line")->AddComponent<LineView>();
+    line->positions = {{-2, 0, 5}, {2, 0, 5}};
+    line->startWidth = line->endWidth = 0.5f;
+    line->startColor = line->endColor = {0, 0, 1, 1};
+    SceneObject* fx = CreateObject("Sparks");
+    fx->GetTransform().SetPosition({0, 1, 4});
+    auto* sparks = fx->AddComponent<Particles>();
+    sparks->emissionRate = 0;
+    sparks->burstCount = 1;
+    sparks->SetSharedMaterial(MakeMaterial("yellow", {1, 1, 0, 1}));
+    Frame();
+    EXPECT_RGB_NEAR(Centre(), (Rgb{0, 0, 255}), 3);
+    EXPECT_EQ(backend->LastCounts().particles, 1);
+    const Vec3 spark = camera->WorldToScreenPoint({0, 1, 4});
+    EXPECT_RGB_NEAR(At(static_cast<int>(spark.x), static_cast<int>(spark.y)), (Rgb{255, 255, 0}), 4);
+}
+
+TEST_F(GlRenderTest, ATrailFollowsItsObjectFromItsStartColourToItsEnd) {
+    SceneObject* comet = CreateObject("Comet");
+    auto* trail = comet->AddComponent<TrailView>();
+    trail->startWidth = trail->endWidth = 0.4f;
+    trail->startColor = {0, 1, 1, 1};
+    trail->endColor = {0, 1, 1, 1};
+    for (int i = 0; i <= 10; ++i) {
+        comet->GetTransform().SetPosition({-1 + 0.2f * i, 0, 5});
+        Frame();
+    }
+    EXPECT_GT(trail->PositionCount(), 5);
+    EXPECT_RGB_NEAR(Centre(), (Rgb{0, 255, 255}), 3);
+    const Vec3 ahead = camera->WorldToScreenPoint({1.5f, 0, 5});
+    EXPECT_RGB_NEAR(At(static_cast<int>(ahead.x), static_cast<int>(ahead.y)), Background(), 1);
+}
+
+TEST_F(GlRenderTest, AnOutlineRingsAHighlightedObjectUntilItIsSwitchedOff) {
+    MeshView* box = AddMesh("Box", PrimitiveType::Box, {0, 0, 3}, MakeMaterial("red", {1, 0, 0, 1}));
+    AddLight(LightType::Directional, {}, {}, 1);
+    auto* outline = box->Object().AddComponent<Outline>();
+    outline->color = {1, 0, 1, 1};
+    outline->width = 8;
+    Frame();
+    // The front face's right edge is where its corner lands on screen; the ring lies just past it.
+    const int edge = static_cast<int>(std::lround(camera->WorldToScreenPoint({0.5f, 0, 2.5f}).x));
+    const int mid = kHeight / 2;
+    EXPECT_RGB_NEAR(Centre(), (Rgb{255, 0, 0}), 3);
+    EXPECT_RGB_NEAR(At(edge + 3, mid), (Rgb{255, 0, 255}), 3);
+    EXPECT_RGB_NEAR(At(edge + 12, mid), Background(), 1);
+    outline->SetEnabled(false);
+    Frame();
+    EXPECT_RGB_NEAR(At(edge + 3, mid), Background(), 1);
+}
+
+// The camera looks straight down at the ground; the sun shines straight down past a box above
+// the camera, out of its view.
+TEST_F(GlRenderTest, ADirectionalLightCastsShadowsFromOutOfView) {
+    const Color green{0, 0.6f, 0, 1};
+    AddMesh("Ground", PrimitiveType::Plane, {0, 0, 0}, MakeMaterial("grass", green));
+    AddMesh("Roof", PrimitiveType::Box, {0, 10, 0}, nullptr)->GetTransform().SetLocalScale({3, 1, 3});
+    FindFirst<VirtualCamera>()->GetTransform().SetPositionAndRotation({0, 5, 0}, EulerToQuat({90, 0, 0}));
+    Light* sun = AddLight(LightType::Directional, {}, {90, 0, 0}, 1);
+    // An upward face has the sky's ambient light (0.32).
+    for (bool shadows : {false, true}) {
+        SCOPED_TRACE(shadows ? "casting shadows" : "without shadows");
+        sun->castShadows = shadows;
+        Frame();
+        EXPECT_EQ(backend->LastCounts().shadows, shadows);
+        EXPECT_RGB_NEAR(Centre(), ToRgb(Scaled(green, shadows ? 0.32f : 1.32f)), 3);
+        SCOPED_TRACE("the edge of the view is in the sun");
+        EXPECT_RGB_NEAR(At(40, 20), ToRgb(Scaled(green, 1.32f)), 3);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+namespace test {
+
+struct HearthRun {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr together
+};
+
+// Runs the built hearth binary with the arguments (and environment assignments before it),
+// offscreen and without leak checking: Mesa's software driver keeps allocations the leak checker
+// cannot attribute to us.
+HearthRun RunHearth(const std::string& args, const std::string& env = "");
+
+}  // namespace test
