@@ -1,26 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
+#include "support/HearthRun.h"
 #include "support/TestWorld.h"
 
 namespace {
 
 std::string RunGame(const std::string& args) {
-    const std::string cmd = "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 " + std::string(HEARTH_BINARY) +
-                            " --headless --content " + std::string(HEARTH_CONTENT_DIR) + " " + args + " 2>&1";
-    std::string out;
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (!pipe) return out;
-    std::array<char, 512> buf{};
-    while (fgets(buf.data(), buf.size(), pipe)) out += buf.data();
-    EXPECT_EQ(pclose(pipe), 0) << out;
-    return out;
+    const test::HearthRun r = test::RunHearth("--headless --content " + std::string(HEARTH_CONTENT_DIR) + " " + args);
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    return r.output;
 }
 
 std::string ReadFile(const std::string& path) {
@@ -45,7 +38,7 @@ int CountLines(const std::string& text, const std::string& part) {
 
 TEST(StartupTest, ALaunchPassesLogoSplashAndGameplayToTheLevelInOrder) {
     test::TempDir data;
-    const std::string out = RunGame("--frames 200 --data-dir " + data.Path());
+    const std::string out = RunGame("--frames 500 --data-dir " + data.Path());
     size_t at = 0;
     for (const char* stage : {"logo: loading the splash scene", "splash: the game manager loads the save",
                               "ads ready: loading the gameplay scene", "gameplay scene loaded", "start level 0",
@@ -60,8 +53,8 @@ TEST(StartupTest, ALaunchPassesLogoSplashAndGameplayToTheLevelInOrder) {
 TEST(StartupTest, TheLoadToGameplayFunnelStepIsReportedOnceAcrossTwoLaunches) {
     test::TempDir data;
     const std::string log = data.Path() + "/analytics.jsonl";
-    RunGame("--frames 200 --data-dir " + data.Path() + " --analytics-log " + log);
-    RunGame("--frames 200 --data-dir " + data.Path() + " --analytics-log " + log + "2");
+    RunGame("--frames 500 --data-dir " + data.Path() + " --analytics-log " + log);
+    RunGame("--frames 500 --data-dir " + data.Path() + " --analytics-log " + log + "2");
     const std::string all = ReadFile(log) + ReadFile(log + "2");
     EXPECT_EQ(CountLines(all, "tarnel_tutorial_complete"), 1) << all;
     EXPECT_EQ(CountLines(ReadFile(log), "\"10\""), 1);
@@ -70,7 +63,7 @@ TEST(StartupTest, TheLoadToGameplayFunnelStepIsReportedOnceAcrossTwoLaunches) {
 
 TEST(StartupTest, AScriptedRunPlaysTheFirstLevelThroughAndTheSaveKeepsIt) {
     test::TempDir data;
-    RunGame("--frames 1000 --data-dir " + data.Path() + " --script " + std::string(HEARTH_TEST_FIXTURES) +
+    RunGame("--frames 1500 --data-dir " + data.Path() + " --script " + std::string(HEARTH_TEST_FIXTURES) +
         "/scripts/play-first-level.txt");
     const nlohmann::json game = SavedGame(data.Path());
     EXPECT_EQ(game["userLevelData"]["Level"], 1);

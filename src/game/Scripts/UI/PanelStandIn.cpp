@@ -1,9 +1,12 @@
 #include "Scripts/UI/PanelStandIn.h"
 
+#include "Scripts/Ads/AdManager.h"
 #include "Scripts/Config/ConfigManager.h"
 #include "Scripts/GameManager.h"
 #include "Scripts/Quests/QuestConfig.h"
 #include "Scripts/Quests/QuestManager.h"
+#include "Scripts/UI/GUIManager.h"
+#include "Scripts/UI/LoadingManager.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
@@ -14,14 +17,13 @@ namespace {
 uint64_t g_shownGeneration = 0;
 }  // namespace
 
-void GuiInit() {}
+void GuiInit() { GUIManager::Instance()->Init(); }
 
 void LoadScene(SceneIndex scene, std::function<void()> onLoaded) {
-    auto load = engine::Runtime::Current().Scenes().LoadSceneAsync(static_cast<int>(scene));
-    if (!load) return;
-    load->completed.AddOnce(load.get(), [onLoaded = std::move(onLoaded)] {
-        if (onLoaded) onLoaded();
-    });
+    LoadingManager* loader = LoadingManager::Instance();
+    loader->enableAds = [] { return GameManager::EnableAds(); };
+    loader->showedFirstOpenAd = [] { return AdManager::showedFirstOpenAd; };
+    loader->LoadScene(scene, std::move(onLoaded), false);
 }
 
 void ShowPlayScreen() {

@@ -5,9 +5,9 @@
 
 class QuestConfig;
 
-// The few calls start-up makes of the panel framework and the scene loader, kept in one place
-// until those land: the panel manager's set-up, the HUD's show and instance test, and the
-// loading screen's scene load.
+// The calls start-up makes of the panel framework, the scene loader and the HUD, in one place:
+// the panel manager's set-up and the scene loader are the real ones; the HUD (show, instance
+// test and its quest reward) stands in here until the HUD panel lands.
 namespace panel_stand_in {
 
 void GuiInit();
