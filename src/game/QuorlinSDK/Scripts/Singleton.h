@@ -32,7 +32,8 @@ const std::string& TypeName() {
 template <class T>
 struct PersistentState {
     static inline engine::Ref<T> instance;
-    static inline std::mutex lock;
+    // Recursive: a manager being made may reach its own instance (its creation hook runs inside).
+    static inline std::recursive_mutex lock;
     static inline uint64_t quittingGeneration = 0;
 
     static bool Quitting() { return quittingGeneration != 0 && quittingGeneration == engine::Runtime::Generation(); }

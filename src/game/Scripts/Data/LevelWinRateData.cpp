@@ -1,7 +1,14 @@
 #include "Scripts/Data/LevelWinRateData.h"
 
+#include "QuorlinSDK/Scripts/Analytics/AnalyticManager.h"
 #include "Scripts/Data/SaveCodec.h"
 
 void LevelWinRateData::DescribeSave(SaveFields<LevelWinRateData>& f) {
     f("playCount", &LevelWinRateData::playCount)("winRateTracked", &LevelWinRateData::winRateTracked);
+}
+
+void LevelWinRateData::TryTrackWinRate(int level, GameMode gameMode) {
+    if (winRateTracked || playCount <= 0) return;
+    winRateTracked = true;
+    AnalyticManager::LogFirstWinRate(1.0f / static_cast<float>(playCount), level, gameMode);
 }

@@ -18,7 +18,15 @@ public:
     float timePlayCurrentLevel = 0;
 
     int Level() const { return _level; }
-    void SetLevel(int value) { _level = value; }
+    // Stores the level and reports it as the level reached.
+    void SetLevel(int value);
+
+    // The key of a level quest in one level: "id_level".
+    static std::string GetLevelQuestId(int levelQuestId, int level);
+    // The stored flag; a key not asked about before is stored as false.
+    bool IsLevelQuestComplete(int levelQuestId, int level);
+    void CompleteLevelQuest(int levelQuestId, int level);
+    void VerifyData() {}
 
     bool operator==(const UserLevelData&) const = default;
     static void DescribeSave(SaveFields<UserLevelData>& f);

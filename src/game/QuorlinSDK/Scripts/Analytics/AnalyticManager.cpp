@@ -1,0 +1,96 @@
+#include "QuorlinSDK/Scripts/Analytics/AnalyticManager.h"
+
+#include <algorithm>
+
+#include "Scripts/GameManager.h"
+#include "engine/runtime/Runtime.h"
+#include "services/registry/ServiceRegistry.h"
+
+namespace {
+
+// The runtime whose Init found the service ready; a new runtime starts uninitialised.
+uint64_t g_initializedGeneration = 0;
+
+services::AnalyticsService& Service() { return services::ServiceRegistry::Current().Analytics(); }
+
+GameData::UserData* User() {
+    GameManager* gm = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
+    return gm ? &gm->data.user : nullptr;
+}
+
+bool AddOnce(std::vector<std::string>& keys, const std::string& key) {
+    if (std::find(keys.begin(), keys.end(), key) != keys.end()) return false;
+    keys.push_back(key);
+    return true;
+}
+
+void LogCurrency(const char* event, Currency currency, double value, const std::string& position) {
+    Service().LogEvent(event, {{"position", position}, {"volume", value}, {"currency", engine::EnumName(currency)}});
+}
+
+}  // namespace
+
+void AnalyticManager::Init(std::function<void()> onReady) {
+    Service().CheckAndFixDependencies().Then([onReady = std::move(onReady)](const services::DependencyStatus& s) {
+        if (s != services::DependencyStatus::Available) {
+            engine::Log::Error("analytics is not available");
+            return;
+        }
+        g_initializedGeneration = engine::Runtime::Generation();
+        if (onReady) onReady();
+    });
+}
+
+bool AnalyticManager::IsServiceInitialized() {
+    return g_initializedGeneration != 0 && g_initializedGeneration == engine::Runtime::Generation();
+}
+
+void AnalyticManager::TrackTutFunnel(const std::string& id) {
+    GameData::UserData* user = User();
+    if (!user || !AddOnce(user->trackedTutFunnelIds, id)) return;
+    const double since = engine::Runtime::Current().GetTime().time;
+    Service().LogEvent("tarnel_tutorial_complete", {{"tut_id", id}, {"time", since}});
+}
+
+void AnalyticManager::LogEarnCurrency(Currency currency, double value, const std::string& position) {
+    LogCurrency("tarnel_earn_currency", currency, value, position);
+}
+
+void AnalyticManager::LogSpendCurrency(Currency currency, double value, const std::string& position) {
+    LogCurrency("tarnel_spend_currency", currency, value, position);
+}
+
+void AnalyticManager::LogLevelStart(int level, GameMode modePlay) {
+    Service().LogEvent("tarnel_level_start", {{"level", int64_t{level}}, {"mode_play", engine::EnumName(modePlay)}});
+}
+
+void AnalyticManager::LogLevelWin(int level, GameMode modePlay, double timePlay) {
+    Service().LogEvent("tarnel_level_win", {{"time_play", timePlay},
+                                            {"level", int64_t{level}},
+                                            {"mode_play", engine::EnumName(modePlay)}});
+    if (GameData::UserData* user = User()) user->GetLevelWinRateData(level).TryTrackWinRate(level, modePlay);
+}
+
+void AnalyticManager::LogFirstWinRate(double rate, int level, GameMode gameMode) {
+    Service().LogEvent("tarnel_first_winrate", {{"first_winrate", rate},
+                                                {"level", int64_t{level}},
+                                                {"mode_play", engine::EnumName(gameMode)}});
+}
+
+void AnalyticManager::UpdateLevelReach(int level) {
+    if (!IsServiceInitialized()) return;
+    Service().SetUserProperty("level_reach", std::to_string(level));
+}
+
+void AnalyticManager::SetBeaconUserProperties(const std::string& name, const std::string& value) {
+    if (!IsServiceInitialized()) return;
+    Service().SetUserProperty(name, value);
+}
+
+void AnalyticManager::TrackCompleteStep(int stepIndex, int questId) {
+    GameData::UserData* user = User();
+    if (!user || !AddOnce(user->completeQuestSteps, std::to_string(questId) + "_" + std::to_string(stepIndex))) {
+        return;
+    }
+    Service().LogEvent("complete_step", {{"quest", int64_t{questId}}, {"step", int64_t{stepIndex}}});
+}

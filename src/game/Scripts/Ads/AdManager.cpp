@@ -1,0 +1,49 @@
+#include "Scripts/Ads/AdManager.h"
+
+#include "QuorlinSDK/Scripts/QLGameSetting.h"
+#include "Scripts/GameManager.h"
+#include "engine/content/Fields.h"
+#include "engine/routine/Routine.h"
+#include "services/registry/ServiceRegistry.h"
+
+namespace {
+services::MediationService& Mediation() { return services::ServiceRegistry::Current().Mediation(); }
+}  // namespace
+
+const QLGameSetting* AdManager::Setting() {
+    static const QLGameSetting fallback;
+    GameManager* gm = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
+    return gm && gm->gameSetting ? gm->gameSetting : &fallback;
+}
+
+void AdManager::Init(std::function<void()> onInited) {
+    _lastInterTime = engine::Runtime::Current().GetTime().realtime;
+    _onInited = std::move(onInited);
+    Mediation().onSdkInitialized.AddOnce(this, [this] {
+        if (_inited) return;
+        _inited = true;
+        Mediation().LoadAppOpen(Setting()->aoaId);
+        if (auto done = std::exchange(_onInited, {})) done();
+    }, this);
+    engine::Delay(this, 0.5f, [] {
+        const QLGameSetting* s = Setting();
+        Mediation().Initialize(s->aoaId, s->interId, s->rewardId, s->bannerId);
+    });
+}
+
+void AdManager::InitInterRewardBanner() {
+    const QLGameSetting* s = Setting();
+    Mediation().LoadInterstitial(s->interId);
+    Mediation().LoadRewarded(s->rewardId);
+    Mediation().CreateBanner(s->bannerId, services::BannerPosition::BottomCenter);
+}
+
+void AdManager::OnDestroy() { Mediation().onSdkInitialized.Remove(this); }
+
+void CorvidManager::Init() {
+    if (_started) return;
+    _started = true;
+    services::ServiceRegistry::Current().SecondAds().Initialize();
+}
+
+ENGINE_REGISTER(AdManager);

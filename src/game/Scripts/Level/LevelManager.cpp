@@ -1,0 +1,131 @@
+#include "Scripts/Level/LevelManager.h"
+
+#include <algorithm>
+
+#include "QuorlinSDK/Scripts/Analytics/AnalyticManager.h"
+#include "QuorlinSDK/Scripts/QLDebug.h"
+#include "Scripts/Config/ConfigManager.h"
+#include "Scripts/EventGlobalManager.h"
+#include "Scripts/GameManager.h"
+#include "Scripts/Level/LevelConfig.h"
+#include "Scripts/Level/LevelConfigGroup.h"
+#include "Scripts/Quests/QuestConfig.h"
+#include "Scripts/Quests/QuestManager.h"
+#include "Scripts/Utils/Yielders.h"
+#include "engine/content/Fields.h"
+
+namespace {
+GameData& Data() { return GameManager::Instance()->data; }
+const GameConfig* Config() {
+    const ConfigManager* cfg = ConfigManager::Instance();
+    return cfg ? cfg->gameCfg : nullptr;
+}
+}  // namespace
+
+void LevelManager::OnStart() { ListenToQuests(); }
+
+void LevelManager::ListenToQuests() {
+    QuestManager* quests = QuestManager::Instance();
+    if (!quests) return;
+    quests->onRemoveCompletedQuest.Add(this, &LevelManager::HandleQuestRemoved);
+    quests->onCompleteStep.Add(this, &LevelManager::CompleteStep);
+}
+
+void LevelManager::Init() {
+    ListenToQuests();
+    if (const GameConfig* cfg = Config(); cfg && cfg->gameplayConfig) {
+        for (QuestStepConfig* step : cfg->gameplayConfig->questStepsNeedResetOnStartLevel) {
+            if (step) step->ResetExternal();
+        }
+    }
+    engine::Routines::Start(LoadLevel());
+}
+
+engine::Routine LevelManager::LoadLevel() {
+    engine::Ref<LevelManager> self = this;
+    co_await engine::NextFixedStep{};
+    if (!self || !GameManager::HasInstance()) co_return;
+    GameData& data = Data();
+    const int level = data.userLevelData.Level();
+    engine::Log::Info("load level " + std::to_string(level));
+    std::vector<int>& started = data.userLevelData.startedLevels;
+    if (std::find(started.begin(), started.end(), level) == started.end()) {
+        started.push_back(level);
+        data.userLevelData.timePlayCurrentLevel = 0;
+        AnalyticManager::LogLevelStart(level, GameMode::Normal);
+    }
+    // Every load of a level is a play of it, so its first-win rate has a count to divide by.
+    data.user.GetLevelWinRateData(level).playCount += 1;
+
+    const GameConfig* cfg = Config();
+    LevelConfigGroup* group = cfg && cfg->levelGroupContainer ? cfg->levelGroupContainer->GetLevelConfigGroup() : nullptr;
+    LevelConfig* levelConfig = nullptr;
+    if (group && group->TryGetLevel(level, levelConfig)) {
+        _currentLevelConfig = levelConfig;
+        onLevelLoaded.Invoke(levelConfig);
+        UpdateMainQuests(levelConfig, level);
+    } else {
+        QLDebug::LogError("Out of level");
+    }
+
+    const int magicBeanLevel = cfg && cfg->extraFeatureConfig ? cfg->extraFeatureConfig->levelAppearMagicBeanQuest : 3;
+    InventoryData& inventory = data.user.inventoryData;
+    if (!inventory.isFirstMagicBeanQuestAppeared && level >= magicBeanLevel) inventory.isFirstMagicBeanQuestAppeared = true;
+}
+
+void LevelManager::UpdateMainQuests(LevelConfig* levelConfig, int level) {
+    QuestManager* quests = QuestManager::Instance();
+    if (quests && levelConfig) quests->AddQuestsRange(levelConfig->GetCurrentMainQuests(level), true);
+}
+
+void LevelManager::HandleQuestRemoved(QuestConfig* questConfig) {
+    if (!_currentLevelConfig) return;
+    UserLevelData& progress = Data().userLevelData;
+    const int level = progress.Level();
+    LevelQuestConfig* entry = nullptr;
+    if (_currentLevelConfig->TryGetLevelQuest(questConfig, entry)) progress.CompleteLevelQuest(entry->levelQuestId, level);
+    if (_currentLevelConfig->IsLevelComplete(level)) {
+        engine::Log::Info("level " + std::to_string(level) + " complete");
+        AnalyticManager::LogLevelWin(level, GameMode::Normal, progress.timePlayCurrentLevel);
+        progress.SetLevel(level + 1);
+        _currentLevelConfig = nullptr;
+    }
+    engine::StartRoutine(this, DelayProcessQuestCompleted());
+}
+
+engine::Routine LevelManager::DelayProcessQuestCompleted() {
+    co_await Yielders::Get(kNextLevelDelay);
+    if (_currentLevelConfig) {
+        UpdateMainQuests(_currentLevelConfig, Data().userLevelData.Level());
+    } else {
+        engine::Routines::Start(LoadLevel());
+    }
+}
+
+void LevelManager::CompleteStep(QuestStepConfig* stepConfig) {
+    QuestManager* quests = QuestManager::Instance();
+    if (!quests) return;
+    const auto& active = quests->ActiveQuests();
+    const auto it = std::find_if(active.begin(), active.end(),
+                                 [stepConfig](const QuestConfig* q) { return q && q->ContainStep(stepConfig); });
+    if (it == active.end()) {
+        QLDebug::Log("Do not contain quest has step: " + (stepConfig ? stepConfig->name : std::string()));
+        return;
+    }
+    LevelQuestConfig* entry = nullptr;
+    if (_currentLevelConfig && _currentLevelConfig->TryGetLevelQuest(*it, entry)) {
+        AnalyticManager::TrackCompleteStep(stepConfig->StepIndex(), entry->trackId);
+    }
+}
+
+void LevelManager::OnUpdate() {
+    if (!GameManager::HasInstance()) return;
+    GameData& data = Data();
+    data.userLevelData.timePlayCurrentLevel += engine::Runtime::Current().GetTime().deltaTime;
+    if (data.userLevelData.timePlayCurrentLevel > kOnboardingSeconds && !data.user.doneFirstOnboarding) {
+        data.user.doneFirstOnboarding = true;
+        EventGlobalManager::Instance()->onDoneOnBoarding.Invoke();
+    }
+}
+
+ENGINE_REGISTER(LevelManager);

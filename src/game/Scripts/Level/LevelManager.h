@@ -1,0 +1,41 @@
+#pragma once
+#include "QuorlinSDK/Scripts/Singleton.h"
+#include "engine/core/Relay.h"
+#include "engine/routine/Routine.h"
+
+class LevelConfig;
+class QuestConfig;
+class QuestStepConfig;
+
+// Runs the level in play: loads the level for the saved level number, offers its quests to the
+// quest manager, records each level quest that leaves the active list, and when all are done
+// raises the level number and moves on to the next level 2 s later. It also keeps the level's
+// play time, which ends the onboarding once past 180 s.
+class LevelManager : public QLSingleton<LevelManager> {
+public:
+    static constexpr float kOnboardingSeconds = 180;
+    static constexpr float kNextLevelDelay = 2;
+
+    // Raised on every level load, before the level's quests are offered.
+    engine::Relay<LevelConfig*> onLevelLoaded;
+
+    // The level in play; null before the first load, between a finished level and the next, and
+    // when the group has no level.
+    LevelConfig* CurrentLevelConfig() const { return _currentLevelConfig; }
+
+    // Resets the level-start steps and loads the current level.
+    void Init();
+    void UpdateMainQuests(LevelConfig* levelConfig, int level);
+    void HandleQuestRemoved(QuestConfig* questConfig);
+    void CompleteStep(QuestStepConfig* stepConfig);
+
+    void OnStart() override;
+    void OnUpdate() override;
+
+private:
+    void ListenToQuests();
+    engine::Routine LoadLevel();
+    engine::Routine DelayProcessQuestCompleted();
+
+    LevelConfig* _currentLevelConfig = nullptr;
+};

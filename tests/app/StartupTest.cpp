@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "support/HearthRun.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+std::string RunGame(const std::string& args) {
+    const test::HearthRun r = test::RunHearth("--headless --content " + std::string(HEARTH_CONTENT_DIR) + " " + args);
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    return r.output;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The saved game in the prefs file of a data folder.
+nlohmann::json SavedGame(const std::string& dataDir) {
+    const auto prefs = nlohmann::json::parse(ReadFile(dataDir + "/prefs.json"));
+    return nlohmann::json::parse(prefs.at("GameData").get<std::string>());
+}
+
+int CountLines(const std::string& text, const std::string& part) {
+    int n = 0;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) n += line.find(part) != std::string::npos ? 1 : 0;
+    return n;
+}
+
+TEST(StartupTest, ALaunchPassesLogoSplashAndGameplayToTheLevelInOrder) {
+    test::TempDir data;
+    const std::string out = RunGame("--frames 500 --data-dir " + data.Path());
+    size_t at = 0;
+    for (const char* stage : {"logo: loading the splash scene", "splash: the game manager loads the save",
+                              "ads ready: loading the gameplay scene", "gameplay scene loaded", "start level 0",
+                              "load level 0"}) {
+        const size_t found = out.find(stage, at);
+        ASSERT_NE(found, std::string::npos) << stage << "\n" << out;
+        at = found;
+    }
+    EXPECT_EQ(SavedGame(data.Path())["user"]["sessionPlayed"], 1);
+}
+
+TEST(StartupTest, TheLoadToGameplayFunnelStepIsReportedOnceAcrossTwoLaunches) {
+    test::TempDir data;
+    const std::string log = data.Path() + "/analytics.jsonl";
+    RunGame("--frames 500 --data-dir " + data.Path() + " --analytics-log " + log);
+    RunGame("--frames 500 --data-dir " + data.Path() + " --analytics-log " + log + "2");
+    const std::string all = ReadFile(log) + ReadFile(log + "2");
+    EXPECT_EQ(CountLines(all, "tarnel_tutorial_complete"), 1) << all;
+    EXPECT_EQ(CountLines(ReadFile(log), "\"10\""), 1);
+    EXPECT_EQ(SavedGame(data.Path())["user"]["sessionPlayed"], 2);
+}
+
+TEST(StartupTest, AScriptedRunPlaysTheFirstLevelThroughAndTheSaveKeepsIt) {
+    test::TempDir data;
+    RunGame("--frames 1500 --data-dir " + data.Path() + " --script " + std::string(HEARTH_TEST_FIXTURES) +
+        "/scripts/play-first-level.txt");
+    const nlohmann::json game = SavedGame(data.Path());
+    EXPECT_EQ(game["userLevelData"]["Level"], 1);
+    for (const char* key : {"1_0", "2_0", "3_0"}) EXPECT_EQ(game["userLevelData"]["levelQuestsDoneMap"][key], true) << key;
+    // Three quests paying 50, 30 and 40 money and 2 stars each.
+    EXPECT_EQ(game["user"]["money"], 120);
+    EXPECT_EQ(game["user"]["star"], 6);
+    EXPECT_EQ(game["user"]["completeQuestSteps"].size(), 10u);
+}
+
+}  // namespace
