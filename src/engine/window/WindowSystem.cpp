@@ -15,11 +15,27 @@
 
 namespace engine {
 
+WindowSystem::~WindowSystem() {
+    // The layers may hold GL objects of the window's context: they go while it is still there.
+    layers_.clear();
+    input_.reset();
+}
+
 void WindowSystem::Attach(std::unique_ptr<Window> window) {
+    input_.reset();
     window_ = std::move(window);
     if (!window_) return;
+    input_ = std::make_unique<DesktopInput>(window_.get());
     window_->onEvent = [this](const SDL_Event& e) {
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F1 && !e.key.repeat) inspectorVisible = !inspectorVisible;
+        // The inspector's own typing and clicks stay in it.
+        const ImGuiIO& io = ImGui::GetIO();
+        const bool mouse = e.type == SDL_MOUSEMOTION || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP ||
+                           e.type == SDL_MOUSEWHEEL;
+        const bool keys = e.type == SDL_KEYDOWN || e.type == SDL_KEYUP || e.type == SDL_TEXTINPUT;
+        const bool taken = (mouse && io.WantCaptureMouse && e.type != SDL_MOUSEBUTTONUP) ||
+                           (keys && io.WantCaptureKeyboard && e.type != SDL_KEYUP);
+        if (input_ && !taken) input_->HandleEvent(e);
     };
 }
 
