@@ -10,6 +10,8 @@
 #include "engine/content/Content.h"
 #include "engine/content/LoadContext.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
 
@@ -18,6 +20,8 @@ namespace engine {
 WindowSystem::~WindowSystem() {
     // The layers may hold GL objects of the window's context: they go while it is still there.
     layers_.clear();
+    Runtime* rt = Runtime::TryCurrent();
+    if (InputSystem* in = rt ? rt->FindSystem<InputSystem>() : nullptr) in->Scripted().closeWindow = nullptr;
     input_.reset();
 }
 
@@ -26,6 +30,12 @@ void WindowSystem::Attach(std::unique_ptr<Window> window) {
     window_ = std::move(window);
     if (!window_) return;
     input_ = std::make_unique<DesktopInput>(window_.get());
+    // A script's "close" goes the way the window's close button does.
+    InputSystem::Get().Scripted().closeWindow = [] {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    };
     window_->onEvent = [this](const SDL_Event& e) {
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F1 && !e.key.repeat) inspectorVisible = !inspectorVisible;
         // The inspector's own typing and clicks stay in it.
