@@ -20,6 +20,7 @@
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
+#include "engine/window/UiRenderer.h"
 #include "engine/window/WindowSystem.h"
 #include "services/registry/ServiceRegistry.h"
 
@@ -124,6 +125,7 @@ int main(int argc, char** argv) {
                     engine::Log::Error("no renderer: " + why);
                     if (offscreen) return 1;
                 }
+                if (!engine::UiRenderer::Install(windows, why)) engine::Log::Error("no UI drawing: " + why);
                 // Sound is heard only in a real window; screenshots stay silent.
                 if (!offscreen && engine::AudioSystem::Get().UseOpenAL()) engine::Log::Info("sound through OpenAL");
             }

@@ -135,12 +135,12 @@ bool ParseLine(const std::vector<std::string_view>& w, std::vector<ScriptCommand
         out.push_back(c);
         return true;
     }
-    if (verb == "quit") {
+    if (verb == "quit" || verb == "close") {
         if (w.size() != 1) {
-            error = "'quit' takes nothing";
+            error = "'" + std::string(verb) + "' takes nothing";
             return false;
         }
-        c.kind = ScriptCommand::Kind::Quit;
+        c.kind = verb == "quit" ? ScriptCommand::Kind::Quit : ScriptCommand::Kind::Close;
         out.push_back(c);
         return true;
     }

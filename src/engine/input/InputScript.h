@@ -9,7 +9,7 @@ namespace engine {
 
 // One step of an input script.
 struct ScriptCommand {
-    enum class Kind { Wait, WaitFrames, Set, Tap, Drag, Quit };
+    enum class Kind { Wait, WaitFrames, Set, Tap, Drag, Quit, Close };
     Kind kind = Kind::Wait;
     std::string action;
     Vec2 value{0, 0};
@@ -31,6 +31,7 @@ struct ScriptCommand {
 //   tap X Y                 press the pointer at a point and lift it the next frame
 //   drag X1 Y1 X2 Y2 [SECONDS]   press at the first point, move to the second (0.25 s), lift
 //   quit                    ask the game to stop
+//   close                   close the window as its close button would (quit when there is none)
 // Taps and drags finish before the next command runs.
 class InputScript {
 public:

@@ -119,6 +119,13 @@ void ScriptedInput::StepScript(InputSystem& input) {
             case ScriptCommand::Kind::Quit:
                 Application::Quit();
                 break;
+            case ScriptCommand::Kind::Close:
+                if (closeWindow) {
+                    closeWindow();
+                } else {
+                    Application::Quit();
+                }
+                break;
         }
     }
     script_.reset();

@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,9 @@ public:
     bool ScriptRunning() const { return script_.has_value(); }
 
     void Poll(InputSystem& input) override;
+
+    // What the script's "close" does: set by the window to send its own close event.
+    std::function<void()> closeWindow;
 
 private:
     struct Op {

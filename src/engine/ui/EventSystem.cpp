@@ -114,7 +114,7 @@ void EventSystem::RebuildLayouts() {
     }
 }
 
-std::vector<UiHit> EventSystem::RaycastAll(Vec2 screen) const {
+std::vector<const UiCanvas*> EventSystem::DrawOrder() const {
     std::vector<const UiCanvas*> roots;
     for (const UiCanvas* c : canvases_) {
         if (c->IsActiveAndEnabled() && c->IsSortingRoot()) roots.push_back(c);
@@ -124,8 +124,12 @@ std::vector<UiHit> EventSystem::RaycastAll(Vec2 screen) const {
         if (tier(a) != tier(b)) return tier(a) < tier(b);
         return a->EffectiveSortingOrder() < b->EffectiveSortingOrder();
     });
+    return roots;
+}
+
+std::vector<UiHit> EventSystem::RaycastAll(Vec2 screen) const {
     std::vector<UiHit> drawn;
-    for (const UiCanvas* root : roots) {
+    for (const UiCanvas* root : DrawOrder()) {
         const GroupState above = root->Object().Parent() ? UiGroup::StateOf(*root->Object().Parent()) : GroupState{};
         Walk(root->Object(), above.blocksRaycasts, false, root->EventCamera(), screen, true, drawn);
     }

@@ -47,6 +47,8 @@ public:
     void FrameStart() override;
     void Render() override;
 
+    // The canvases that sort by themselves, in the order they are drawn (the last on top).
+    std::vector<const UiCanvas*> DrawOrder() const;
     // Every element hit at a screen point, top-most first.
     std::vector<UiHit> RaycastAll(Vec2 screen) const;
     // The top-most element hit, or null.

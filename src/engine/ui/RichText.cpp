@@ -220,7 +220,7 @@ TextLayout LayoutText(const std::vector<TextRun>& runs, float baseSize, const Fo
                 lastSpace = -1;
             }
             if (c == ' ') lastSpace = static_cast<int>(line->glyphs.size());
-            line->glyphs.push_back({pen, advance, r, c == ' '});
+            line->glyphs.push_back({pen, advance, r, c == ' ', c});
             pen += advance;
         }
     }

@@ -34,6 +34,7 @@ struct TextGlyph {
     float advance = 0;
     int run = 0;
     bool space = false;
+    char32_t ch = 0;
 };
 
 struct TextLine {

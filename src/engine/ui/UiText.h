@@ -44,10 +44,12 @@ public:
     static const FontMetrics& Metrics();
     static void SetMetrics(std::shared_ptr<const FontMetrics> metrics);
 
+    // The text broken into lines at this width (when wrapping), as it is measured and drawn.
+    TextLayout Layout(float wrapWidth) const;
+
     static void Describe(Fields<UiText>& f);
 
 private:
-    TextLayout Layout(float wrapWidth) const;
 
     std::string text_;
     mutable std::vector<TextRun> runs_;

@@ -10,16 +10,42 @@
 #include "engine/content/Content.h"
 #include "engine/content/LoadContext.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
 
+WindowSystem::~WindowSystem() {
+    // The layers may hold GL objects of the window's context: they go while it is still there.
+    layers_.clear();
+    Runtime* rt = Runtime::TryCurrent();
+    if (InputSystem* in = rt ? rt->FindSystem<InputSystem>() : nullptr) in->Scripted().closeWindow = nullptr;
+    input_.reset();
+}
+
 void WindowSystem::Attach(std::unique_ptr<Window> window) {
+    input_.reset();
     window_ = std::move(window);
     if (!window_) return;
+    input_ = std::make_unique<DesktopInput>(window_.get());
+    // A script's "close" goes the way the window's close button does.
+    InputSystem::Get().Scripted().closeWindow = [] {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    };
     window_->onEvent = [this](const SDL_Event& e) {
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F1 && !e.key.repeat) inspectorVisible = !inspectorVisible;
+        // The inspector's own typing and clicks stay in it.
+        const ImGuiIO& io = ImGui::GetIO();
+        const bool mouse = e.type == SDL_MOUSEMOTION || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP ||
+                           e.type == SDL_MOUSEWHEEL;
+        const bool keys = e.type == SDL_KEYDOWN || e.type == SDL_KEYUP || e.type == SDL_TEXTINPUT;
+        const bool taken = (mouse && io.WantCaptureMouse && e.type != SDL_MOUSEBUTTONUP) ||
+                           (keys && io.WantCaptureKeyboard && e.type != SDL_KEYUP);
+        if (input_ && !taken) input_->HandleEvent(e);
     };
 }
 

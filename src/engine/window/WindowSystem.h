@@ -5,17 +5,21 @@
 
 #include "engine/core/Math.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/window/DesktopInput.h"
 #include "engine/window/Window.h"
 
 namespace engine {
 
 // Drives a window from the frame loop: events at the start of each frame, then at the render
 // point a clear, every draw layer in order (scene, UI canvas, ...) and the ImGui overlay. The
-// app presents the frame after the step.
+// app presents the frame after the step. The window's keyboard, mouse and controllers feed the
+// input system through its DesktopInput.
 class WindowSystem : public RuntimeSystem {
 public:
+    ~WindowSystem() override;
     void Attach(std::unique_ptr<Window> window);
     Window* GetWindow() const { return window_.get(); }
+    DesktopInput* GetDesktopInput() const { return input_.get(); }
 
     // A drawing pass run each frame at its order (lower first).
     void AddLayer(int order, std::function<void(Window&)> draw);
@@ -32,6 +36,7 @@ private:
         std::function<void(Window&)> draw;
     };
     std::unique_ptr<Window> window_;
+    std::unique_ptr<DesktopInput> input_;
     std::vector<Layer> layers_;
 };
 

@@ -20,7 +20,7 @@ TEST(InputScriptParseTest, CommandsReadAsWrittenWithCommentsAndBlankLines) {
     std::string error;
     ASSERT_TRUE(
         InputScript::Parse("# walk\nset Move 0 1  # forward\n\nwait 2\nwait 3 frames\nhold Jump 0.5\n"
-                           "tap 10 20\ndrag 1 2 3 4\nquit",
+                           "tap 10 20\ndrag 1 2 3 4\nquit\nclose",
                            script, error))
         << error;
     using K = ScriptCommand::Kind;
@@ -28,7 +28,8 @@ TEST(InputScriptParseTest, CommandsReadAsWrittenWithCommentsAndBlankLines) {
     for (const auto& c : script.Commands()) kinds.push_back(c.kind);
     // "hold Jump 0.5" is a press, a wait and a release.
     EXPECT_EQ(kinds,
-              (std::vector<K>{K::Set, K::Wait, K::WaitFrames, K::Set, K::Wait, K::Set, K::Tap, K::Drag, K::Quit}));
+              (std::vector<K>{K::Set, K::Wait, K::WaitFrames, K::Set, K::Wait, K::Set, K::Tap, K::Drag, K::Quit,
+                               K::Close}));
     const auto& c = script.Commands();
     EXPECT_EQ(c[0].action, "Move");
     EXPECT_EQ(c[0].value, Vec2(0, 1));
@@ -58,6 +59,7 @@ TEST(InputScriptParseTest, BadLinesAreRefusedWithTheirLineNumber) {
         {"set Move", "line 1: 'set' takes ACTION X [Y]"},
         {"drag 1 2 3", "line 1: 'drag' takes X1 Y1 X2 Y2 [SECONDS]"},
         {"quit now", "line 1: 'quit' takes nothing"},
+        {"close it", "line 1: 'close' takes nothing"},
     };
     for (const Case& c : cases) {
         InputScript script;

@@ -1,0 +1,407 @@
+#include "engine/window/UiRenderer.h"
+
+#include <GL/gl.h>
+#include <GL/glext.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <imgui.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+
+#include "engine/content/Content.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ScreenCamera.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiGroup.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiMask.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiText.h"
+#include "engine/ui/UiTexture.h"
+#include "engine/window/WindowSystem.h"
+
+namespace engine {
+
+float BakedFontMetrics::Advance(char32_t c, float size, bool isBold) const {
+    const Face& face = isBold ? bold : regular;
+    const auto it = face.advances.find(c);
+    return (it == face.advances.end() ? face.fallback : it->second) * size;
+}
+
+namespace {
+
+uint16_t ReadU16(const std::vector<char>& b, size_t at) {
+    if (at + 2 > b.size()) return 0;
+    return static_cast<uint16_t>((static_cast<uint8_t>(b[at]) << 8) | static_cast<uint8_t>(b[at + 1]));
+}
+uint32_t ReadU32(const std::vector<char>& b, size_t at) {
+    return (static_cast<uint32_t>(ReadU16(b, at)) << 16) | ReadU16(b, at + 2);
+}
+
+// How tall the font's line (ascent to descent) is per em: ImGui bakes glyphs by that height,
+// while font sizes are ems. Zero when the file is not a TrueType font.
+float LinePerEm(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const uint16_t tables = ReadU16(b, 4);
+    uint32_t head = 0, hhea = 0;
+    for (uint16_t i = 0; i < tables; ++i) {
+        const size_t record = 12 + static_cast<size_t>(i) * 16;
+        const std::string tag(b.begin() + static_cast<std::ptrdiff_t>(std::min(record, b.size())),
+                              b.begin() + static_cast<std::ptrdiff_t>(std::min(record + 4, b.size())));
+        if (tag == "head") head = ReadU32(b, record + 8);
+        if (tag == "hhea") hhea = ReadU32(b, record + 8);
+    }
+    if (!head || !hhea) return 0;
+    const float unitsPerEm = ReadU16(b, head + 18);
+    const auto ascent = static_cast<int16_t>(ReadU16(b, hhea + 4));
+    const auto descent = static_cast<int16_t>(ReadU16(b, hhea + 6));
+    return unitsPerEm > 0 ? static_cast<float>(ascent - descent) / unitsPerEm : 0;
+}
+
+void CollectText(const nlohmann::json& j, ImFontGlyphRangesBuilder& builder) {
+    if (j.is_string()) {
+        builder.AddText(j.get_ref<const std::string&>().c_str());
+    } else if (j.is_structured()) {
+        for (const auto& item : j) CollectText(item, builder);
+    }
+}
+
+BakedFontMetrics::Face FaceOf(const ImFont& font, float linePerEm) {
+    BakedFontMetrics::Face face;
+    const float perEm = linePerEm / font.FontSize;
+    for (const ImFontGlyph& g : font.Glyphs) face.advances[g.Codepoint] = g.AdvanceX * perEm;
+    face.fallback = font.FallbackAdvanceX * perEm;
+    return face;
+}
+
+ImU32 ToImColor(const Color& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
+
+}  // namespace
+
+// Where one canvas tree is being drawn: the draw list, the screen-to-display scale and the
+// clip rectangles of the masks passed on the way down.
+struct UiRenderer::Target {
+    ImDrawList* list = nullptr;
+    float screenHeight = 0;
+    ImVec2 scale{1, 1};
+    ImVec2 whiteUv{0, 0};
+
+    // A point of an object's rect space on the display; false when it is behind the camera.
+    bool ToDisplay(const SceneObject& obj, const ScreenCamera* camera, Vec2 local, ImVec2& out) const {
+        const Vec3 world = obj.GetTransform().TransformPoint(Vec3(local.x, local.y, 0));
+        Vec2 screen(world.x, world.y);
+        if (camera) {
+            const Vec3 p = camera->WorldToScreenPoint(world);
+            if (p.z <= 0) return false;
+            screen = Vec2(p.x, p.y);
+        }
+        out = ImVec2(screen.x * scale.x, (screenHeight - screen.y) * scale.y);
+        return true;
+    }
+};
+
+UiRenderer* UiRenderer::Install(WindowSystem& windows, std::string& error) {
+    if (!windows.GetWindow()) {
+        error = "there is no window to draw into";
+        return nullptr;
+    }
+    std::shared_ptr<UiRenderer> renderer(new UiRenderer());
+    if (!renderer->Load(error)) return nullptr;
+    UiRenderer* raw = renderer.get();
+    windows.AddLayer(kUiLayer, [renderer](Window& w) { renderer->Draw(w); });
+    return raw;
+}
+
+UiRenderer::~UiRenderer() {
+    for (auto& [id, tex] : textures_) glDeleteTextures(1, &tex.id);
+    // The window's text metrics go with it; headless measuring comes back.
+    if (&UiText::Metrics() == metrics_.get()) UiText::SetMetrics(nullptr);
+}
+
+bool UiRenderer::Load(std::string& error) {
+    const float linePerEm = LinePerEm(kFontPath);
+    const float boldLinePerEm = LinePerEm(kBoldFontPath);
+    if (linePerEm <= 0 || boldLinePerEm <= 0) {
+        error = std::string("cannot read the UI font ") + kFontPath + " (Debian package fonts-dejavu-core)";
+        return false;
+    }
+    ImGuiIO& io = ImGui::GetIO();
+    ImFontGlyphRangesBuilder builder;
+    builder.AddRanges(io.Fonts->GetGlyphRangesDefault());
+    static const ImWchar kPunctuation[] = {0x2000, 0x206F, 0};
+    builder.AddRanges(kPunctuation);
+    // Every localised text, so no label the game can show lacks its glyphs.
+    if (Runtime* rt = Runtime::TryCurrent(); rt && !rt->GetContent().Root().empty()) {
+        std::error_code ec;
+        const std::filesystem::path folder = std::filesystem::path(rt->GetContent().Root()) / "localization";
+        for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+            if (entry.path().extension() != ".json") continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+            if (!j.is_discarded()) CollectText(j, builder);
+        }
+    }
+    ImVector<ImWchar> ranges;
+    builder.BuildRanges(&ranges);
+    ranges_.assign(ranges.begin(), ranges.end());
+
+    // ImGui's own windows (the inspector) keep its built-in font, the first one added.
+    if (io.Fonts->Fonts.empty()) io.Fonts->AddFontDefault();
+    ImFontConfig config;
+    config.OversampleH = 2;
+    regular_ = io.Fonts->AddFontFromFileTTF(kFontPath, kBakeSize, &config, ranges_.data());
+    bold_ = io.Fonts->AddFontFromFileTTF(kBoldFontPath, kBakeSize, &config, ranges_.data());
+    if (!regular_ || !bold_ || !io.Fonts->Build()) {
+        error = "cannot bake the UI font";
+        return false;
+    }
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    ImGui_ImplOpenGL3_CreateFontsTexture();
+
+    metrics_ = std::make_shared<BakedFontMetrics>();
+    metrics_->regular = FaceOf(*regular_, linePerEm);
+    metrics_->bold = FaceOf(*bold_, boldLinePerEm);
+    metrics_->lineHeight = linePerEm;
+    UiText::SetMetrics(metrics_);
+    return true;
+}
+
+void UiRenderer::Draw(Window&) {
+    drawn_ = 0;
+    EventSystem* events = EventSystem::Find();
+    if (!events || Screen::Width() <= 0 || Screen::Height() <= 0) return;
+    events->UpdateCanvases();
+    const ImGuiIO& io = ImGui::GetIO();
+    Target target;
+    target.list = ImGui::GetBackgroundDrawList();
+    target.screenHeight = static_cast<float>(Screen::Height());
+    target.scale = ImVec2(io.DisplaySize.x / static_cast<float>(Screen::Width()),
+                          io.DisplaySize.y / static_cast<float>(Screen::Height()));
+    target.whiteUv = ImGui::GetFontTexUvWhitePixel();
+    for (const UiCanvas* root : events->DrawOrder()) {
+        DrawTree(const_cast<SceneObject&>(root->Object()), root->EventCamera(), true, target);
+    }
+}
+
+void UiRenderer::DrawTree(SceneObject& obj, const ScreenCamera* camera, bool top, Target& target) {
+    if (!obj.ActiveInHierarchy()) return;
+    if (!top) {
+        // A nested canvas that sorts by itself is drawn at its own turn; a disabled one hides its tree.
+        if (const auto* canvas = obj.GetComponent<UiCanvas>(); canvas && (!canvas->Enabled() || canvas->overrideSorting)) {
+            return;
+        }
+    }
+    for (const auto& c : obj.Components()) {
+        if (!c->Enabled()) continue;
+        if (const auto* image = dynamic_cast<const UiImage*>(c.get())) {
+            DrawImage(*image, camera, target);
+        } else if (const auto* text = dynamic_cast<const UiText*>(c.get())) {
+            DrawText(*text, camera, target);
+        } else if (const auto* texture = dynamic_cast<const UiTexture*>(c.get())) {
+            DrawTexture(*texture, camera, target);
+        }
+    }
+    bool clipped = false;
+    if (const auto* mask = obj.GetComponent<UiMask>(); mask && mask->Enabled()) {
+        if (const auto* rect = obj.GetComponent<UiRect>()) {
+            const Rect r = rect->GetRect();
+            ImVec2 lo(1e9f, 1e9f), hi(-1e9f, -1e9f);
+            for (const Vec2 corner : {r.Min(), r.Max(), Vec2(r.x, r.Max().y), Vec2(r.Max().x, r.y)}) {
+                ImVec2 p;
+                if (!target.ToDisplay(obj, camera, corner, p)) continue;
+                lo = ImVec2(std::min(lo.x, p.x), std::min(lo.y, p.y));
+                hi = ImVec2(std::max(hi.x, p.x), std::max(hi.y, p.y));
+            }
+            if (hi.x < lo.x) return;  // behind the camera: nothing under it shows
+            target.list->PushClipRect(lo, hi, true);
+            clipped = true;
+        }
+    }
+    for (const auto& child : obj.Children()) DrawTree(*child, camera, false, target);
+    if (clipped) target.list->PopClipRect();
+}
+
+namespace {
+
+// The points of a radial fill's outline, in rect space: the sector's centre, then its edge
+// along the rect's border. Radial360 turns about the centre from the bottom, right, top or left;
+// Radial180 about the middle of the bottom, left, top or right edge; Radial90 about the
+// lower-left, upper-left, upper-right or lower-right corner.
+std::vector<Vec2> RadialOutline(const Rect& r, FillMethod method, int origin, bool clockwise, float degrees) {
+    origin = ((origin % 4) + 4) % 4;
+    Vec2 centre(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
+    float start = 0;
+    if (method == FillMethod::Radial360) {
+        static constexpr float kStart[] = {-90, 0, 90, 180};
+        start = kStart[origin];
+    } else if (method == FillMethod::Radial180) {
+        static constexpr float kInward[] = {90, 0, -90, 180};
+        const Vec2 mids[] = {{centre.x, r.y}, {r.x, centre.y}, {centre.x, r.Max().y}, {r.Max().x, centre.y}};
+        centre = mids[origin];
+        start = kInward[origin] + (clockwise ? 90.0f : -90.0f);
+    } else {
+        static constexpr float kInward[] = {45, -45, -135, 135};
+        const Vec2 corners[] = {r.Min(), {r.x, r.Max().y}, r.Max(), {r.Max().x, r.y}};
+        centre = corners[origin];
+        start = kInward[origin] + (clockwise ? 45.0f : -45.0f);
+    }
+    const float turn = clockwise ? -1.0f : 1.0f;
+    std::vector<Vec2> out{centre};
+    const int steps = std::max(1, static_cast<int>(std::ceil(degrees)));
+    for (int i = 0; i <= steps; ++i) {
+        const float a = glm::radians(start + turn * degrees * static_cast<float>(i) / static_cast<float>(steps));
+        const Vec2 d(std::cos(a), std::sin(a));
+        // How far the ray from the centre runs before it leaves the rect.
+        float t = 1e9f;
+        if (d.x > 1e-6f) t = std::min(t, (r.Max().x - centre.x) / d.x);
+        if (d.x < -1e-6f) t = std::min(t, (r.x - centre.x) / d.x);
+        if (d.y > 1e-6f) t = std::min(t, (r.Max().y - centre.y) / d.y);
+        if (d.y < -1e-6f) t = std::min(t, (r.y - centre.y) / d.y);
+        out.push_back(centre + d * std::max(t, 0.0f));
+    }
+    return out;
+}
+
+}  // namespace
+
+void UiRenderer::DrawImage(const UiImage& image, const ScreenCamera* camera, Target& target) {
+    const Color color = image.DrawnColor();
+    const UiRect* rect = image.OwnRect();
+    if (color.a <= 0 || !rect) return;
+    const bool radial = image.type == ImageType::Filled && image.fillMethod != FillMethod::Horizontal &&
+                        image.fillMethod != FillMethod::Vertical;
+    std::vector<Vec2> outline;
+    if (radial) {
+        if (image.FilledDegrees() <= 0) return;
+        outline = RadialOutline(rect->GetRect(), image.fillMethod, image.fillOrigin, image.fillClockwise,
+                                image.FilledDegrees());
+    } else {
+        const Rect r = image.FilledRect();
+        if (r.width <= 0 || r.height <= 0) return;
+        outline = {r.Min(), {r.x, r.Max().y}, r.Max(), {r.Max().x, r.y}};
+    }
+    std::vector<ImVec2> points(outline.size());
+    for (size_t i = 0; i < outline.size(); ++i) {
+        if (!target.ToDisplay(image.Object(), camera, outline[i], points[i])) return;
+    }
+    // A fan from the first point: exact edges, and no fringe between a sector's triangles.
+    const ImU32 col = ToImColor(color);
+    const int n = static_cast<int>(points.size());
+    target.list->PrimReserve((n - 2) * 3, n);
+    const auto base = static_cast<ImDrawIdx>(target.list->_VtxCurrentIdx);
+    for (const ImVec2& p : points) target.list->PrimWriteVtx(p, target.whiteUv, col);
+    for (int i = 1; i + 1 < n; ++i) {
+        target.list->PrimWriteIdx(base);
+        target.list->PrimWriteIdx(static_cast<ImDrawIdx>(base + i));
+        target.list->PrimWriteIdx(static_cast<ImDrawIdx>(base + i + 1));
+    }
+    ++drawn_;
+}
+
+unsigned UiRenderer::Upload(uint64_t id, int width, int height, const std::vector<uint8_t>& rgba) {
+    GpuTexture& tex = textures_[id];
+    if (!tex.id) {
+        glGenTextures(1, &tex.id);
+        glBindTexture(GL_TEXTURE_2D, tex.id);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    glBindTexture(GL_TEXTURE_2D, tex.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (tex.width != width || tex.height != height) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        tex.width = width;
+        tex.height = height;
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return tex.id;
+}
+
+void UiRenderer::DrawTexture(const UiTexture& texture, const ScreenCamera* camera, Target& target) {
+    const Color color = texture.DrawnColor();
+    const UiRect* rect = texture.OwnRect();
+    if (color.a <= 0 || !rect) return;
+    const Rect r = rect->GetRect();
+    ImVec2 p[4];
+    const Vec2 corners[] = {r.Min(), {r.x, r.Max().y}, r.Max(), {r.Max().x, r.y}};
+    for (int i = 0; i < 4; ++i) {
+        if (!target.ToDisplay(texture.Object(), camera, corners[i], p[i])) return;
+    }
+    // A render target shows what its camera drew last; a named texture has no pixels to show
+    // yet and is drawn as its tint.
+    const auto* rt = dynamic_cast<const RenderTarget*>(texture.runtimeTexture.Get());
+    const Image pixels = rt ? rt->ReadPixels() : Image{};
+    const ImU32 col = ToImColor(color);
+    if (pixels.Empty()) {
+        target.list->AddQuadFilled(p[0], p[1], p[2], p[3], col);
+    } else {
+        const unsigned id = Upload(rt->Id(), pixels.width, pixels.height, pixels.rgba);
+        // Image rows run bottom first, as texture rows do: v grows upwards.
+        const Rect uv = texture.uvRect;
+        target.list->AddImageQuad(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(id)), p[0], p[1], p[2], p[3],
+                                  ImVec2(uv.x, uv.y), ImVec2(uv.x, uv.Max().y), ImVec2(uv.Max().x, uv.Max().y),
+                                  ImVec2(uv.Max().x, uv.y), col);
+    }
+    ++drawn_;
+}
+
+void UiRenderer::DrawText(const UiText& text, const ScreenCamera* camera, Target& target) {
+    const UiRect* rect = text.OwnRect();
+    if (!rect || text.Text().empty()) return;
+    const float groupAlpha = UiGroup::StateOf(text.Object()).alpha;
+    const Color base = text.DrawnColor();
+    if (groupAlpha <= 0) return;
+    const Rect box = rect->GetRect();
+    const TextLayout layout = text.Layout(box.width);
+    const auto& runs = text.Runs();
+    // Display pixels per rect unit, from a unit step along the rect's x axis.
+    ImVec2 o, x1;
+    if (!target.ToDisplay(text.Object(), camera, {box.x, box.y}, o) ||
+        !target.ToDisplay(text.Object(), camera, {box.x + 1, box.y}, x1)) {
+        return;
+    }
+    const float pxPerUnit = std::hypot(x1.x - o.x, x1.y - o.y);
+    const float linePerEm = metrics_->lineHeight;
+    // Lines stack down from the block's top, which sits where the vertical alignment puts it.
+    float top = box.Max().y - (box.height - layout.size.y) * VerticalFraction(text.alignment);
+    for (const TextLine& line : layout.lines) {
+        float lineSize = 0;
+        for (const TextGlyph& g : line.glyphs) lineSize = std::max(lineSize, runs[g.run].size);
+        const float left = box.x + (box.width - line.width) * HorizontalFraction(text.alignment);
+        for (const TextGlyph& g : line.glyphs) {
+            if (g.space || g.ch == 0 || g.ch > 0xFFFF) continue;
+            const TextRun& run = runs[g.run];
+            const ImFont* font = run.bold ? bold_ : regular_;
+            // The line's baseline lies its largest run's ascent under its top.
+            const float baseline = top - lineSize * linePerEm * font->Ascent / font->FontSize;
+            ImVec2 pen;
+            if (!target.ToDisplay(text.Object(), camera, {left + g.x, baseline}, pen)) continue;
+            const float px = run.size * linePerEm * pxPerUnit;
+            pen.y -= font->Ascent * px / font->FontSize;
+            Color c = base;
+            if (run.color) {
+                c = *run.color;
+                c.a *= groupAlpha;
+            }
+            if (c.a <= 0) continue;
+            font->RenderChar(target.list, px, pen, ToImColor(c), static_cast<ImWchar>(g.ch));
+        }
+        top -= line.height;
+    }
+    ++drawn_;
+}
+
+}  // namespace engine
