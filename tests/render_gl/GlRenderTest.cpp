@@ -18,50 +18,28 @@
 #include "engine/render/VirtualCamera.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/window/WindowSystem.h"
+#include "render_gl/GlFixture.h"
 #include "support/TestWorld.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr int kWidth = 320;
-constexpr int kHeight = 180;
-
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb ToRgb(const Color& c) {
-    const auto unit = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-    return {unit(c.r), unit(c.g), unit(c.b)};
-}
+using test::Rgb;
+using test::ToRgb;
+constexpr int kWidth = test::kGlWidth;
+constexpr int kHeight = test::kGlHeight;
 
 Color Scaled(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
-#define EXPECT_RGB_NEAR(actual, expected, tolerance)   \
-    do {                                               \
-        const Rgb a_ = (actual), e_ = (expected);      \
-        EXPECT_NEAR(a_.r, e_.r, tolerance) << "red";   \
-        EXPECT_NEAR(a_.g, e_.g, tolerance) << "green"; \
-        EXPECT_NEAR(a_.b, e_.b, tolerance) << "blue";  \
-    } while (0)
 
 // An offscreen window on the runtime with the GL renderer behind it, and a main camera at the
 // origin looking along +Z, placed there by its brain following a virtual camera.
-class GlRenderTest : public ::testing::Test {
+class GlRenderTest : public test::GlFixture {
 protected:
     void SetUp() override {
-        WindowOptions options;
-        options.offscreen = true;
-        options.width = kWidth;
-        options.height = kHeight;
-        std::string error;
-        auto window = Window::Open(options, error);
-        ASSERT_NE(window, nullptr) << error;
-        windows = &world.Runtime().GetOrCreateSystem<WindowSystem>(1000);
-        windows->Attach(std::move(window));
-        backend = GlRenderBackend::Install(*windows, error);
-        ASSERT_NE(backend, nullptr) << error;
+        test::GlFixture::SetUp();
+        if (HasFatalFailure()) return;
 
         SceneObject* cam = CreateObject("Main Camera");
         cam->tag = "MainCamera";
@@ -95,27 +73,10 @@ protected:
         return light;
     }
 
-    // Runs a frame and reads the window's picture (rows top to bottom).
-    void Frame() {
-        world.Step();
-        ASSERT_TRUE(windows->GetWindow()->ReadPixels(pixels, width, height));
-        ASSERT_EQ(width, kWidth);
-        ASSERT_EQ(height, kHeight);
-    }
-    // A pixel from the bottom-left, as screen points are.
-    Rgb At(int x, int y) const {
-        const size_t i = (static_cast<size_t>(kHeight - 1 - y) * kWidth + x) * 4;
-        return {pixels[i], pixels[i + 1], pixels[i + 2]};
-    }
     Rgb Centre() const { return At(kWidth / 2, kHeight / 2); }
     Rgb Background() const { return ToRgb(camera->backgroundColor); }
 
-    test::TestWorld world;
-    WindowSystem* windows = nullptr;
-    GlRenderBackend* backend = nullptr;
     Camera* camera = nullptr;
-    std::vector<uint8_t> pixels;
-    int width = 0, height = 0;
 };
 
 // The front face of a unit box 3 ahead faces the camera squarely: its colour is the material's

@@ -9,6 +9,7 @@
 #include "engine/ui/UiText.h"
 #include "engine/window/UiRenderer.h"
 #include "engine/window/WindowSystem.h"
+#include "render_gl/GlFixture.h"
 #include "support/TestWorld.h"
 #include "support/UiKit.h"
 
@@ -16,43 +17,21 @@ using namespace engine;
 
 namespace {
 
-constexpr int kWidth = 320;
-constexpr int kHeight = 180;
-
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb ToRgb(const Color& c) {
-    const auto unit = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-    return {unit(c.r), unit(c.g), unit(c.b)};
-}
-
-#define EXPECT_RGB_NEAR(actual, expected, tolerance)   \
-    do {                                               \
-        const Rgb a_ = (actual), e_ = (expected);      \
-        EXPECT_NEAR(a_.r, e_.r, tolerance) << "red";   \
-        EXPECT_NEAR(a_.g, e_.g, tolerance) << "green"; \
-        EXPECT_NEAR(a_.b, e_.b, tolerance) << "blue";  \
-    } while (0)
+using test::Rgb;
+using test::ToRgb;
+constexpr int kWidth = test::kGlWidth;
+constexpr int kHeight = test::kGlHeight;
 
 const Color kRed{1, 0, 0, 1};
 const Color kGreen{0, 1, 0, 1};
 
 // An offscreen window with the scene and UI layers, and an overlay canvas of one unit a pixel.
-class GlUiTest : public ::testing::Test {
+class GlUiTest : public test::GlFixture {
 protected:
     void SetUp() override {
-        WindowOptions options;
-        options.offscreen = true;
-        options.width = kWidth;
-        options.height = kHeight;
+        test::GlFixture::SetUp();
+        if (HasFatalFailure()) return;
         std::string error;
-        auto window = Window::Open(options, error);
-        ASSERT_NE(window, nullptr) << error;
-        windows = &world.Runtime().GetOrCreateSystem<WindowSystem>(1000);
-        windows->Attach(std::move(window));
-        ASSERT_NE(GlRenderBackend::Install(*windows, error), nullptr) << error;
         ui = UiRenderer::Install(*windows, error);
         ASSERT_NE(ui, nullptr) << error;
         canvas = test::MakeCanvas();
@@ -68,18 +47,6 @@ protected:
         return image;
     }
 
-    void Frame() {
-        world.Step();
-        int w = 0, h = 0;
-        ASSERT_TRUE(windows->GetWindow()->ReadPixels(pixels, w, h));
-        ASSERT_EQ(w, kWidth);
-        ASSERT_EQ(h, kHeight);
-    }
-    // A pixel from the bottom-left, as screen points are.
-    Rgb At(int x, int y) const {
-        const size_t i = (static_cast<size_t>(kHeight - 1 - y) * kWidth + x) * 4;
-        return {pixels[i], pixels[i + 1], pixels[i + 2]};
-    }
     Rgb Background() const { return ToRgb(windows->clearColor); }
     // Pixels in [x0, x1) x [y0, y1) that are not the background.
     int Inked(int x0, int y0, int x1, int y1) const {
@@ -94,11 +61,8 @@ protected:
         return n;
     }
 
-    test::TestWorld world;
-    WindowSystem* windows = nullptr;
     UiRenderer* ui = nullptr;
     UiCanvas* canvas = nullptr;
-    std::vector<uint8_t> pixels;
 };
 
 TEST_F(GlUiTest, AnImageIsDrawnExactlyWhereItsRectSays) {

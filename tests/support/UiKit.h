@@ -1,11 +1,16 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <string>
 
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
+#include "support/TestWorld.h"
 
 namespace test {
 
@@ -59,5 +64,19 @@ inline engine::Vec2 CenterOf(const engine::UiRect* rect) {
     const auto c = rect->WorldCorners();
     return engine::Vec2((c[0] + c[2]) * 0.5f);
 }
+
+// A test with a world, one canvas and taps through the scripted input.
+class UiFixture : public ::testing::Test {
+protected:
+    UiFixture() { canvas = MakeCanvas(); }
+    engine::ScriptedInput& Scripted() { return engine::InputSystem::Get().Scripted(); }
+    // Taps and lets the press and the release happen.
+    void Tap(engine::Vec2 p) {
+        Scripted().Tap(p);
+        world.Step(2);
+    }
+    TestWorld world;
+    engine::UiCanvas* canvas = nullptr;
+};
 
 }  // namespace test

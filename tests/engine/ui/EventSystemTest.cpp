@@ -27,17 +27,7 @@ ENGINE_REGISTER(UiTestCounter);
 
 namespace {
 
-class EventSystemTest : public ::testing::Test {
-protected:
-    EventSystemTest() { canvas = test::MakeCanvas(); }
-    ScriptedInput& Scripted() { return InputSystem::Get().Scripted(); }
-    void Tap(Vec2 p) {
-        Scripted().Tap(p);
-        world.Step(2);
-    }
-    test::TestWorld world;
-    UiCanvas* canvas = nullptr;
-};
+class EventSystemTest : public test::UiFixture {};
 
 TEST_F(EventSystemTest, GroupsDecideWhetherAButtonUnderThemIsClickedOrPassedThrough) {
     struct Case {

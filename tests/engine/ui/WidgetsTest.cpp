@@ -18,17 +18,7 @@ using namespace engine;
 
 namespace {
 
-class WidgetsTest : public ::testing::Test {
-protected:
-    WidgetsTest() { canvas = test::MakeCanvas(); }
-    ScriptedInput& Scripted() { return InputSystem::Get().Scripted(); }
-    void Tap(Vec2 p) {
-        Scripted().Tap(p);
-        world.Step(2);
-    }
-    test::TestWorld world;
-    UiCanvas* canvas = nullptr;
-};
+class WidgetsTest : public test::UiFixture {};
 
 TEST_F(WidgetsTest, AFilledImageReportsTheFillItShows) {
     struct Case {
