@@ -88,3 +88,6 @@ uint8_t HookMaskOf() {
 }
 
 }  // namespace engine
+
+// GetComponent's body needs the object; every user of a component sees it this way.
+#include "engine/scene/SceneObject.h"
