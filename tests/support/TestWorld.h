@@ -4,12 +4,21 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/World.h"
 
 namespace test {
+
+// Each component of a within eps of b's.
+inline void ExpectNear(const engine::Vec3& a, const engine::Vec3& b, float eps = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
 
 // A headless runtime on a virtual clock: 50 frames a second, a fixed seed, and a calendar clock
 // that starts at 2026-01-01 00:00 UTC and moves with the frames.

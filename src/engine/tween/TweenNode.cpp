@@ -88,6 +88,17 @@ void TweenNode::Locate(double p, int& loop, double& u, bool& atEnd) const {
     if (loopType == LoopType::Yoyo && loop % 2 == 1) u = 1 - u;
 }
 
+void TweenNode::FinishRender(double p, bool atEnd, bool callbacks) {
+    position = atEnd && loops >= 0 ? FullDuration() : std::max(p, 0.0);
+    if (callbacks && !Fire(onUpdate)) return;
+    if (!atEnd) {
+        completed = false;
+    } else if (!completed) {
+        completed = true;
+        if (callbacks) Fire(onComplete);
+    }
+}
+
 void TweenNode::Advance(float dt) {
     if (killed || paused || completed) return;
     double step = dt;
@@ -197,14 +208,7 @@ void ValueNode::Render(double p, bool callbacks) {
     bool atEnd = false;
     Locate(p, loop, u, atEnd);
     Apply(Eased(u), loopType == LoopType::Incremental ? loop : 0);
-    position = atEnd && loops >= 0 ? FullDuration() : std::max(p, 0.0);
-    if (callbacks && !Fire(onUpdate)) return;
-    if (!atEnd) {
-        completed = false;
-    } else if (!completed) {
-        completed = true;
-        if (callbacks) Fire(onComplete);
-    }
+    FinishRender(p, atEnd, callbacks);
 }
 
 void PathNode::Startup() {
@@ -333,14 +337,7 @@ void SequenceNode::Render(double p, bool callbacks) {
     const double now = timeAt(u);
     if (!Sweep(cursor_, now, callbacks)) return;
     cursor_ = now;
-    position = atEnd && loops >= 0 ? FullDuration() : std::max(p, 0.0);
-    if (callbacks && !Fire(onUpdate)) return;
-    if (!atEnd) {
-        completed = false;
-    } else if (!completed) {
-        completed = true;
-        if (callbacks) Fire(onComplete);
-    }
+    FinishRender(p, atEnd, callbacks);
 }
 
 void SequenceNode::ResetPlayhead() {

@@ -98,6 +98,9 @@ protected:
     bool Fire(std::function<void()>& slot);
     // The loop index and progress in it for play time p.
     void Locate(double p, int& loop, double& u, bool& atEnd) const;
+    // The end of a render: stores the play time, runs OnUpdate and, on first reaching the end,
+    // OnComplete.
+    void FinishRender(double p, bool atEnd, bool callbacks);
     friend class SequenceNode;
     friend class engine::TweenSystem;
 

@@ -1,5 +1,8 @@
 #include "Scripts/GameManager.h"
 
+#include "Scripts/UI/GUIManager.h"
+#include "Scripts/UI/LoadingManager.h"
+
 #include "QuorlinSDK/Scripts/Analytics/AnalyticManager.h"
 #include "QuorlinSDK/Scripts/GameServices.h"
 #include "QuorlinSDK/Scripts/Notifications/PushNotificationManager.h"
@@ -48,7 +51,7 @@ void GameManager::OnCreate() {
         pn->StartRequest();
     }
 
-    panel_stand_in::GuiInit();
+    GUIManager::Instance()->Init();
     gameInited = true;
     Evm().OnGameInited.Invoke();
     lastClaimOnlineGiftTime = static_cast<float>(engine::Runtime::Current().GetTime().realtime);
@@ -83,9 +86,9 @@ void GameManager::OnAdsInited() {
     engine::Log::Info("ads ready: loading the gameplay scene");
     AdManager::Instance()->corvidManager.Init();
     engine::Ref<GameManager> self = this;
-    panel_stand_in::LoadScene(SceneIndex::Gameplay, [self] {
+    LoadingManager::Instance()->LoadScene(SceneIndex::Gameplay, [self] {
         if (self) self->OnGameplayLoaded();
-    });
+    }, false);
 }
 
 void GameManager::OnGameplayLoaded() {

@@ -1,6 +1,8 @@
 #include "Scripts/UI/LoadingManager.h"
 
+#include "Scripts/Ads/AdManager.h"
 #include "Scripts/EventGlobalManager.h"
+#include "Scripts/GameManager.h"
 #include "Scripts/UI/GUIManager.h"
 #include "Scripts/UI/UILoading.h"
 #include "engine/content/Fields.h"
@@ -22,6 +24,8 @@ void LoadingManager::LoadScene(SceneIndex scene, std::function<void()> action, b
     engine::StartRoutine(this, Load(scene));
 }
 
+bool LoadingManager::HoldForOpenAd() { return GameManager::EnableAds() && !AdManager::showedFirstOpenAd; }
+
 engine::Routine LoadingManager::Load(SceneIndex index) {
     co_await engine::Wait(0.1f);
     std::shared_ptr<engine::SceneLoad> op =
@@ -37,9 +41,9 @@ engine::Routine LoadingManager::Load(SceneIndex index) {
     auto loadingUi = [] {
         return GUIManager::HasInstance() ? GUIManager::Instance()->loadingUi.Get() : nullptr;
     };
-    while (!op->isDone || (AdsOn() && !OpenAdShown())) {
+    while (!op->isDone || HoldForOpenAd()) {
         if (UILoading* ui = loadingUi()) ui->Progress(op->progress, 0.15f);
-        if (AdsOn() && !OpenAdShown()) {
+        if (HoldForOpenAd()) {
             waitingForAoa += engine::Time::DeltaTime();
         } else {
             waitingForAoa = 999;

@@ -11,11 +11,6 @@
 // OnFinishLoadScene and runs the action stored for that scene.
 class LoadingManager : public Singleton<LoadingManager> {
 public:
-    // Whether ads are shown, and whether the first app-open ad has been; both read false until the
-    // game manager and the ad manager provide them.
-    std::function<bool()> enableAds;
-    std::function<bool()> showedFirstOpenAd;
-
     void LoadScene(SceneIndex scene, std::function<void()> action = nullptr, bool overrideNullAction = false);
     void SetSceneAction(SceneIndex scene, std::function<void()> action);
 
@@ -23,8 +18,8 @@ public:
 
 private:
     engine::Routine Load(SceneIndex index);
-    bool AdsOn() const { return enableAds && enableAds(); }
-    bool OpenAdShown() const { return showedFirstOpenAd && showedFirstOpenAd(); }
+    // Ads on (GameManager.EnableAds) and the first app-open ad not yet shown: the load holds.
+    static bool HoldForOpenAd();
 
     std::map<SceneIndex, std::function<void()>> _sceneLoadedSpecialAction;
 };

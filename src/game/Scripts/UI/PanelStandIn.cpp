@@ -17,15 +17,6 @@ namespace {
 uint64_t g_shownGeneration = 0;
 }  // namespace
 
-void GuiInit() { GUIManager::Instance()->Init(); }
-
-void LoadScene(SceneIndex scene, std::function<void()> onLoaded) {
-    LoadingManager* loader = LoadingManager::Instance();
-    loader->enableAds = [] { return GameManager::EnableAds(); };
-    loader->showedFirstOpenAd = [] { return AdManager::showedFirstOpenAd; };
-    loader->LoadScene(scene, std::move(onLoaded), false);
-}
-
 void ShowPlayScreen() {
     SetPlayScreenShown(true);
     static const char key = 0;

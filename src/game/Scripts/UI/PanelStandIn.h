@@ -1,18 +1,10 @@
 #pragma once
-#include <functional>
-
-#include "Scripts/Utils/SceneIndex.h"
-
 class QuestConfig;
 
-// The calls start-up makes of the panel framework, the scene loader and the HUD, in one place:
-// the panel manager's set-up and the scene loader are the real ones; the HUD (show, instance
-// test and its quest reward) stands in here until the HUD panel lands.
+// The HUD as start-up and the rewards see it (show, instance test and its quest reward), in one
+// place until the HUD panel lands.
 namespace panel_stand_in {
 
-void GuiInit();
-// Loads the scene asynchronously and calls onLoaded once it is active.
-void LoadScene(SceneIndex scene, std::function<void()> onLoaded);
 // Shows the HUD, which pays each completed quest's money and quest stars.
 void ShowPlayScreen();
 // The HUD is up (PlayScreen has an instance).

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "QuorlinSDK/Scripts/RemoteConfig/RemoteConfigManager.h"
+#include "Scripts/Ads/AdManager.h"
 #include "Scripts/EventGlobalManager.h"
 #include "Scripts/UI/LoadingManager.h"
 #include "Scripts/UI/UILoading.h"
@@ -27,10 +29,15 @@ protected:
     EventGlobalManager& hub = *EventGlobalManager::Instance();
 
     void SetUp() override {
+        // Ads off unless a test turns them on, so loads do not wait for an app-open ad.
+        RemoteConfigManager::Instance()->shouldShowAds = false;
+        AdManager::showedFirstOpenAd = false;
         game.world.Runtime().Scenes().SetBuildList(
             {"scenes/Logo.json", "scenes/Logo.json", "scenes/TestGameplay.json"});
         hub.OnFinishLoadScene.Add(this, [this] { ++finished; });
     }
+    ~LoadingManagerTest() override { AdManager::showedFirstOpenAd = false; }
+    void AdsOn() { RemoteConfigManager::Instance()->shouldShowAds = true; }
     bool Loaded() { return engine::FindObject("Marker") != nullptr; }
     // Steps until the scene is built; the frame count it took, or -1.
     int FramesUntilLoaded(int limit) {
@@ -69,8 +76,7 @@ TEST_F(LoadingManagerTest, WithAdsOffTheSceneActivatesAsSoonAsTheLoadIsReady) {
 }
 
 TEST_F(LoadingManagerTest, WithAdsOnAndNoOpenAdActivationWaitsSixSeconds) {
-    loading.enableAds = [] { return true; };
-    loading.showedFirstOpenAd = [] { return false; };
+    AdsOn();
     loading.LoadScene(SceneIndex::Gameplay);
     game.world.StepSeconds(5.9);
     EXPECT_FALSE(Loaded());
@@ -82,13 +88,11 @@ TEST_F(LoadingManagerTest, WithAdsOnAndNoOpenAdActivationWaitsSixSeconds) {
 }
 
 TEST_F(LoadingManagerTest, AnOpenAdEndsTheHold) {
-    bool shown = false;
-    loading.enableAds = [] { return true; };
-    loading.showedFirstOpenAd = [&] { return shown; };
+    AdsOn();
     loading.LoadScene(SceneIndex::Gameplay);
     game.world.StepSeconds(2);
     EXPECT_FALSE(Loaded());
-    shown = true;
+    AdManager::showedFirstOpenAd = true;
     EXPECT_LE(FramesUntilLoaded(5), 3);
 }
 
