@@ -408,9 +408,11 @@ void GlRenderBackend::DrawOutlines(Pass& pass) {
 }
 
 const GlRenderBackend::GpuMesh* GlRenderBackend::Upload(const std::shared_ptr<const Mesh>& mesh) {
+    if (!mesh) return nullptr;
     auto it = meshes_.find(mesh.get());
     if (it != meshes_.end()) {
-        if (it->second.source.lock() == mesh) return &it->second;
+        // A mesh that could not be uploaded stays here without buffers, so it is reported once.
+        if (it->second.source.lock() == mesh) return it->second.vao ? &it->second : nullptr;
         // Another mesh now lives where a freed one was.
         glDeleteVertexArrays(1, &it->second.vao);
         glDeleteBuffers(1, &it->second.vbo);
@@ -421,6 +423,9 @@ const GlRenderBackend::GpuMesh* GlRenderBackend::Upload(const std::shared_ptr<co
     for (uint32_t index : mesh->triangles) {
         if (index >= count) {
             Log::Warning("mesh '" + mesh->name + "' has a triangle corner past its vertices; it is not drawn");
+            GpuMesh rejected;
+            rejected.source = mesh;
+            meshes_.emplace(mesh.get(), rejected);
             return nullptr;
         }
     }
