@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "QuorlinSDK/Scripts/Utilities/Utils.h"
 #include "Scripts/Config/ConfigManager.h"
@@ -164,6 +166,38 @@ TEST_F(GUIManagerTest, AQueuedOpenerRunsOnceWhenTheLastPopupCloses) {
     // With nothing open, a queued opener runs at once.
     gui.AddPopupQueue([&] { ++runs; });
     EXPECT_EQ(runs, 2);
+}
+
+TEST_F(GUIManagerTest, OpenersThatShowNothingPassTheTurnToTheNext) {
+    AddTemplate(UiPanelType::PopupSetting);
+    AddTemplate(UiPanelType::PopupRate);
+    AddTemplate(UiPanelType::PopupDailyReward);
+    CountingPanel* setting = Show(UiPanelType::PopupSetting);
+    std::vector<std::string> ran;
+    gui.AddPopupQueue([&] { ran.push_back("declines"); });
+    gui.AddPopupQueue(nullptr);
+    gui.AddPopupQueue([&] {
+        ran.push_back("queues one and declines");
+        gui.AddPopupQueue([&] {
+            ran.push_back("rate");
+            Show(UiPanelType::PopupRate);
+        });
+    });
+    gui.AddPopupQueue([&] {
+        ran.push_back("daily");
+        Show(UiPanelType::PopupDailyReward);
+    });
+    EXPECT_TRUE(ran.empty());
+    setting->Close();
+    // The first opener that shows a popup ends the turn; the one after it waits for that close.
+    EXPECT_EQ(ran, (std::vector<std::string>{"declines", "queues one and declines", "daily"}));
+    ASSERT_NE(gui.GetTopPopup(), nullptr);
+    EXPECT_EQ(gui.GetTopPopup()->GetId(), UiPanelType::PopupDailyReward);
+    EXPECT_EQ(gui.QueuedPopups(), 1);
+    gui.GetTopPopup()->Close();
+    EXPECT_EQ(ran.back(), "rate");
+    EXPECT_EQ(gui.GetTopPopup()->GetId(), UiPanelType::PopupRate);
+    EXPECT_EQ(gui.QueuedPopups(), 0);
 }
 
 TEST_F(GUIManagerTest, ClosingIsOnceAndPlaysTheCloseSoundOnce) {
