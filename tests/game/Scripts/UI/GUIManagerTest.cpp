@@ -266,6 +266,12 @@ TEST_F(GUIManagerTest, TheOverlayFollowsTheLoadRelays) {
     EXPECT_FALSE(game.ui.IsShown("UILoading"));
 }
 
+TEST_F(GUIManagerTest, TheManagerGoingAfterTheHubLeavesItsLoadListenersSafely) {
+    engine::DestroyImmediate(&EventGlobalManager::Instance()->Object());
+    // Its connections find their relays gone instead of touching them (the sanitizer build checks).
+    engine::DestroyImmediate(&gui.Object());
+}
+
 TEST_F(GUIManagerTest, IndicatorCanvasesAndTheGuiLayersSwitch) {
     gui.ToggleIndicatorCanvases(false);
     EXPECT_FALSE(gui.targetIndicatorCanvas->Enabled());
