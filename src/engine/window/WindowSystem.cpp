@@ -10,6 +10,7 @@
 #include "engine/content/Content.h"
 #include "engine/content/LoadContext.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/graph/GraphAgent.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/Application.h"
@@ -50,8 +51,8 @@ void WindowSystem::Attach(std::unique_ptr<Window> window) {
 }
 
 void WindowSystem::AddLayer(int order, std::function<void(Window&)> draw) {
-    auto it = std::upper_bound(layers_.begin(), layers_.end(), order,
-                               [](int o, const Layer& l) { return o < l.order; });
+    auto it =
+        std::upper_bound(layers_.begin(), layers_.end(), order, [](int o, const Layer& l) { return o < l.order; });
     layers_.insert(it, {order, std::move(draw)});
 }
 
@@ -79,13 +80,48 @@ void DrawObjectTree(SceneObject& obj) {
     if (obj.Children().empty()) flags |= ImGuiTreeNodeFlags_Leaf;
     if (g_selected.Get() == &obj) flags |= ImGuiTreeNodeFlags_Selected;
     if (!obj.ActiveInHierarchy()) ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(0.6f, 0.6f, 0.6f, 1));
-    const bool open = ImGui::TreeNodeEx(reinterpret_cast<void*>(static_cast<uintptr_t>(obj.Id())), flags, "%s",
-                                        obj.name.c_str());
+    const bool open =
+        ImGui::TreeNodeEx(reinterpret_cast<void*>(static_cast<uintptr_t>(obj.Id())), flags, "%s", obj.name.c_str());
     if (!obj.ActiveInHierarchy()) ImGui::PopStyleColor();
     if (ImGui::IsItemClicked()) g_selected = &obj;
     if (!open) return;
     for (const auto& child : obj.Children()) DrawObjectTree(*child);
     ImGui::TreePop();
+}
+
+ImVec4 StatusColour(NodeStatus status) {
+    switch (status) {
+        case NodeStatus::Running:
+            return ImVec4(0.95f, 0.80f, 0.25f, 1);
+        case NodeStatus::Waiting:
+            return ImVec4(0.45f, 0.70f, 1.00f, 1);
+        case NodeStatus::Success:
+            return ImVec4(0.40f, 0.85f, 0.40f, 1);
+        case NodeStatus::Failure:
+            return ImVec4(0.95f, 0.40f, 0.35f, 1);
+        case NodeStatus::Idle:
+            break;
+    }
+    return ImVec4(0.6f, 0.6f, 0.6f, 1);
+}
+
+// A graph agent's live graph: each node indented under its parent with its status, then the
+// blackboard.
+void DrawGraphAgent(const GraphAgent& agent) {
+    const GraphView view = agent.View();
+    ImGui::Text("graph: %s (%s)", view.graph.empty() ? "none" : view.graph.c_str(), view.enabled ? "on" : "off");
+    for (const auto& node : view.nodes) {
+        ImGui::Indent(static_cast<float>(node.depth) * 12.0f + 1.0f);
+        ImGui::TextColored(StatusColour(node.status), "%-8s", EnumName(node.status).c_str());
+        ImGui::SameLine();
+        ImGui::Text("%s", node.label.c_str());
+        ImGui::Unindent(static_cast<float>(node.depth) * 12.0f + 1.0f);
+    }
+    if (view.variables.empty()) return;
+    ImGui::Separator();
+    for (const auto& v : view.variables) {
+        ImGui::Text("%s (%s): %s", v.name.c_str(), v.type.c_str(), v.value.c_str());
+    }
 }
 
 void DrawSelection() {
@@ -103,6 +139,7 @@ void DrawSelection() {
         const char* name = type ? type->name.c_str() : "(unregistered)";
         if (!ImGui::CollapsingHeader(name, ImGuiTreeNodeFlags_DefaultOpen)) continue;
         ImGui::Text("enabled: %s", c->Enabled() ? "yes" : "no");
+        if (const auto* agent = dynamic_cast<const GraphAgent*>(c.get())) DrawGraphAgent(*agent);
         if (!type) continue;
         SaveContext ctx;
         void* self = type->fromObject(c.get());
