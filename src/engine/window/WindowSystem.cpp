@@ -51,8 +51,8 @@ void WindowSystem::Attach(std::unique_ptr<Window> window) {
 }
 
 void WindowSystem::AddLayer(int order, std::function<void(Window&)> draw) {
-    auto it =
-        std::upper_bound(layers_.begin(), layers_.end(), order, [](int o, const Layer& l) { return o < l.order; });
+    auto it = std::upper_bound(layers_.begin(), layers_.end(), order,
+                               [](int o, const Layer& l) { return o < l.order; });
     layers_.insert(it, {order, std::move(draw)});
 }
 
@@ -80,8 +80,8 @@ void DrawObjectTree(SceneObject& obj) {
     if (obj.Children().empty()) flags |= ImGuiTreeNodeFlags_Leaf;
     if (g_selected.Get() == &obj) flags |= ImGuiTreeNodeFlags_Selected;
     if (!obj.ActiveInHierarchy()) ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(0.6f, 0.6f, 0.6f, 1));
-    const bool open =
-        ImGui::TreeNodeEx(reinterpret_cast<void*>(static_cast<uintptr_t>(obj.Id())), flags, "%s", obj.name.c_str());
+    const bool open = ImGui::TreeNodeEx(reinterpret_cast<void*>(static_cast<uintptr_t>(obj.Id())), flags, "%s",
+                                        obj.name.c_str());
     if (!obj.ActiveInHierarchy()) ImGui::PopStyleColor();
     if (ImGui::IsItemClicked()) g_selected = &obj;
     if (!open) return;
