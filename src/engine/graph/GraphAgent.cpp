@@ -70,8 +70,10 @@ void GraphAgent::Enable() {
 }
 
 void GraphAgent::OnCreate() {
+    // The first agent on the object is the one that runs.
     for (const auto& c : Object().Components()) {
-        if (c.get() != this && dynamic_cast<GraphAgent*>(c.get())) {
+        if (c.get() == this) return;
+        if (dynamic_cast<GraphAgent*>(c.get())) {
             Log::Error("GraphAgent: '" + Object().name + "' has two graph agents; the second stays off");
             SetEnabled(false);
             return;

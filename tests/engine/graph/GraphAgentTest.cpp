@@ -18,6 +18,9 @@ json Instant(const std::string& tag, const std::string& result = "Success") {
 
 class GraphAgentTest : public GraphFixture {};
 
+ENGINE_ENUM(TestMood, int, Calm, Happy = 4, Cross)
+const bool kMoodRegistered = (engine::RegisterGraphEnum(engine::EnumTableFor<TestMood>()), true);
+
 // repeat > sequence [A, selector [F, branch(Go Left) [L, R]], wait 0.1 s], stepped tick by tick.
 TEST_F(GraphAgentTest, FlowNodesRunHeadlessOneStepPerTick) {
     WriteGraph("loop", {{"variables", {{{"name", "Go Left"}, {"type", "bool"}, {"value", false}}}},
@@ -50,6 +53,57 @@ TEST_F(GraphAgentTest, FlowNodesRunHeadlessOneStepPerTick) {
     ASSERT_TRUE(agent->GetBlackboard().Set("Go Left", true));
     EXPECT_EQ(Tick(), (Lines{"A update", "F start"}));
     EXPECT_EQ(Tick(), (Lines{"L start"}));
+}
+
+TEST_F(GraphAgentTest, GuardsAskTheirConditionAndBranchesCompareEnums) {
+    ASSERT_TRUE(kMoodRegistered);
+    WriteGraph("pick", {{"variables",
+                         {{{"name", "Tired"}, {"type", "bool"}, {"value", false}},
+                          {{"name", "Mood"}, {"type", "TestMood"}, {"value", "Calm"}}}},
+                        {"root",
+                         {{"node", "repeat"},
+                          {"child",
+                           {{"node", "selector"},
+                            {"children",
+                             {{{"node", "guard"},
+                               {"condition", {{"node", "test-flag"}, {"links", {{"Flag", "Tired"}}}}},
+                               {"child", Instant("sleep")}},
+                              {{"node", "branch"},
+                               {"links", {{"Variable", "Mood"}}},
+                               {"equals", "Happy"},
+                               {"children", {Instant("dance"), Instant("sulk")}}}}}}}}}});
+    engine::GraphAgent* agent = Spawn("pick");
+    engine::Blackboard& board = agent->GetBlackboard();
+    EXPECT_EQ(Tick(), Lines{});                // the guard fails at once: not tired
+    EXPECT_EQ(Tick(), (Lines{"sulk start"}));  // Calm is not Happy
+    Tick();
+    Tick();
+    ASSERT_TRUE(board.Set("Mood", TestMood::Happy));
+    EXPECT_FALSE(board.Set("Mood", 4));  // an enum is written as itself
+    std::vector<std::string> all;
+    for (int i = 0; i < 4; ++i) {
+        for (auto& line : Tick()) all.push_back(line);
+    }
+    // Two ticks a round: the guard fails at once, then the branch starts its child.
+    EXPECT_EQ(all, (Lines{"dance start", "dance start"}));
+    ASSERT_TRUE(board.Set("Tired", true));
+    all.clear();
+    for (int i = 0; i < 4; ++i) {
+        for (auto& line : Tick()) all.push_back(line);
+    }
+    // One tick a round: the guard holds and starts its child in the same call.
+    EXPECT_EQ(all, Lines(4, "sleep start"));
+    EXPECT_EQ(agent->View().variables[1].value, "Happy");
+}
+
+TEST_F(GraphAgentTest, ASecondAgentOnTheSameObjectStaysOff) {
+    WriteGraph("long", {{"root", Leaf("long", -1)}});
+    obj = world->Build(json{{"name", "Twice"},
+                            {"components",
+                             {{{"type", "GraphAgent"}, {"graph", {{"$asset", "graphs/long.json"}}}},
+                              {{"type", "GraphAgent"}, {"graph", {{"$asset", "graphs/long.json"}}}}}}});
+    EXPECT_EQ(Tick(), (Lines{"long start"}));
+    EXPECT_FALSE(obj->GetComponents<engine::GraphAgent>()[1]->Enabled());
 }
 
 TEST_F(GraphAgentTest, WaitCountsGameTimeAndStallsAtTimeScaleZero) {
