@@ -120,6 +120,28 @@ TEST_F(BehaviourGraphTest, AGoodGraphLoadsWithItsVariablesAndTree) {
     EXPECT_EQ(graph->root.children[0].label, "pick a spot");
 }
 
+TEST_F(BehaviourGraphTest, ReferencesFitTheirBaseTypes) {
+    // A variable of the derived type fits a link of the base type; the reverse does not.
+    const json choose = {{"node", "test-choose"}, {"links", {{"NPC", "Who"}}}};
+    EXPECT_EQ(LoadError({{"variables", {{{"name", "Who"}, {"type", "TestSister"}}}}, {"root", choose}}), "");
+    const std::string error =
+        LoadError({{"variables", {{{"name", "Who"}, {"type", "TestWanderingPoints"}}}}, {"root", choose}});
+    EXPECT_NE(error.find("wants a TestNpc, but 'Who' is a TestWanderingPoints"), std::string::npos) << error;
+
+    // A base-type variable bound to self takes the derived component, and code may write one.
+    WriteGraph("self", {{"variables", {{{"name", "NPC"}, {"type", "TestNpc"}, {"bind", "self"}}}},
+                        {"root", {{"node", "wait"}}}});
+    obj = world->Build(
+        json{{"name", "Sister"},
+             {"components",
+              {{{"type", "TestSister"}}, {{"type", "GraphAgent"}, {"graph", {{"$asset", "graphs/self.json"}}}}}}});
+    auto* agent = obj->GetComponent<engine::GraphAgent>();
+    auto* sister = obj->GetComponent<TestSister>();
+    EXPECT_EQ(agent->GetBlackboard().Get("NPC")->ref.Get(), sister);
+    EXPECT_TRUE(agent->GetBlackboard().Set("NPC", sister));
+    EXPECT_TRUE(agent->GetBlackboard().Set<TestNpc*>("NPC", nullptr));
+}
+
 TEST_F(BehaviourGraphTest, NodeIdsAreUniqueAndTheRuntimeOwnsItsFlowIds) {
     auto& registry = engine::NodeRegistry::Instance();
     for (const char* id :

@@ -85,6 +85,7 @@ bool ChoosingCondition::Check() {
 }
 
 ENGINE_REGISTER(TestNpc);
+ENGINE_REGISTER(TestSister);
 ENGINE_REGISTER(TestWanderingPoints);
 ENGINE_REGISTER_NODE(ScriptedLeaf, {.id = "test-leaf", .displayName = "Scripted Leaf", .category = "Test"});
 ENGINE_REGISTER_NODE(ContinueLike,

@@ -59,6 +59,9 @@ public:
     void ChooseActivity();
 };
 
+// A particular character, for links and variables that name the base type.
+class TestSister : public TestNpc {};
+
 // A set of places to wander to.
 class TestWanderingPoints : public engine::Component {
 public:
