@@ -154,7 +154,7 @@ bool Camera::IsVisible(const Bounds& b) const {
     return true;
 }
 
-void Camera::Render() { RenderSystem::Get().Backend().Draw(*this); }
+void Camera::Render() { RenderSystem::Get().DrawCamera(*this); }
 
 void Camera::OnEnable() { RenderSystem::Get().cameras.Add(this); }
 
