@@ -20,7 +20,7 @@ void GuardNode::Describe(Fields<GuardNode>& f) { f("invert", &GuardNode::invert)
 
 ENGINE_REGISTER_NODE(GuardNode, {.id = flow_ids::kGuard,
                                  .displayName = "Guard",
-                                 .story = "When [condition]",
+                                 .story = "When the condition holds",
                                  .category = "Flow",
                                  .description = "Runs its child when the condition holds, else fails",
                                  .minChildren = 1,

@@ -49,7 +49,7 @@ void OnEventNode::Describe(Fields<OnEventNode>& f) { f("event", &OnEventNode::ev
 
 ENGINE_REGISTER_NODE(OnEventNode, {.id = flow_ids::kOnEvent,
                                    .displayName = "On Event",
-                                   .story = "On [event] store [A] [B]",
+                                   .story = "On the event store [A] [B]",
                                    .category = "Events",
                                    .description = "Waits for a graph event and goes on from here",
                                    .minChildren = 0,

@@ -24,7 +24,7 @@ void SendEventNode::Describe(Fields<SendEventNode>& f) { f("event", &SendEventNo
 
 ENGINE_REGISTER_NODE(SendEventNode, {.id = flow_ids::kSendEvent,
                                      .displayName = "Send Event",
-                                     .story = "Send [event] with [A] [B]",
+                                     .story = "Send the event with [A] [B]",
                                      .category = "Events",
                                      .description = "Sends a graph event to every listener"});
 

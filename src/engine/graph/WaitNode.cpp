@@ -31,7 +31,7 @@ void WaitNode::Describe(Fields<WaitNode>& f) { f("seconds", &WaitNode::seconds)(
 
 ENGINE_REGISTER_NODE(WaitNode, {.id = flow_ids::kWait,
                                 .displayName = "Wait",
-                                .story = "Wait [seconds]",
+                                .story = "Wait a while",
                                 .category = "Flow",
                                 .description = "Waits in game time, a fixed time or one from a range"});
 
