@@ -105,10 +105,9 @@ ImVec4 StatusColour(NodeStatus status) {
     return ImVec4(0.6f, 0.6f, 0.6f, 1);
 }
 
-// A graph agent's live graph: each node indented under its parent with its status, then the
-// blackboard.
-void DrawGraphAgent(const GraphAgent& agent) {
-    const GraphView view = agent.View();
+}  // namespace
+
+void DrawGraphView(const GraphView& view) {
     ImGui::Text("graph: %s (%s)", view.graph.empty() ? "none" : view.graph.c_str(), view.enabled ? "on" : "off");
     for (const auto& node : view.nodes) {
         ImGui::Indent(static_cast<float>(node.depth) * 12.0f + 1.0f);
@@ -123,6 +122,8 @@ void DrawGraphAgent(const GraphAgent& agent) {
         ImGui::Text("%s (%s): %s", v.name.c_str(), v.type.c_str(), v.value.c_str());
     }
 }
+
+namespace {
 
 void DrawSelection() {
     SceneObject* obj = g_selected.Get();
@@ -139,7 +140,7 @@ void DrawSelection() {
         const char* name = type ? type->name.c_str() : "(unregistered)";
         if (!ImGui::CollapsingHeader(name, ImGuiTreeNodeFlags_DefaultOpen)) continue;
         ImGui::Text("enabled: %s", c->Enabled() ? "yes" : "no");
-        if (const auto* agent = dynamic_cast<const GraphAgent*>(c.get())) DrawGraphAgent(*agent);
+        if (const auto* agent = dynamic_cast<const GraphAgent*>(c.get())) DrawGraphView(agent->View());
         if (!type) continue;
         SaveContext ctx;
         void* self = type->fromObject(c.get());
