@@ -37,9 +37,6 @@ public:
     NodeStatus GraphStatus() const { return root_ ? root_->Status() : NodeStatus::Idle; }
     GraphView View() const;
 
-    // Starts a node for its parent (GraphNode::StartChild): resets it, calls Start, records the result.
-    NodeStatus StartNode(GraphNode& node);
-
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -49,6 +46,9 @@ public:
     static void Describe(Fields<GraphAgent>& f);
 
 private:
+    friend class GraphNode;
+    // Starts a node for its parent (GraphNode::StartChild): resets it, calls Start, records the result.
+    NodeStatus StartNode(GraphNode& node);
     void Tick();
     void Restart();
     // Ends every running or waiting node, deepest first; a node in the middle of a call is ended
