@@ -12,6 +12,7 @@ using engine::NodeStatus;
 int DrawOnce(const GraphView& view) {
     ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // no settings file from a test
     io.DisplaySize = ImVec2(800, 600);
     io.DeltaTime = 1.0f / 50;
     unsigned char* pixels = nullptr;
