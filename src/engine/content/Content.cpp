@@ -7,6 +7,7 @@
 #include "engine/content/Fields.h"
 #include "engine/content/ObjectCopier.h"
 #include "engine/content/SceneBuilder.h"
+#include "engine/core/SafeJson.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -44,12 +45,10 @@ std::string Content::ReadText(const std::string& path) const {
 const Json& Content::ReadJson(const std::string& path) const {
     if (auto it = jsonCache_.find(path); it != jsonCache_.end()) return *it->second;
     const std::string text = ReadText(path);
-    try {
-        auto doc = std::make_unique<Json>(Json::parse(text));
-        return *(jsonCache_[path] = std::move(doc));
-    } catch (const Json::parse_error& e) {
-        throw ContentError(path + ": " + e.what());
-    }
+    auto doc = std::make_unique<Json>();
+    std::string error;
+    if (!SafeJson::Parse(text, *doc, error)) throw ContentError(path + ": " + error);
+    return *(jsonCache_[path] = std::move(doc));
 }
 
 // ---- Assets ----

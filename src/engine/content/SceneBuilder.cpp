@@ -1,5 +1,7 @@
 #include "engine/content/SceneBuilder.h"
 
+#include <algorithm>
+
 #include "engine/content/Content.h"
 #include "engine/content/Fields.h"
 #include "engine/scene/Layers.h"
@@ -10,6 +12,22 @@
 namespace engine {
 
 SceneBuilder::SceneBuilder(Content& content) : content_(content) {}
+
+SceneBuilder::TemplateGuard::TemplateGuard(SceneBuilder& builder, const std::string& path, const LoadContext& ctx)
+    : builder_(builder) {
+    auto& open = builder_.openTemplates_;
+    if (std::find(open.begin(), open.end(), path) != open.end()) {
+        std::string chain;
+        for (const auto& p : open) chain += p + " -> ";
+        ctx.Fail("the template includes itself: " + chain + path);
+    }
+    if (open.size() >= static_cast<size_t>(kMaxTemplateNesting)) {
+        ctx.Fail("templates nest deeper than " + std::to_string(kMaxTemplateNesting) + " levels");
+    }
+    open.push_back(path);
+}
+
+SceneBuilder::TemplateGuard::~TemplateGuard() { builder_.openTemplates_.pop_back(); }
 
 namespace {
 const char* const kNodeKeys[] = {"id",       "name",  "tag",        "layer",    "active",   "position",
@@ -48,6 +66,9 @@ void SceneBuilder::ApplyNodeProperties(SceneObject& obj, const Json& node, LoadC
             obj.layer = i;
         } else {
             FieldCodec<int>::Read(l, obj.layer, ctx);
+            if (obj.layer < 0 || obj.layer >= Layers::kCount) {
+                ctx.Fail("a layer is a name or a number from 0 to " + std::to_string(Layers::kCount - 1));
+            }
         }
     }
     if (node.contains("active")) {
@@ -95,6 +116,7 @@ SceneObject* SceneBuilder::BuildNode(const Json& node, Scene& scene, SceneObject
         } catch (const ContentError& e) {
             ctx.Fail(e.what());
         }
+        const TemplateGuard guard(*this, path, ctx);
         LoadContext inner(content_, path);
         obj = BuildNode(*proto, scene, parent, inner);
         inner.ResolveDeferred();
@@ -247,6 +269,7 @@ SceneObject* SceneBuilder::LoadTemplate(const std::string& path) {
     Scene* hidden = templateScene_;
     const Json& doc = content_.ReadJson(path);
     LoadContext ctx(content_, path);
+    const TemplateGuard guard(*this, path, ctx);
     SceneHost& rt = SceneHost::Current();
     rt.BeginBuild();
     SceneObject* proto = nullptr;

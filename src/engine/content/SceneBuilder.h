@@ -43,13 +43,31 @@ public:
     // Frees an object tree whose build failed (no hooks ran for it).
     static void DropBuilt(SceneObject* obj);
 
+    // How many templates may sit inside one another.
+    static constexpr int kMaxTemplateNesting = 32;
+
 private:
+    // Marks a template as being built while it lives; refuses one that is already being built
+    // (it includes itself, directly or through others) or too deep a nesting.
+    class TemplateGuard {
+    public:
+        TemplateGuard(SceneBuilder& builder, const std::string& path, const LoadContext& ctx);
+        ~TemplateGuard();
+        TemplateGuard(const TemplateGuard&) = delete;
+        TemplateGuard& operator=(const TemplateGuard&) = delete;
+
+    private:
+        SceneBuilder& builder_;
+    };
+
     SceneObject* BuildNode(const Json& node, Scene& scene, SceneObject* parent, LoadContext& ctx);
     void ApplyNodeProperties(SceneObject& obj, const Json& node, LoadContext& ctx);
 
     Content& content_;
     Scene* templateScene_ = nullptr;
     std::unordered_map<std::string, SceneObject*> templates_;
+    // The templates being built, outermost first.
+    std::vector<std::string> openTemplates_;
 };
 
 }  // namespace engine

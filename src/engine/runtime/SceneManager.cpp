@@ -145,12 +145,12 @@ void SceneManager::Update() {
     if (op->stage_ == 0) {
         try {
             op->document_ = &Runtime::Current().GetContent().ReadJson(op->path);
-        } catch (const ContentError& e) {
-            Log::Error(std::string("LoadSceneAsync: ") + e.what());
+        } catch (const ContentError&) {
+            // Broken like a synchronous load: the error ends the run, it is not only logged.
             loads_.erase(loads_.begin());
             op->isDone = true;
             op->progress = 1;
-            return;
+            throw;
         }
         op->stage_ = 1;
         op->progress = 0.9f;
