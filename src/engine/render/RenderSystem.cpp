@@ -58,6 +58,8 @@ void RenderSystem::Render() {
 void RenderSystem::DrawCamera(const Camera& camera) {
     BuildDrawList(camera, scratch_);
     backend_->Draw(scratch_);
+    // Holds no mesh or renderer until the next camera.
+    scratch_.Clear();
 }
 
 void RenderSystem::BuildDrawList(const Camera& camera, DrawList& out) {
