@@ -7,7 +7,6 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/UnlitGeometry.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/World.h"
 
 namespace engine {
 

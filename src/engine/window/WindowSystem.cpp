@@ -9,11 +9,11 @@
 
 #include "engine/content/Content.h"
 #include "engine/content/LoadContext.h"
-#include "engine/content/TypeRegistry.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/platform/Application.h"
-#include "engine/scene/Scene.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/SceneManager.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/math/Frustum.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/Screen.h"
 #include "support/TestWorld.h"
 
 using namespace engine;

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/content/Content.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Light.h"
@@ -20,6 +19,7 @@
 #include "engine/render/Outline.h"
 #include "engine/render/Particles.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/runtime/Screen.h"
 #include "support/TestWorld.h"
 
 using namespace engine;
