@@ -6,6 +6,7 @@
 #include "engine/content/Fields.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/UnlitGeometry.h"
+#include "engine/runtime/World.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
