@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/scene/Object.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 

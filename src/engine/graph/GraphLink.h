@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/content/TypeRegistry.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/graph/Blackboard.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Enum.h"
-#include "engine/scene/Object.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 

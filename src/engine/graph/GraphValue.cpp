@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <unordered_map>
 
-#include "engine/content/TypeRegistry.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

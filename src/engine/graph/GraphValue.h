@@ -6,7 +6,7 @@
 
 #include "engine/core/Enum.h"
 #include "engine/core/Math.h"
-#include "engine/scene/Object.h"
+#include "engine/core/Object.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "engine/scene/Object.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 
