@@ -22,6 +22,7 @@ void Component::Enable() {
     if (registered_) return;
     registered_ = true;
     SceneHost::Current().RegisterEnabled(this);
+    ConnectListenings();
     OnEnable();
 }
 
@@ -29,7 +30,29 @@ void Component::Disable() {
     if (!registered_) return;
     registered_ = false;
     SceneHost::Current().UnregisterEnabled(this);
+    DisconnectListenings();
     OnDisable();
+}
+
+void Component::Listen(Listening listening) {
+    for (Listening& l : listenings_) {
+        if (l.anchor == listening.anchor && l.key == listening.key) return;
+    }
+    listenings_.push_back(std::move(listening));
+    Listening& added = listenings_.back();
+    if (registered_) added.connection = added.connect();
+}
+
+void Component::ConnectListenings() {
+    // A relay that died (a hub that went with its scene) is forgotten rather than reached.
+    std::erase_if(listenings_, [](const Listening& l) { return !l.anchor->relay; });
+    for (Listening& l : listenings_) {
+        if (!l.connection.Connected()) l.connection = l.connect();
+    }
+}
+
+void Component::DisconnectListenings() {
+    for (Listening& l : listenings_) l.connection.Disconnect();
 }
 
 }  // namespace engine
