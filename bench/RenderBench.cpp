@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/platform/Screen.h"
+#include "engine/runtime/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Light.h"
@@ -10,7 +10,7 @@
 #include "engine/render/MeshView.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/scene/World.h"
+#include "engine/runtime/World.h"
 
 using namespace engine;
 

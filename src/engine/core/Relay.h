@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Connection.h"
-#include "engine/scene/Object.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 

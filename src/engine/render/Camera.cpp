@@ -7,7 +7,7 @@
 #include "engine/content/Fields.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTarget.h"
-#include "engine/platform/Screen.h"
+#include "engine/runtime/Screen.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {

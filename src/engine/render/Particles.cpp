@@ -6,8 +6,8 @@
 #include "engine/content/Fields.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/UnlitGeometry.h"
+#include "engine/runtime/World.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/World.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/scene/Component.h"
 
-#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneHost.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -21,7 +21,7 @@ void Component::SetEnabled(bool enabled) {
 void Component::Enable() {
     if (registered_) return;
     registered_ = true;
-    Runtime::Current().RegisterEnabled(this);
+    SceneHost::Current().RegisterEnabled(this);
     ConnectListenings();
     OnEnable();
 }
@@ -29,7 +29,7 @@ void Component::Enable() {
 void Component::Disable() {
     if (!registered_) return;
     registered_ = false;
-    Runtime::Current().UnregisterEnabled(this);
+    SceneHost::Current().UnregisterEnabled(this);
     DisconnectListenings();
     OnDisable();
 }

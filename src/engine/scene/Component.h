@@ -5,8 +5,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/core/Relay.h"
-#include "engine/scene/Object.h"
 
 namespace engine {
 

@@ -18,8 +18,8 @@
 #include "Scripts/UI/RewardController.h"
 #include "Scripts/Utils/TutFunnelParam.h"
 #include "engine/content/Fields.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/Screen.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Screen.h"
 #include "services/registry/ServiceRegistry.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/content/Content.h"
-#include "engine/platform/Screen.h"
+#include "engine/runtime/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Light.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/gl/GlProgram.h"
-#include "engine/scene/Object.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/scene/World.h"
+#include "engine/runtime/World.h"
 
 engine::Ref<AudioAssistant> AudioAssistant::Instance;
 bool AudioAssistant::closedBgm = false;

@@ -11,7 +11,7 @@
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/scene/World.h"
+#include "engine/runtime/World.h"
 #include "engine/ui/ScreenCamera.h"
 
 namespace {
