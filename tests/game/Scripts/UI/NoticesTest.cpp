@@ -67,6 +67,7 @@ TEST_F(NoticesTest, TheNoConnectionNoticeCountsGameTimeAndItsButtonClosesIt) {
     engine::Time::SetTimeScale(1);
     EXPECT_TRUE(game.ui.IsShown("btnClose"));
     EXPECT_TRUE(game.ui.Tap("btnClose"));
+    EXPECT_EQ(game.PlaysOf(ConfigManager::Instance()->audioCfg->GetAudio(TypeSound::Button)), 1);
     game.ui.AdvanceGame(kExitTime);
     EXPECT_FALSE(game.ui.IsShown("btnClose"));
     EXPECT_EQ(game.gui->GetTopPopup(), nullptr);
