@@ -133,6 +133,7 @@ public:
 private:
     void AdvanceClocks();
     void RunPendingStarts();
+    void JoinUpdates(Component* c);
     void FixedSteps();
     void DestroyQueued();
     template <class Fn>

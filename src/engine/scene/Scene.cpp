@@ -11,7 +11,8 @@
 
 namespace engine {
 
-Scene::Scene(std::string sceneName, std::string path, int buildIndex) : path_(std::move(path)), buildIndex_(buildIndex) {
+Scene::Scene(std::string sceneName, std::string path, int buildIndex)
+    : path_(std::move(path)), buildIndex_(buildIndex) {
     name = std::move(sceneName);
 }
 
@@ -53,12 +54,12 @@ void SceneManager::SetActiveScene(Scene* scene) {
     if (scene && !scene->IsHidden()) active_ = scene;
 }
 
-namespace {
-void DestroyRoots(Scene& scene) {
+void SceneManager::DestroyRoots(Scene& scene) {
+    // First to last, each taken from the back of the list, so a big scene empties in linear time.
     Runtime& rt = Runtime::Current();
-    while (!scene.Roots().empty()) rt.DestroyObjectNow(scene.Roots().front().get());
+    std::reverse(scene.roots_.begin(), scene.roots_.end());
+    while (!scene.roots_.empty()) rt.DestroyObjectNow(scene.roots_.back().get());
 }
-}  // namespace
 
 void SceneManager::UnloadScene(Scene* scene) {
     if (!scene) return;
@@ -81,7 +82,8 @@ void SceneManager::UnloadAllButPersistent() {
 }
 
 void SceneManager::MoveToPersistent(SceneObject* root) {
-    if (!root || root->parent_ || root->scene_ == persistent_.get() || !root->scene_ || root->scene_->IsHidden()) return;
+    if (!root || root->parent_ || root->scene_ == persistent_.get() || !root->scene_ || root->scene_->IsHidden())
+        return;
     auto owned = root->DetachFromOwner();
     persistent_->roots_.push_back(std::move(owned));
     root->SetSceneRecursive(persistent_.get());

@@ -95,6 +95,7 @@ public:
     Relay<Scene*> sceneUnloaded;
 
 private:
+    static void DestroyRoots(Scene& scene);
     Scene* BuildNow(const std::string& path, int buildIndex, LoadMode mode, const void* document);
     void UnloadAllButPersistent();
 
