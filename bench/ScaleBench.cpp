@@ -21,8 +21,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/SceneManager.h"
+#include "engine/runtime/World.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/World.h"
 
 using namespace engine;
 
@@ -96,7 +97,7 @@ struct RawWorld {
                                  btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
         objects.push_back(std::move(obj));
     }
-    btRigidBody* AddBox(const Vec3& at, const Vec3& size, float mass) {
+    btRigidBody* AddBox(const Vec3& at, const Vec3& size, float mass, bool kinematic = false) {
         shapes.push_back(std::make_unique<btBoxShape>(btVector3(size.x, size.y, size.z) * 0.5f));
         btVector3 inertia(0, 0, 0);
         shapes.back()->calculateLocalInertia(mass, inertia);
@@ -104,6 +105,11 @@ struct RawWorld {
         info.m_startWorldTransform = btTransform(btQuaternion::getIdentity(), btVector3(at.x, at.y, at.z));
         auto body = std::make_unique<btRigidBody>(info);
         body->setSleepingThresholds(0.15f, 0.2f);
+        if (kinematic) {
+            body->setCollisionFlags((body->getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
+                                    btCollisionObject::CF_KINEMATIC_OBJECT);
+            body->setActivationState(DISABLE_DEACTIVATION);
+        }
         btRigidBody* raw = body.get();
         world.addRigidBody(raw);
         objects.push_back(std::move(body));
@@ -189,8 +195,8 @@ struct MovingScene {
 };
 
 // The anchor is the same frame at a tenth of the objects, scaled up ten times: `ratio` is the
-// cost per object at 10,000 over that at 1,000. (One runtime exists at a time, so the two sizes
-// run one after the other.)
+// cost per object at 10,000 over that at 1,000; `raw_ratio` the same for Bullet by itself. (One runtime exists at a
+// time, so the two sizes run one after the other.)
 void MovingObjects(benchmark::State& state) {
     const bool kinematic = state.range(0) != 0;
     std::vector<double> e, a;
@@ -198,13 +204,45 @@ void MovingObjects(benchmark::State& state) {
         MovingScene scene(n, kinematic);
         for (int r = 0; r < 20; ++r) out.push_back(Micros([&] { scene.runtime->Step(); }) * scale);
     };
+    // Bullet alone, moving the same shapes each step the way the engine does.
+    std::vector<double> rawBig, rawSmall;
+    auto rawFrames = [&](int n, std::vector<double>& out, double scale) {
+        RawWorld raw;
+        std::vector<btCollisionObject*> moving;
+        for (int i = 0; i < n; ++i) {
+            if (kinematic) {
+                moving.push_back(raw.AddBox(GridPlace(i, n) * 2.0f, {1, 1, 1}, 0, true));
+            } else {
+                raw.AddStatic(GridPlace(i, n) * 2.0f, {1, 1, 1});
+                moving.push_back(raw.objects.back().get());
+            }
+        }
+        float phase = 0;
+        auto step = [&] {
+            phase += 0.05f;
+            for (size_t i = 0; i < moving.size(); ++i) {
+                const Vec3 home = GridPlace(static_cast<int>(i), n) * 2.0f;
+                const float p = phase + static_cast<float>(i);
+                const btTransform t(btQuaternion::getIdentity(),
+                                    btVector3(home.x + std::cos(p) * 0.2f, home.y, home.z + std::sin(p) * 0.2f));
+                moving[i]->setWorldTransform(t);
+                if (!kinematic) raw.world.updateSingleAabb(moving[i]);
+            }
+            raw.world.stepSimulation(0.02f, 0, 0.02f);
+        };
+        for (int r = 0; r < 3; ++r) step();
+        for (int r = 0; r < 20; ++r) out.push_back(Micros(step) * scale);
+    };
     for (auto _ : state) {
         frames(10000, e, 1);
         frames(1000, a, 10);
+        rawFrames(10000, rawBig, 1);
+        rawFrames(1000, rawSmall, 10);
     }
     state.counters["engine_us"] = Median(e);
     state.counters["anchor_us"] = Median(a);
     state.counters["ratio"] = Median(e) / Median(a);
+    state.counters["raw_ratio"] = Median(rawBig) / Median(rawSmall);
 }
 BENCHMARK(MovingObjects)
     ->ArgName("kinematic")
@@ -289,6 +327,8 @@ void Spawn(int n) {
 }
 
 // `ratio` is the cost at 10,000 objects over that at 1,000 (anchor): the goal is at most 12.
+// `raw_ratio` is the same for Bullet by itself (adding the objects and one step, or removing
+// them), which bounds what the engine can reach.
 void SpawnAndUnload(benchmark::State& state, bool unload) {
     std::vector<double> e, a;
     auto once = [&](int n) {
@@ -305,15 +345,48 @@ void SpawnAndUnload(benchmark::State& state, bool unload) {
         runtime.reset();
         return us;
     };
+    // Bullet alone: adding the same objects and stepping once, or removing them all.
+    auto rawOnce = [&](int n) {
+        RawWorld raw;
+        double us = 0;
+        auto add = [&] {
+            for (int i = 0; i < n; ++i) {
+                const Vec3 at = GridPlace(i, n);
+                if (i % 10 == 0) {
+                    raw.AddBox(at + Vec3(0, 1.01f, 0), {0.5f, 0.5f, 0.5f}, 1);
+                } else {
+                    raw.AddStatic(at, {1, 1, 1});
+                }
+            }
+        };
+        if (!unload) {
+            us = Micros([&] {
+                add();
+                raw.world.stepSimulation(0.02f, 0, 0.02f);
+            });
+        } else {
+            add();
+            for (int i = 0; i < 3; ++i) raw.world.stepSimulation(0.02f, 0, 0.02f);
+            us = Micros([&] {
+                for (auto& o : raw.objects) raw.world.removeCollisionObject(o.get());
+                raw.objects.clear();
+            });
+        }
+        return us;
+    };
+    std::vector<double> rawBig, rawSmall;
     for (auto _ : state) {
         for (int r = 0; r < 3; ++r) {
             e.push_back(once(10000));
             a.push_back(once(1000));
+            rawBig.push_back(rawOnce(10000));
+            rawSmall.push_back(rawOnce(1000));
         }
     }
     state.counters["engine_us"] = Median(e);
     state.counters["anchor_us"] = Median(a);
     state.counters["ratio"] = Median(e) / Median(a);
+    state.counters["raw_ratio"] = Median(rawBig) / Median(rawSmall);
 }
 void FirstStepAfterSpawn(benchmark::State& state) { SpawnAndUnload(state, false); }
 void UnloadScene(benchmark::State& state) { SpawnAndUnload(state, true); }

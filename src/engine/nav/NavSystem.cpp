@@ -12,13 +12,14 @@
 #include "engine/content/Content.h"
 #include "engine/content/Fields.h"
 #include "engine/content/LoadContext.h"
+#include "engine/content/ProjectSettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/ShapeGeometry.h"
+#include "engine/runtime/SceneManager.h"
 #include "engine/scene/Layers.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -100,13 +101,10 @@ NavSystem::~NavSystem() {
 }
 
 void NavSystem::LoadSettings() {
-    Content& content = Runtime::Current().GetContent();
-    if (content.Root().empty() || !content.Exists("project.json")) return;
-    const Json doc = content.ReadJson("project.json");
-    if (!doc.is_object() || !doc.contains("navigation")) return;
-    LoadContext ctx(content, "project.json");
-    PathGuard g(ctx, "navigation");
-    const Json& nav = doc["navigation"];
+    ProjectSettings project(Runtime::Current().GetContent(), "navigation");
+    if (!project) return;
+    LoadContext& ctx = project.Context();
+    const Json& nav = project.Section();
     detail::ExpectType(nav, nav.is_object(), "an object", ctx);
     NavSettings& s = settings_;
     const std::pair<const char*, float*> floats[] = {{"agentRadius", &s.agentRadius}, {"agentHeight", &s.agentHeight},
@@ -467,8 +465,14 @@ void NavSystem::SyncAgent(NavAgent& a) {
 void NavSystem::FollowAgent(NavAgent& a, float dt) {
     const dtCrowdAgent* ag = CrowdAgent(a);
     if (!ag) return;
-    if (a.destination_ && !a.arrived_ && ag->targetState == DT_CROWDAGENT_TARGET_VALID &&
-        RemainingDistance(a) <= std::max(a.stoppingDistance, kArrived)) {
+    // The path is never shorter than the straight line to its end, so only an agent within reach
+    // of its path's end has its corners read (a string-pulling query each time).
+    const float reach = std::max(a.stoppingDistance, kArrived);
+    const float* end = ag->corridor.getTarget();
+    const float dx = end[0] - ag->npos[0], dz = end[2] - ag->npos[2];
+    const bool near = dx * dx + dz * dz <= (reach + 1e-3f) * (reach + 1e-3f);
+    if (a.destination_ && !a.arrived_ && ag->targetState == DT_CROWDAGENT_TARGET_VALID && near &&
+        RemainingDistance(a) <= reach) {
         crowd_->resetMoveTarget(a.crowdIndex_);
         a.arrived_ = true;
     }
