@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -145,6 +147,13 @@ void RaycastAmong(benchmark::State& state) {
         rawHits += cb.hasHit() ? 1 : 0;
         if (hit.has_value() != cb.hasHit() || (hit && std::abs(hit->point.y - cb.m_hitPointWorld.y()) > 1e-4f)) {
             ++mismatches;
+            if (std::getenv("HEARTH_BENCH_VERBOSE")) {
+                const btVector3 c =
+                    cb.m_collisionObject ? cb.m_collisionObject->getWorldTransform().getOrigin() : btVector3(0, 0, 0);
+                std::fprintf(stderr, "ray at (%g, %g): engine %s %g, raw %s %g (box at %g, %g)\n", o.x, o.z,
+                             hit ? "hit" : "miss", hit ? hit->point.y : 0.0f, cb.hasHit() ? "hit" : "miss",
+                             cb.m_hitPointWorld.y(), c.x(), c.z());
+            }
         }
     }
     Compare(
