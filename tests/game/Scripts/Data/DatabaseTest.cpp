@@ -255,3 +255,27 @@ TEST(DatabaseTest, AGameKilledWhileSavingLeavesAWholeSave) {
 }
 
 }  // namespace
+
+namespace {
+
+// A prefs file written by an earlier build, which stored the game as a JSON text inside a string.
+TEST(DatabaseTest, ASaveWrittenAsAStringByAnEarlierBuildStillLoads) {
+    test::TempDir dir;
+    std::ifstream in(std::string(HEARTH_TEST_FIXTURES) + "/save/prefs-with-string-game.json", std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    dir.Write("prefs.json", s.str());
+    DataWorld w({.dataDir = dir.Path()});
+    const auto loaded = Database::LoadData();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(*loaded, savetest::FilledGameData());
+    EXPECT_FALSE(engine::Prefs::Current().HasKey(Database::backupKey));
+    // Saved again in today's form, it reads back the same.
+    ASSERT_TRUE(Database::SaveData(*loaded));
+    DataWorld again({.dataDir = dir.Path()});
+    const auto reloaded = Database::LoadData();
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_EQ(*reloaded, savetest::FilledGameData());
+}
+
+}  // namespace
