@@ -1,11 +1,9 @@
 #include "Scripts/Data/SaveCodec.h"
 
 bool SaveReader::Fail(std::string_view message) {
-    if (error_.empty()) {
-        std::string path;
-        for (const auto& p : path_) path += "/" + p;
-        error_ = (path.empty() ? "/" : path) + ": " + std::string(message);
-    }
+    std::string path;
+    for (const auto& p : path_) path += "/" + p;
+    faults_.push_back((path.empty() ? "/" : path) + ": " + std::string(message));
     return false;
 }
 

@@ -22,18 +22,22 @@
 // The saved game's JSON: members keep the order they are written in.
 using SaveJson = nlohmann::ordered_json;
 
-// Where a reader of the saved document is, and the first fault it met (with its JSON path).
+// Where a reader of the saved document is, and the faults it met (each with its JSON path).
 class SaveReader {
 public:
-    // Records the fault (the first one only) and returns false, so readers can `return Fail(...)`.
+    // Records the fault and returns false, so readers can `return Fail(...)`.
     bool Fail(std::string_view message);
-    const std::string& Error() const { return error_; }
+    // The first fault, or empty.
+    const std::string& Error() const { return faults_.empty() ? kNone : faults_.front(); }
+    // Every fault, as "/path/to/member: what was wrong", in document order.
+    const std::vector<std::string>& Faults() const { return faults_; }
     void Push(std::string key) { path_.push_back(std::move(key)); }
     void Pop() { path_.pop_back(); }
 
 private:
+    static inline const std::string kNone;
     std::vector<std::string> path_;
-    std::string error_;
+    std::vector<std::string> faults_;
 };
 
 class SavePathGuard {
@@ -48,7 +52,9 @@ private:
 };
 
 // How one type is written to the saved document and read back. Read returns false (through
-// SaveReader::Fail) when the value is of the wrong kind; the whole document is then unreadable.
+// SaveReader::Fail) when the value is of the wrong kind; whoever holds it then puts the default in
+// its place (a record member, a list element) or drops it (a dictionary pair), so one bad value
+// costs only itself.
 template <class T, class Enable = void>
 struct SaveCodec;
 
@@ -66,12 +72,15 @@ public:
         std::function<SaveJson(const T&)> write;
         // Empty for read-only properties, which are written and ignored when read.
         std::function<bool(T&, const SaveJson&, SaveReader&)> read;
+        // Puts back the value a freshly made record has, after a read that failed.
+        std::function<void(T&)> reset;
     };
 
     template <class M>
     SaveFields& operator()(const char* name, M T::*field) {
         Add({name, [field](const T& self) { return SaveCodec<M>::Write(self.*field); },
-             [field](T& self, const SaveJson& v, SaveReader& r) { return ReadSaved(v, self.*field, r); }});
+             [field](T& self, const SaveJson& v, SaveReader& r) { return ReadSaved(v, self.*field, r); },
+             [field](T& self) { self.*field = T{}.*field; }});
         return *this;
     }
     // Written from the getter; read through the setter, so its rules (clamps) apply.
@@ -84,12 +93,13 @@ public:
                  if (!SaveCodec<V>::Read(v, value, r)) return false;
                  (self.*set)(value);
                  return true;
-             }});
+             },
+             [get, set](T& self) { (self.*set)((T{}.*get)()); }});
         return *this;
     }
     template <class V>
     SaveFields& ReadOnly(const char* name, V (T::*get)() const) {
-        Add({name, [get](const T& self) { return SaveCodec<V>::Write((self.*get)()); }, nullptr});
+        Add({name, [get](const T& self) { return SaveCodec<V>::Write((self.*get)()); }, nullptr, nullptr});
         return *this;
     }
 
@@ -209,10 +219,10 @@ struct SaveCodec<std::vector<T, A>> {
             SavePathGuard g(r, std::to_string(i));
             if constexpr (std::is_same_v<T, bool>) {
                 bool b = false;
-                if (!ReadSaved(v[i], b, r)) return false;
+                ReadSaved(v[i], b, r);
                 out[i] = b;
             } else if (!ReadSaved(v[i], out[i], r)) {
-                return false;
+                out[i] = T{};
             }
         }
         return true;
@@ -232,7 +242,7 @@ struct SaveCodec<std::array<T, N>> {
         out = {};
         for (size_t i = 0; i < v.size() && i < N; ++i) {
             SavePathGuard g(r, std::to_string(i));
-            if (!ReadSaved(v[i], out[i], r)) return false;
+            if (!ReadSaved(v[i], out[i], r)) out[i] = T{};
         }
         return true;
     }
@@ -277,18 +287,17 @@ struct SaveCodec<OrderedDictionary<K, V>> {
         for (const auto& [key, value] : d) out[SaveKey<K>::Text(key)] = SaveCodec<V>::Write(value);
         return out;
     }
-    // Replaces whatever the dictionary held; anything but an object reads as an empty one.
+    // Replaces whatever the dictionary held; a pair whose value cannot be read is dropped.
     static bool Read(const SaveJson& v, OrderedDictionary<K, V>& out, SaveReader& r) {
         out.Clear();
-        if (!v.is_object()) return true;
+        if (!v.is_object()) return r.Fail("expected an object");
         out.Reserve(v.size());
         for (const auto& [name, value] : v.items()) {
             K key{};
             if (!SaveKey<K>::Parse(name, key)) continue;
             SavePathGuard g(r, name);
             V item{};
-            if (!ReadSaved(value, item, r)) return false;
-            out.Set(key, std::move(item));
+            if (ReadSaved(value, item, r)) out.Set(key, std::move(item));
         }
         return true;
     }
@@ -312,7 +321,8 @@ struct SaveCodec<T> {
         for (const auto& m : SaveFieldsOf<T>().Members()) out[m.name] = m.write(v);
         return out;
     }
-    // Members the record does not know are ignored; members missing keep their defaults.
+    // Members the record does not know are ignored; members missing, or that cannot be read, keep
+    // their defaults.
     static bool Read(const SaveJson& v, T& out, SaveReader& r) {
         if (!v.is_object()) return r.Fail("expected an object");
         const SaveFields<T>& fields = SaveFieldsOf<T>();
@@ -320,7 +330,7 @@ struct SaveCodec<T> {
             const auto* m = fields.Find(name);
             if (!m || !m->read) continue;
             SavePathGuard g(r, name);
-            if (!m->read(out, value, r)) return false;
+            if (!m->read(out, value, r)) m->reset(out);
         }
         return true;
     }
