@@ -74,7 +74,10 @@ std::unique_ptr<GameData> Database::LoadData() {
 }
 
 std::string Database::ToJson(const GameData& data) {
-    return SaveCodec<GameData>::Write(data).dump(-1, ' ', false, SaveJson::error_handler_t::replace);
+    std::string out;
+    out.reserve(64 * 1024);
+    SaveCodec<GameData>::Write(data, out);
+    return out;
 }
 
 bool Database::FromJson(std::string_view text, GameData& out, std::string* error, std::vector<std::string>* faults) {

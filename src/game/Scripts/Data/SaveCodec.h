@@ -22,6 +22,13 @@
 // The saved game's JSON: members keep the order they are written in.
 using SaveJson = nlohmann::ordered_json;
 
+// Writing is straight to text, in one pass: the saved document is turned into JSON once.
+namespace savetext {
+// Appends the JSON string of `text` (invalid UTF-8 replaced, as the library's writer does).
+void Quote(std::string& out, std::string_view text);
+void Int(std::string& out, int64_t v);
+}  // namespace savetext
+
 // Where a reader of the saved document is, and the faults it met (each with its JSON path).
 class SaveReader {
 public:
@@ -69,7 +76,9 @@ class SaveFields {
 public:
     struct Member {
         std::string name;
-        std::function<SaveJson(const T&)> write;
+        // The member's name as a quoted JSON key with its colon.
+        std::string key;
+        std::function<void(const T&, std::string&)> write;
         // Empty for read-only properties, which are written and ignored when read.
         std::function<bool(T&, const SaveJson&, SaveReader&)> read;
         // Puts back the value a freshly made record has, after a read that failed.
@@ -78,7 +87,9 @@ public:
 
     template <class M>
     SaveFields& operator()(const char* name, M T::*field) {
-        Add({name, [field](const T& self) { return SaveCodec<M>::Write(self.*field); },
+        Add({name,
+             {},
+             [field](const T& self, std::string& out) { SaveCodec<M>::Write(self.*field, out); },
              [field](T& self, const SaveJson& v, SaveReader& r) { return ReadSaved(v, self.*field, r); },
              [field](T& self) { self.*field = T{}.*field; }});
         return *this;
@@ -86,7 +97,9 @@ public:
     // Written from the getter; read through the setter, so its rules (clamps) apply.
     template <class V>
     SaveFields& Property(const char* name, V (T::*get)() const, void (T::*set)(V)) {
-        Add({name, [get](const T& self) { return SaveCodec<V>::Write((self.*get)()); },
+        Add({name,
+             {},
+             [get](const T& self, std::string& out) { SaveCodec<V>::Write((self.*get)(), out); },
              [set](T& self, const SaveJson& v, SaveReader& r) {
                  if (v.is_null()) return true;
                  V value{};
@@ -99,7 +112,11 @@ public:
     }
     template <class V>
     SaveFields& ReadOnly(const char* name, V (T::*get)() const) {
-        Add({name, [get](const T& self) { return SaveCodec<V>::Write((self.*get)()); }, nullptr, nullptr});
+        Add({name,
+             {},
+             [get](const T& self, std::string& out) { SaveCodec<V>::Write((self.*get)(), out); },
+             nullptr,
+             nullptr});
         return *this;
     }
 
@@ -111,6 +128,8 @@ public:
 
 private:
     void Add(Member m) {
+        savetext::Quote(m.key, m.name);
+        m.key += ':';
         byName_.emplace(m.name, members_.size());
         members_.push_back(std::move(m));
     }
@@ -137,7 +156,7 @@ const SaveFields<T>& SaveFieldsOf() {
 
 template <>
 struct SaveCodec<bool> {
-    static SaveJson Write(bool v) { return v; }
+    static void Write(bool v, std::string& out) { out += v ? "true" : "false"; }
     static bool Read(const SaveJson& v, bool& out, SaveReader& r) {
         if (!v.is_boolean()) return r.Fail("expected true or false");
         out = v.get<bool>();
@@ -147,7 +166,7 @@ struct SaveCodec<bool> {
 
 template <>
 struct SaveCodec<int> {
-    static SaveJson Write(int v) { return v; }
+    static void Write(int v, std::string& out) { savetext::Int(out, v); }
     static bool Read(const SaveJson& v, int& out, SaveReader& r);
 };
 
@@ -155,13 +174,13 @@ struct SaveCodec<int> {
 // 0.20000000298...).
 template <>
 struct SaveCodec<float> {
-    static SaveJson Write(float v);
+    static void Write(float v, std::string& out);
     static bool Read(const SaveJson& v, float& out, SaveReader& r);
 };
 
 template <>
 struct SaveCodec<std::string> {
-    static SaveJson Write(const std::string& v) { return v; }
+    static void Write(const std::string& v, std::string& out) { savetext::Quote(out, v); }
     static bool Read(const SaveJson& v, std::string& out, SaveReader& r) {
         if (!v.is_string()) return r.Fail("expected a string");
         out = v.get<std::string>();
@@ -173,7 +192,13 @@ struct SaveCodec<std::string> {
 template <>
 struct SaveCodec<std::optional<std::string>> {
     static constexpr bool kHoldsNull = true;
-    static SaveJson Write(const std::optional<std::string>& v) { return v ? SaveJson(*v) : SaveJson(nullptr); }
+    static void Write(const std::optional<std::string>& v, std::string& out) {
+        if (v) {
+            savetext::Quote(out, *v);
+        } else {
+            out += "null";
+        }
+    }
     static bool Read(const SaveJson& v, std::optional<std::string>& out, SaveReader& r) {
         if (v.is_null()) {
             out.reset();
@@ -188,7 +213,7 @@ struct SaveCodec<std::optional<std::string>> {
 
 template <>
 struct SaveCodec<engine::DateTime> {
-    static SaveJson Write(const engine::DateTime& v) { return v.ToRoundTripString(); }
+    static void Write(const engine::DateTime& v, std::string& out) { savetext::Quote(out, v.ToRoundTripString()); }
     static bool Read(const SaveJson& v, engine::DateTime& out, SaveReader& r) {
         if (!v.is_string() || !engine::DateTime::TryParseRoundTrip(v.get_ref<const std::string&>(), out)) {
             return r.Fail("expected an ISO 8601 date and time");
@@ -200,16 +225,19 @@ struct SaveCodec<engine::DateTime> {
 // Enum values are written as numbers; numbers and names (in any letter case) are read.
 template <engine::ReflectedEnum E>
 struct SaveCodec<E> {
-    static SaveJson Write(E v) { return static_cast<int>(v); }
+    static void Write(E v, std::string& out) { savetext::Int(out, static_cast<int>(v)); }
     static bool Read(const SaveJson& v, E& out, SaveReader& r);
 };
 
 template <class T, class A>
 struct SaveCodec<std::vector<T, A>> {
-    static SaveJson Write(const std::vector<T, A>& list) {
-        SaveJson out = SaveJson::array();
-        for (const auto& item : list) out.push_back(SaveCodec<T>::Write(item));
-        return out;
+    static void Write(const std::vector<T, A>& list, std::string& out) {
+        out += '[';
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (i) out += ',';
+            SaveCodec<T>::Write(list[i], out);
+        }
+        out += ']';
     }
     static bool Read(const SaveJson& v, std::vector<T, A>& out, SaveReader& r) {
         if (!v.is_array()) return r.Fail("expected an array");
@@ -232,10 +260,13 @@ struct SaveCodec<std::vector<T, A>> {
 // A fixed-length array: a stored list of another length fills what it has and drops the rest.
 template <class T, size_t N>
 struct SaveCodec<std::array<T, N>> {
-    static SaveJson Write(const std::array<T, N>& list) {
-        SaveJson out = SaveJson::array();
-        for (const auto& item : list) out.push_back(SaveCodec<T>::Write(item));
-        return out;
+    static void Write(const std::array<T, N>& list, std::string& out) {
+        out += '[';
+        for (size_t i = 0; i < N; ++i) {
+            if (i) out += ',';
+            SaveCodec<T>::Write(list[i], out);
+        }
+        out += ']';
     }
     static bool Read(const SaveJson& v, std::array<T, N>& out, SaveReader& r) {
         if (!v.is_array()) return r.Fail("expected an array");
@@ -282,10 +313,17 @@ struct SaveKey<E> {
 
 template <class K, class V>
 struct SaveCodec<OrderedDictionary<K, V>> {
-    static SaveJson Write(const OrderedDictionary<K, V>& d) {
-        SaveJson out = SaveJson::object();
-        for (const auto& [key, value] : d) out[SaveKey<K>::Text(key)] = SaveCodec<V>::Write(value);
-        return out;
+    static void Write(const OrderedDictionary<K, V>& d, std::string& out) {
+        out += '{';
+        bool first = true;
+        for (const auto& [key, value] : d) {
+            if (!first) out += ',';
+            first = false;
+            savetext::Quote(out, SaveKey<K>::Text(key));
+            out += ':';
+            SaveCodec<V>::Write(value, out);
+        }
+        out += '}';
     }
     // Replaces whatever the dictionary held; a pair whose value cannot be read is dropped.
     static bool Read(const SaveJson& v, OrderedDictionary<K, V>& out, SaveReader& r) {
@@ -306,7 +344,9 @@ struct SaveCodec<OrderedDictionary<K, V>> {
 // Saved like a plain dictionary; its content lists are not written.
 template <class K, class V>
 struct SaveCodec<SerializedDictionary<K, V>> {
-    static SaveJson Write(const SerializedDictionary<K, V>& d) { return SaveCodec<OrderedDictionary<K, V>>::Write(d); }
+    static void Write(const SerializedDictionary<K, V>& d, std::string& out) {
+        SaveCodec<OrderedDictionary<K, V>>::Write(d, out);
+    }
     static bool Read(const SaveJson& v, SerializedDictionary<K, V>& out, SaveReader& r) {
         return SaveCodec<OrderedDictionary<K, V>>::Read(v, out, r);
     }
@@ -316,10 +356,16 @@ struct SaveCodec<SerializedDictionary<K, V>> {
 
 template <SavedRecord T>
 struct SaveCodec<T> {
-    static SaveJson Write(const T& v) {
-        SaveJson out = SaveJson::object();
-        for (const auto& m : SaveFieldsOf<T>().Members()) out[m.name] = m.write(v);
-        return out;
+    static void Write(const T& v, std::string& out) {
+        out += '{';
+        bool first = true;
+        for (const auto& m : SaveFieldsOf<T>().Members()) {
+            if (!first) out += ',';
+            first = false;
+            out += m.key;
+            m.write(v, out);
+        }
+        out += '}';
     }
     // Members the record does not know are ignored; members missing, or that cannot be read, keep
     // their defaults.
