@@ -18,6 +18,7 @@
 #include "Scripts/UI/RewardController.h"
 #include "Scripts/Utils/TutFunnelParam.h"
 #include "engine/content/Fields.h"
+#include "engine/core/Saturating.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "services/registry/ServiceRegistry.h"
@@ -65,7 +66,7 @@ void GameManager::LoadSavedGame() {
         Database::SaveData(data);
     }
     data.VerifyData();
-    data.user.sessionPlayed += 1;
+    data.user.sessionPlayed = engine::SaturatingAdd(data.user.sessionPlayed, 1);
     RemoteConfigManager::savedPlayerSpawnPointIndex = [] {
         return GameManager::HasInstance() ? &GameManager::Instance()->data.setting.playerSpawnPointIndex : nullptr;
     };
@@ -86,9 +87,12 @@ void GameManager::OnAdsInited() {
     engine::Log::Info("ads ready: loading the gameplay scene");
     AdManager::Instance()->corvidManager.Init();
     engine::Ref<GameManager> self = this;
-    LoadingManager::Instance()->LoadScene(SceneIndex::Gameplay, [self] {
-        if (self) self->OnGameplayLoaded();
-    }, false);
+    LoadingManager::Instance()->LoadScene(
+        SceneIndex::Gameplay,
+        [self] {
+            if (self) self->OnGameplayLoaded();
+        },
+        false);
 }
 
 void GameManager::OnGameplayLoaded() {
@@ -98,7 +102,8 @@ void GameManager::OnGameplayLoaded() {
 }
 
 void GameManager::OnDestroy() {
-    if (EventGlobalManager::HasInstance()) EventGlobalManager::Instance()->OnUpdateSetting.Remove(this, &GameManager::UpdateSetting);
+    if (EventGlobalManager::HasInstance())
+        EventGlobalManager::Instance()->OnUpdateSetting.Remove(this, &GameManager::UpdateSetting);
     RemoteConfigManager::savedPlayerSpawnPointIndex = nullptr;
 }
 
@@ -110,7 +115,8 @@ void GameManager::StartLevel() {
 }
 
 void GameManager::AddMoney(int value, const std::string& position, bool claimFx) {
-    data.user.money += value;
+    // Money never goes below nothing nor wraps past the limit.
+    data.user.money = std::max(0, engine::SaturatingAdd(data.user.money, value));
     if (!IsBlank(position)) AnalyticManager::LogEarnCurrency(Currency::Money, value, position);
     RewardController* rewards = RewardController::Instance();
     if (claimFx && panel_stand_in::PlayScreenShown() && rewards && rewards->ClaimMoney(value, position)) return;
@@ -118,7 +124,7 @@ void GameManager::AddMoney(int value, const std::string& position, bool claimFx)
 }
 
 bool GameManager::SpendMoney(int value, const std::string& position) {
-    if (data.user.money < value) {
+    if (value < 0 || data.user.money < value) {
         Evm().OnMoneyChange.Invoke(false);
         return false;
     }
@@ -129,14 +135,14 @@ bool GameManager::SpendMoney(int value, const std::string& position) {
 }
 
 void GameManager::AddStar(int value, const std::string& position, bool claimFx) {
-    data.user.star += value;
+    data.user.star = std::max(0, engine::SaturatingAdd(data.user.star, value));
     RewardController* rewards = RewardController::Instance();
     if (claimFx && rewards && rewards->ClaimStars(value, position)) return;
     Evm().onStarCollected.Invoke();
 }
 
 void GameManager::AddPrankPoint(int value) {
-    data.user.prankPoint += value;
+    data.user.prankPoint = std::max(0, engine::SaturatingAdd(data.user.prankPoint, value));
     if (data.user.prankPoint > 9) {
         data.user.prankPoint -= 10;
         AddStar(10, "PrankProgress", true);
@@ -169,7 +175,8 @@ void GameManager::SetupRemindOfflinePushNotification() {
     if (PushNotificationManager* pn = PushNotificationManager::Instance()) {
         pn->CancelNotification(PushNotificationType::RemindComeback);
         pn->ScheduleNotification(PushNotificationType::RemindComeback, "Where are you?",
-                             "Mommy, I miss you so so much\u2026 \U0001F62D \U0001F495", _secondToRemindComeback, -1);
+                                 "Mommy, I miss you so so much\u2026 \U0001F62D \U0001F495", _secondToRemindComeback,
+                                 -1);
     }
     Database::SaveData(data);
 }

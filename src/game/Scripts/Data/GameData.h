@@ -44,6 +44,8 @@ public:
         // Look sensitivity.
         float cameraSpeed = 0.2f;
         int playerSpawnPointIndex = 1;
+        // The highest spawn point index accepted from the save or the remote configuration.
+        static constexpr int kMaxSpawnPointIndex = 15;
 
         bool operator==(const SettingData&) const = default;
         static void DescribeSave(SaveFields<SettingData>& f);

@@ -94,16 +94,33 @@ public:
              [field](T& self) { self.*field = T{}.*field; }});
         return *this;
     }
-    // Written from the getter; read through the setter, so its rules (clamps) apply.
+    // A whole number that must lie in lo..hi (a count, an amount, an index); one outside takes
+    // the default like any value that cannot be read.
+    SaveFields& operator()(const char* name, int T::*field, int lo, int hi = std::numeric_limits<int>::max()) {
+        Add({name,
+             {},
+             [field](const T& self, std::string& out) { savetext::Int(out, self.*field); },
+             [field, lo, hi](T& self, const SaveJson& v, SaveReader& r) {
+                 int value = self.*field;
+                 if (!ReadSaved(v, value, r) || !InRange(value, lo, hi, r)) return false;
+                 self.*field = value;
+                 return true;
+             },
+             [field](T& self) { self.*field = T{}.*field; }});
+        return *this;
+    }
+    // Written from the getter; read through the setter, so its rules (clamps) apply; a value
+    // outside lo..hi takes the default instead.
     template <class V>
-    SaveFields& Property(const char* name, V (T::*get)() const, void (T::*set)(V)) {
+    SaveFields& Property(const char* name, V (T::*get)() const, void (T::*set)(V),
+                         V lo = std::numeric_limits<V>::lowest(), V hi = std::numeric_limits<V>::max()) {
         Add({name,
              {},
              [get](const T& self, std::string& out) { SaveCodec<V>::Write((self.*get)(), out); },
-             [set](T& self, const SaveJson& v, SaveReader& r) {
+             [set, lo, hi](T& self, const SaveJson& v, SaveReader& r) {
                  if (v.is_null()) return true;
                  V value{};
-                 if (!SaveCodec<V>::Read(v, value, r)) return false;
+                 if (!SaveCodec<V>::Read(v, value, r) || !InRange(value, lo, hi, r)) return false;
                  (self.*set)(value);
                  return true;
              },
@@ -121,6 +138,13 @@ public:
     }
 
     const std::vector<Member>& Members() const { return members_; }
+    template <class V>
+    static bool InRange(V value, V lo, V hi, SaveReader& r) {
+        if (value >= lo && value <= hi) return true;
+        std::string range = std::to_string(lo) + " to " + std::to_string(hi);
+        if (hi == std::numeric_limits<V>::max()) range = "at least " + std::to_string(lo);
+        return r.Fail(std::to_string(value) + " is out of range (" + range + ")");
+    }
     const Member* Find(const std::string& name) const {
         auto it = byName_.find(name);
         return it == byName_.end() ? nullptr : &members_[it->second];
