@@ -3,16 +3,17 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cassert>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Bound.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/KeptFiles.h"
-#include "engine/runtime/Runtime.h"
 
 namespace engine {
 
@@ -55,7 +56,11 @@ Prefs::Prefs(std::string dataDir) {
     Load();
 }
 
-Prefs& Prefs::Current() { return Runtime::Current().GetPrefs(); }
+Prefs& Prefs::Current() {
+    Prefs* bound = Bound<Prefs>::Get();
+    assert(bound && "no game loop has bound its prefs");
+    return *bound;
+}
 
 void Prefs::RemoveStaleTemporaries() const {
     if (file_.empty()) return;

@@ -19,8 +19,8 @@
 #include "Scripts/Utils/TutFunnelParam.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Saturating.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/Screen.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Screen.h"
 #include "services/registry/ServiceRegistry.h"
 
 namespace {
@@ -72,7 +72,9 @@ void GameManager::LoadSavedGame() {
     };
 }
 
-void GameManager::OnEnable() { Evm().OnUpdateSetting.Add(this, &GameManager::UpdateSetting); }
+void GameManager::OnEnable() {
+    if (!_settingListener) _settingListener = Evm().OnUpdateSetting.Connect(this, &GameManager::UpdateSetting);
+}
 
 void GameManager::OnStart() {
     if (GameServices* services = GameServices::Instance()) services->Init();
@@ -101,11 +103,7 @@ void GameManager::OnGameplayLoaded() {
     StartLevel();
 }
 
-void GameManager::OnDestroy() {
-    if (EventGlobalManager::HasInstance())
-        EventGlobalManager::Instance()->OnUpdateSetting.Remove(this, &GameManager::UpdateSetting);
-    RemoteConfigManager::savedPlayerSpawnPointIndex = nullptr;
-}
+void GameManager::OnDestroy() { RemoteConfigManager::savedPlayerSpawnPointIndex = nullptr; }
 
 void GameManager::StartLevel() {
     engine::Log::Info("start level " + std::to_string(data.userLevelData.Level()));

@@ -11,14 +11,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Pointer.h"
-#include "engine/nav/NavMesh.h"
-#include "engine/physics/Collider.h"
-#include "engine/platform/Localization.h"
-#include "engine/platform/NumberFormat.h"
-#include "engine/platform/Screen.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/runtime/Screen.h"
 #include "engine/scene/Layers.h"
-#include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiGroup.h"
@@ -27,6 +21,12 @@
 #include "engine/ui/UiScaler.h"
 #include "engine/ui/UiScrollView.h"
 #include "engine/ui/UiText.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/physics/Collider.h"
+#include "engine/platform/Localization.h"
+#include "engine/platform/NumberFormat.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/runtime/World.h"
 
 std::string Utils::ToTimeFormat(int64_t seconds) {
     if (seconds <= 0) return "";
