@@ -7,7 +7,9 @@
 #include "engine/core/Saturating.h"
 
 void DailyRewardGroupConfig::ClaimReward(int day) const {
-    const int loop = GameManager::Instance()->data.magicBeanData.loopCount;
+    const GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    const int loop = gm->data.magicBeanData.loopCount;
     if (loop != 0) {
         if (day < 0 || day >= static_cast<int>(dailyRewardLoopItems.size()) || !dailyRewardLoopItems[day]) return;
         for (const RewardData& entry : dailyRewardLoopItems[day]->rewards) {

@@ -5,6 +5,11 @@
 #include "Scripts/Config/ConfigManager.h"
 #include "Scripts/Data/SaveCodec.h"
 
+void GameData::UserData::SetLevelProperties(int value) {
+    _levelProperties = value;
+    onLevelPropertiesSet.Invoke(value);
+}
+
 void GameData::UserData::SetKeyCount(int value) { _keyCount = std::clamp(value, 0, 3); }
 
 LevelWinRateData& GameData::UserData::GetLevelWinRateData(int level) { return levelWinRateDataMap[level]; }
