@@ -26,6 +26,9 @@ struct AppOptions {
     bool help = false;
 };
 
+// The longest run --seconds allows (a year of game time); past it frame times stop adding up exactly.
+inline constexpr double kMaxSeconds = 365.0 * 24 * 3600;
+
 // Parses argv; on a bad argument returns false with the message in `error`.
 bool ParseOptions(const std::vector<std::string>& args, AppOptions& out, std::string& error);
 const char* UsageText();

@@ -36,6 +36,10 @@ private:
     void ListenToQuests();
     engine::Routine LoadLevel();
     engine::Routine DelayProcessQuestCompleted();
+    // Reports the win, raises the level number and schedules the next level's load.
+    void FinishLevel(int level);
+    void RestartFollowUp();
 
     LevelConfig* _currentLevelConfig = nullptr;
+    engine::RoutineHandle _followUp{};
 };
