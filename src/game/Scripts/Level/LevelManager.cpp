@@ -7,11 +7,13 @@
 #include "Scripts/Config/ConfigManager.h"
 #include "Scripts/EventGlobalManager.h"
 #include "Scripts/GameManager.h"
+#include "Scripts/Gameplay/Interact/InteractData.h"
 #include "Scripts/Level/LevelConfig.h"
 #include "Scripts/Level/LevelConfigGroup.h"
 #include "Scripts/Quests/QuestConfig.h"
 #include "Scripts/Quests/QuestManager.h"
 #include "Scripts/Utils/Yielders.h"
+#include "engine/content/Content.h"
 #include "engine/content/Fields.h"
 
 namespace {
@@ -33,6 +35,9 @@ void LevelManager::ListenToQuests() {
 
 void LevelManager::Init() {
     ListenToQuests();
+    // A level starts with nothing carried, focused or viewed.
+    if (!interactData) interactData = InteractData::FromContent(engine::Runtime::Current().GetContent());
+    if (interactData) interactData->Clear();
     if (const GameConfig* cfg = Config(); cfg && cfg->gameplayConfig) {
         for (QuestStepConfig* step : cfg->gameplayConfig->questStepsNeedResetOnStartLevel) {
             if (step) step->ResetExternal();
@@ -58,7 +63,8 @@ engine::Routine LevelManager::LoadLevel() {
     data.user.GetLevelWinRateData(level).playCount += 1;
 
     const GameConfig* cfg = Config();
-    LevelConfigGroup* group = cfg && cfg->levelGroupContainer ? cfg->levelGroupContainer->GetLevelConfigGroup() : nullptr;
+    LevelConfigGroup* group =
+        cfg && cfg->levelGroupContainer ? cfg->levelGroupContainer->GetLevelConfigGroup() : nullptr;
     LevelConfig* levelConfig = nullptr;
     if (group && group->TryGetLevel(level, levelConfig)) {
         _currentLevelConfig = levelConfig;
@@ -70,7 +76,8 @@ engine::Routine LevelManager::LoadLevel() {
 
     const int magicBeanLevel = cfg && cfg->extraFeatureConfig ? cfg->extraFeatureConfig->levelAppearMagicBeanQuest : 3;
     InventoryData& inventory = data.user.inventoryData;
-    if (!inventory.isFirstMagicBeanQuestAppeared && level >= magicBeanLevel) inventory.isFirstMagicBeanQuestAppeared = true;
+    if (!inventory.isFirstMagicBeanQuestAppeared && level >= magicBeanLevel)
+        inventory.isFirstMagicBeanQuestAppeared = true;
 }
 
 void LevelManager::UpdateMainQuests(LevelConfig* levelConfig, int level) {
@@ -83,7 +90,8 @@ void LevelManager::HandleQuestRemoved(QuestConfig* questConfig) {
     UserLevelData& progress = Data().userLevelData;
     const int level = progress.Level();
     LevelQuestConfig* entry = nullptr;
-    if (_currentLevelConfig->TryGetLevelQuest(questConfig, entry)) progress.CompleteLevelQuest(entry->levelQuestId, level);
+    if (_currentLevelConfig->TryGetLevelQuest(questConfig, entry))
+        progress.CompleteLevelQuest(entry->levelQuestId, level);
     if (_currentLevelConfig->IsLevelComplete(level)) {
         engine::Log::Info("level " + std::to_string(level) + " complete");
         AnalyticManager::LogLevelWin(level, GameMode::Normal, progress.timePlayCurrentLevel);
