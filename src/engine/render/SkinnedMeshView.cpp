@@ -1,6 +1,7 @@
 #include "engine/render/SkinnedMeshView.h"
 
 #include "engine/content/Fields.h"
+#include "engine/render/DrawItem.h"
 
 namespace engine {
 
@@ -25,6 +26,12 @@ Bounds SkinnedMeshView::LocalBounds() const {
     if (localBounds.extents != Vec3(0)) return localBounds;
     const auto mesh = Mesh::Primitive(primitive);
     return mesh ? mesh->GetBounds() : localBounds;
+}
+
+bool SkinnedMeshView::FillDrawItem(DrawItem& item) const {
+    // Drawn unskinned, as its primitive, until it has a skeleton to fill item.joints from.
+    item.mesh = Mesh::Primitive(primitive);
+    return true;
 }
 
 void SkinnedMeshView::Describe(Fields<SkinnedMeshView>& f) {

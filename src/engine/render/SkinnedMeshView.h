@@ -25,6 +25,7 @@ public:
     float GetBlendShapeWeight(int index) const;
 
     Bounds LocalBounds() const override;
+    bool FillDrawItem(DrawItem& item) const override;
     static void Describe(Fields<SkinnedMeshView>& f);
 
 private:

@@ -13,7 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/Content.h"
-#include "engine/platform/Screen.h"
+#include "engine/runtime/Screen.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
