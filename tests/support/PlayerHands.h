@@ -13,7 +13,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/scene/World.h"
+#include "engine/runtime/World.h"
 #include "support/TestWorld.h"
 
 namespace test {

@@ -18,12 +18,8 @@ protected:
         navAgent = walker->AddComponent<NavAgent>();
         navAgent->stoppingDistance = 0.3f;
         agent = walker->AddComponent<QLNavMeshAgent>();
-        agent->onStartMoving.Add(this, [this] { ++started; });
-        agent->onDestinationReached.Add(this, [this] { ++reached; });
-    }
-    ~QLNavMeshAgentTest() override {
-        agent->onStartMoving.Remove(this);
-        agent->onDestinationReached.Remove(this);
+        startedConnection = agent->onStartMoving.Connect(this, [this] { ++started; });
+        reachedConnection = agent->onDestinationReached.Connect(this, [this] { ++reached; });
     }
     // Steps until the agent reports arrival, at most `seconds`.
     bool WalkUntilReached(float seconds) {
@@ -42,6 +38,8 @@ protected:
     QLNavMeshAgent* agent;
     int started = 0;
     int reached = 0;
+    Connection startedConnection;
+    Connection reachedConnection;
 };
 
 TEST_F(QLNavMeshAgentTest, GoToWithoutACallbackStillRaisesBothRelays) {

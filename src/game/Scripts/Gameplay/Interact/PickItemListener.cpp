@@ -3,17 +3,9 @@
 #include "engine/content/Fields.h"
 
 void PickItemListener::OnEnable() {
-    _listened = pickableItemConfig;
-    if (!_listened) return;
-    _listened->onItemPicked.Add(this, &PickItemListener::HandlePicked);
-    _listened->onItemUnpicked.Add(this, &PickItemListener::HandleUnpicked);
-}
-
-void PickItemListener::OnDisable() {
-    if (!_listened) return;
-    _listened->onItemPicked.Remove(this, &PickItemListener::HandlePicked);
-    _listened->onItemUnpicked.Remove(this, &PickItemListener::HandleUnpicked);
-    _listened = nullptr;
+    if (!pickableItemConfig) return;
+    ListenWhileEnabled(pickableItemConfig->onItemPicked, &PickItemListener::HandlePicked);
+    ListenWhileEnabled(pickableItemConfig->onItemUnpicked, &PickItemListener::HandleUnpicked);
 }
 
 void PickItemListener::Describe(engine::Fields<PickItemListener>& f) {

@@ -11,12 +11,9 @@ public:
     engine::SceneEvent<> unUnpicked;
 
     void OnEnable() override;
-    void OnDisable() override;
     static void Describe(engine::Fields<PickItemListener>& f);
 
 private:
     void HandlePicked() { onPicked.Invoke(); }
     void HandleUnpicked() { unUnpicked.Invoke(); }
-    // The configuration listened to, so a change of the field while enabled is undone correctly.
-    PickableItemConfig* _listened = nullptr;
 };

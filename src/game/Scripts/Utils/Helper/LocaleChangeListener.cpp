@@ -5,11 +5,7 @@
 
 void LocaleChangeListener::OnEnable() {
     onLocaleChanged.Invoke();
-    engine::Localization::Current().onLocaleChanged.Add(this, &LocaleChangeListener::HandleLocaleChanged);
-}
-
-void LocaleChangeListener::OnDisable() {
-    engine::Localization::Current().onLocaleChanged.Remove(this, &LocaleChangeListener::HandleLocaleChanged);
+    ListenWhileEnabled(engine::Localization::Current().onLocaleChanged, &LocaleChangeListener::HandleLocaleChanged);
 }
 
 void LocaleChangeListener::Describe(engine::Fields<LocaleChangeListener>& f) {

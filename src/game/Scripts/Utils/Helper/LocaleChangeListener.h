@@ -8,7 +8,6 @@ public:
     engine::SceneEvent<> onLocaleChanged;
 
     void OnEnable() override;
-    void OnDisable() override;
     static void Describe(engine::Fields<LocaleChangeListener>& f);
 
 private:

@@ -7,12 +7,8 @@ void ParticleAutoDespawn::OnCreate() {
     if (!particles) particles = GetComponent<engine::Particles>();
     if (engine::Particles* p = particles.Get()) {
         p->stopAction = engine::ParticleStopAction::Callback;
-        p->onStopped.Add(this, &ParticleAutoDespawn::OnParticleStopped);
+        ListenWhileEnabled(p->onStopped, &ParticleAutoDespawn::OnParticleStopped);
     }
-}
-
-void ParticleAutoDespawn::OnDestroy() {
-    if (engine::Particles* p = particles.Get()) p->onStopped.Remove(this, &ParticleAutoDespawn::OnParticleStopped);
 }
 
 void ParticleAutoDespawn::OnParticleStopped(engine::Particles*) { SimplePool::Despawn(&Object()); }

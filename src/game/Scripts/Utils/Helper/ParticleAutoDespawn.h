@@ -8,7 +8,6 @@ public:
     engine::Ref<engine::Particles> particles;
 
     void OnCreate() override;
-    void OnDestroy() override;
     static void Describe(engine::Fields<ParticleAutoDespawn>& f);
 
 private:

@@ -4,7 +4,7 @@
 #include "Scripts/Gameplay/Interact/ComeBackRootTrigger.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/scene/World.h"
+#include "engine/runtime/World.h"
 #include "support/TestWorld.h"
 
 using namespace engine;

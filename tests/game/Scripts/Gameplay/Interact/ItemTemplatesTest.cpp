@@ -3,7 +3,7 @@
 #include "Scripts/Gameplay/Interact/BasicPickableItem.h"
 #include "engine/content/Content.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/scene/World.h"
+#include "engine/runtime/World.h"
 #include "support/PhysicsScene.h"
 #include "support/TestWorld.h"
 
