@@ -8,11 +8,13 @@
 #include "Scripts/Config/ConfigManager.h"
 #include "Scripts/EventGlobalManager.h"
 #include "Scripts/GameManager.h"
+#include "Scripts/Gameplay/Interact/InteractData.h"
 #include "Scripts/Level/LevelConfig.h"
 #include "Scripts/Level/LevelConfigGroup.h"
 #include "Scripts/Quests/QuestConfig.h"
 #include "Scripts/Quests/QuestManager.h"
 #include "Scripts/Utils/Yielders.h"
+#include "engine/content/Content.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Saturating.h"
 
@@ -36,6 +38,9 @@ void LevelManager::ListenToQuests() {
 
 void LevelManager::Init() {
     ListenToQuests();
+    // A level starts with nothing carried, focused or viewed.
+    if (!interactData) interactData = InteractData::FromContent(engine::Runtime::Current().GetContent());
+    if (interactData) interactData->Clear();
     if (const GameConfig* cfg = Config(); cfg && cfg->gameplayConfig) {
         for (QuestStepConfig* step : cfg->gameplayConfig->questStepsNeedResetOnStartLevel) {
             if (step) step->ResetExternal();

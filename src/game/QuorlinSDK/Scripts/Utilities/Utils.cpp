@@ -282,39 +282,15 @@ std::string Utils::GetWeekTimeID(const engine::DateTime& d) {
 }
 
 bool Utils::GetRandomPointOnNavMesh(const engine::Vec3& center, float radius, engine::Vec3& result, int tryTime) {
-    auto& rng = engine::Random::Global();
-    for (int i = 0; i < tryTime; ++i) {
-        // A point inside the unit sphere, by rejection.
-        engine::Vec3 p;
-        do {
-            p = {rng.Range(-1.0f, 1.0f), rng.Range(-1.0f, 1.0f), rng.Range(-1.0f, 1.0f)};
-        } while (glm::dot(p, p) > 1.0f);
-        const engine::Vec3 candidate{center.x + p.x * radius, center.y, center.z + p.z * radius};
-        if (auto hit = engine::NavMesh::Sample(candidate, 2.0f)) {
-            result = hit->position;
-            return true;
-        }
-    }
-    result = engine::Vec3(0);
-    return false;
+    const auto point = engine::NavMesh::RandomPointAround(center, radius, tryTime);
+    result = point.value_or(engine::Vec3(0));
+    return point.has_value();
 }
 
 std::vector<Utils::ConeHit> Utils::OverlapCone(const engine::Vec3& origin, const engine::Vec3& direction,
                                                float distance, float coneAngle, uint32_t mask,
                                                engine::QueryTriggers triggers) {
-    std::vector<ConeHit> hits;
-    const engine::Vec3 axis = glm::length(direction) > 0 ? glm::normalize(direction) : direction;
-    for (engine::Collider* c : engine::Physics::OverlapSphere(origin, distance, mask, triggers)) {
-        const engine::Vec3 to = c->ClosestPoint(origin) - origin;
-        float angle = 0;
-        const float lengths = glm::length(axis) * glm::length(to);
-        if (lengths >= 1e-15f) {
-            angle = glm::degrees(std::acos(std::clamp(glm::dot(axis, to) / lengths, -1.0f, 1.0f)));
-        }
-        if (angle <= coneAngle) hits.push_back({c, angle});
-    }
-    std::stable_sort(hits.begin(), hits.end(), [](const ConeHit& a, const ConeHit& b) { return a.angle < b.angle; });
-    return hits;
+    return engine::Physics::OverlapCone(origin, direction, distance, coneAngle, mask, triggers);
 }
 
 bool Utils::HasElementAtMousePos() {

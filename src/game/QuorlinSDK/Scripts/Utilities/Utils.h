@@ -114,12 +114,8 @@ public:
     // Up to `tryTime` random points within `radius` around `center` (same height), each sampled on the
     // nav mesh within 2; the first hit is returned. False and the zero vector when none is found.
     static bool GetRandomPointOnNavMesh(const engine::Vec3& center, float radius, engine::Vec3& result, int tryTime);
-    struct ConeHit {
-        engine::Collider* collider;
-        float angle;
-    };
-    // The colliders within `distance` whose closest point lies within `coneAngle` degrees of the
-    // direction, nearest to the axis first (ties keep the sphere query's order).
+    using ConeHit = engine::ConeHit;
+    // engine::Physics::OverlapCone.
     static std::vector<ConeHit> OverlapCone(const engine::Vec3& origin, const engine::Vec3& direction, float distance,
                                             float coneAngle, uint32_t mask,
                                             engine::QueryTriggers triggers = engine::QueryTriggers::UseGlobal);
