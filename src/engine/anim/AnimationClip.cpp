@@ -1,5 +1,7 @@
 #include "engine/anim/AnimationClip.h"
 
+#include "engine/render/Model.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -23,9 +25,25 @@ void AnimationEvent::Describe(Fields<AnimationEvent>& f) {
 void AnimationClip::Describe(Fields<AnimationClip>& f) {
     f.Inherit<Asset>();
     f("length", &AnimationClip::length)("loop", &AnimationClip::loop)("events", &AnimationClip::events);
+    f("model", &AnimationClip::model)("animation", &AnimationClip::animation);
 }
 
 void AnimationClip::OnLoaded() {
+    if (!model.empty()) {
+        const Model* m = nullptr;
+        try {
+            m = Model::Load(model);
+        } catch (const ContentError& e) {
+            throw ContentError(path + ": /model: " + e.what());
+        }
+        const Model::Clip* found = nullptr;
+        for (const auto& c : m->clips) {
+            if (c.name == animation) found = &c;
+        }
+        if (!found) throw ContentError(path + ": /animation: '" + model + "' has no animation '" + animation + "'");
+        channels = found->channels;
+        length = std::max(found->length, 1e-3f);
+    }
     if (!(length > 0)) throw ContentError(path + ": /length: a clip's length must be above 0");
     for (size_t i = 0; i < events.size(); ++i) {
         const auto& e = events[i];

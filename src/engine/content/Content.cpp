@@ -49,8 +49,22 @@ std::string Content::ReadText(const std::string& path) const {
     return s.str();
 }
 
+namespace {
+std::unordered_map<std::string, Content::Importer>& Importers() {
+    static std::unordered_map<std::string, Content::Importer> importers;
+    return importers;
+}
+}  // namespace
+
+void Content::RegisterImporter(const std::string& extension, Importer importer) { Importers()[extension] = importer; }
+
 Json Content::ReadJson(const std::string& path) const {
     if (auto it = jsonCache_.find(path); it != jsonCache_.end()) return *it->second;
+    if (auto it = Importers().find(fs::path(path).extension().string()); it != Importers().end()) {
+        auto doc = std::make_shared<Json>(it->second(const_cast<Content&>(*this), path));
+        jsonCache_[path] = doc;
+        return *doc;
+    }
     const std::string text = ReadText(path);
     try {
         auto doc = std::make_shared<Json>(Json::parse(text));
@@ -62,6 +76,11 @@ Json Content::ReadJson(const std::string& path) const {
 }
 
 // ---- Assets ----
+
+Asset* Content::FindLoaded(const std::string& path) const {
+    auto it = assets_.find(path);
+    return it == assets_.end() ? nullptr : it->second.get();
+}
 
 Asset* Content::AddAsset(const std::string& path, std::unique_ptr<Asset> asset) {
     asset->path = path;
@@ -235,7 +254,9 @@ Json SaveContext::Reference(const Object* target) {
 
 namespace {
 const char* const kNodeKeys[] = {"id", "name", "tag", "layer", "active", "position", "rotation", "scale",
-                                 "components", "children", "template", "set"};
+                                 "components", "children", "template", "set",
+                                 // An imported model's document carries the assets its objects use.
+                                 "assets"};
 
 bool IsNodeKey(const std::string& key) {
     for (const char* k : kNodeKeys) {

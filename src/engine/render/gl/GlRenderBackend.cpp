@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/math/Bounds.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineView.h"
@@ -20,8 +21,8 @@
 #include "engine/render/Particles.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTarget.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/SkinnedMeshView.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TrailView.h"
 #include "engine/render/gl/GlShaders.h"
 #include "engine/scene/SceneObject.h"
@@ -144,6 +145,11 @@ struct GlRenderBackend::Item {
     Mat4 model{1};
     Vec4 color{1};
     Vec3 emission{0};
+    // The material's texture (0: none) and its offset (xy) and scale (zw).
+    unsigned texture = 0;
+    Vec4 textureST{0, 0, 1, 1};
+    // The joint-palette buffer texture of a skinned mesh (0: drawn rigidly by `model`).
+    unsigned palette = 0;
     int layer = 0;
     float distance = 0;
 };
@@ -226,6 +232,8 @@ GlRenderBackend::~GlRenderBackend() {
         depth_.Abandon();
         unlit_.Abandon();
         outline_.Abandon();
+        textures_.Abandon();
+        palettes_.Abandon();
         return;
     }
     for (auto& [key, m] : meshes_) {
@@ -289,6 +297,8 @@ void GlRenderBackend::DrawScreen(Window& window) {
     screenQueue_.clear();
     glViewport(0, 0, window.Width(), window.Height());
     Prune();
+    textures_.Prune();
+    palettes_.Prune();
     // Said once, and cleared so a later read-back of the frame does not fail on it.
     if (const GLenum e = glGetError(); e != GL_NO_ERROR) {
         if (!errorWarned_) Log::Warning("OpenGL error " + std::to_string(e) + " while drawing the scene");
@@ -399,8 +409,7 @@ void GlRenderBackend::Gather(Pass& pass) {
         if (const auto* view = dynamic_cast<const MeshView*>(r)) {
             if (const MeshFilter* filter = view->GetComponent<MeshFilter>()) mesh = filter->SharedMesh();
         } else if (const auto* skinned = dynamic_cast<const SkinnedMeshView*>(r)) {
-            // Drawn unskinned, as its primitive.
-            mesh = Mesh::Primitive(skinned->primitive);
+            mesh = skinned->SharedMesh();
         } else {
             if (camera.SeesLayer(layer) && camera.IsVisible(r->WorldBounds())) pass.unlit.push_back(r);
             continue;
@@ -409,12 +418,21 @@ void GlRenderBackend::Gather(Pass& pass) {
         Item item;
         item.renderer = r;
         item.model = r->GetTransform().LocalToWorld();
+        if (const auto* skinned = dynamic_cast<const SkinnedMeshView*>(r); skinned && skinned->CanSkin()) {
+            // The joint matrices carry it into the world.
+            item.model = Mat4(1);
+            item.palette = palettes_.Upload(*skinned);
+        }
         if (std::fabs(glm::determinant(glm::mat3(item.model))) < 1e-12f) continue;
         item.mesh = Upload(mesh);
         if (!item.mesh) continue;
         if (const Material* m = r->DrawnMaterial()) {
             item.color = ToVec(m->color);
             item.emission = Vec3(m->emission.r, m->emission.g, m->emission.b);
+            if (!m->texture.empty()) {
+                if (const Texture* tex = Texture::Find(m->texture)) item.texture = textures_.Get(*tex);
+                item.textureST = Vec4(m->textureOffset, m->textureScale);
+            }
         }
         item.layer = layer;
         if (!camera.SeesLayer(layer)) continue;
@@ -501,8 +519,10 @@ void GlRenderBackend::DrawShadowMap(Pass& pass) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
     depth_.Use();
+    depth_.Set("uJoints", 2);
     for (const Item* item : casters) {
         depth_.Set("uMatrix", pass.shadowMatrix * item->model);
+        BindPalette(depth_, item->palette);
         glBindVertexArray(item->mesh->vao);
         glDrawElements(GL_TRIANGLES, item->mesh->indexCount, GL_UNSIGNED_INT, nullptr);
     }
@@ -526,6 +546,8 @@ void GlRenderBackend::DrawMeshes(Pass& pass, bool transparent) {
     lit_.Set("uShadowLight", pass.shadowed ? lights.shadowLight : -1);
     lit_.Set("uShadowMatrix", pass.shadowMatrix);
     lit_.Set("uShadowMap", 0);
+    lit_.Set("uTexture", 1);
+    lit_.Set("uJoints", 2);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadowMap_);
 
@@ -548,6 +570,14 @@ void GlRenderBackend::DrawMeshes(Pass& pass, bool transparent) {
         lit_.Set("uColor", item.color);
         lit_.Set("uEmission", item.emission);
         lit_.Set("uLightMask", lights.MaskFor(item.layer));
+        lit_.Set("uTextured", item.texture ? 1 : 0);
+        lit_.Set("uTextureST", item.textureST);
+        BindPalette(lit_, item.palette);
+        if (item.texture) {
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, item.texture);
+            glActiveTexture(GL_TEXTURE0);
+        }
         // Front faces wind clockwise on screen; a mirroring scale turns that round.
         glFrontFace(glm::determinant(linear) < 0 ? GL_CCW : GL_CW);
         glBindVertexArray(item.mesh->vao);
@@ -645,11 +675,12 @@ void GlRenderBackend::DrawOutlines(Pass& pass) {
         for (const Renderer* r : outline->Renderers()) {
             if (!r->IsActiveAndEnabled() || !camera.SeesLayer(r->Object().layer)) continue;
             // The renderer's mesh was uploaded when it was gathered, if it is drawn at all.
+            // Skinned meshes have no rigid hull to widen.
             for (const Item& item : pass.opaque) {
-                if (item.renderer == r) hulls.push_back({item.mesh, pass.viewProjection * item.model, color, width});
+                if (item.renderer == r && !item.palette) hulls.push_back({item.mesh, pass.viewProjection * item.model, color, width});
             }
             for (const Item& item : pass.transparent) {
-                if (item.renderer == r) hulls.push_back({item.mesh, pass.viewProjection * item.model, color, width});
+                if (item.renderer == r && !item.palette) hulls.push_back({item.mesh, pass.viewProjection * item.model, color, width});
             }
         }
     }
@@ -670,6 +701,7 @@ void GlRenderBackend::DrawOutlines(Pass& pass) {
     glStencilFunc(GL_ALWAYS, 1, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     depth_.Use();
+    depth_.Set("uSkinned", 0);
     for (const Hull& h : hulls) {
         depth_.Set("uMatrix", h.matrix);
         glBindVertexArray(h.mesh->vao);
@@ -693,6 +725,14 @@ void GlRenderBackend::DrawOutlines(Pass& pass) {
     counts_.outlines += static_cast<int>(hulls.size());
 }
 
+void GlRenderBackend::BindPalette(GlProgram& program, unsigned palette) {
+    program.Set("uSkinned", palette ? 1 : 0);
+    if (!palette) return;
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_BUFFER, palette);
+    glActiveTexture(GL_TEXTURE0);
+}
+
 const GlRenderBackend::GpuMesh* GlRenderBackend::Upload(const std::shared_ptr<const Mesh>& mesh) {
     auto it = meshes_.find(mesh.get());
     if (it != meshes_.end()) {
@@ -710,12 +750,21 @@ const GlRenderBackend::GpuMesh* GlRenderBackend::Upload(const std::shared_ptr<co
             return nullptr;
         }
     }
+    // Skinned meshes carry their joints and weights after the position, normal and uv.
+    const bool skinned = mesh->Skinned() && mesh->weights.size() == count;
+    const int width = skinned ? 16 : 8;
     std::vector<float> data;
-    data.reserve(count * 6);
+    data.reserve(count * width);
     for (size_t i = 0; i < count; ++i) {
         const Vec3 p = mesh->vertices[i];
         const Vec3 n = i < mesh->normals.size() ? mesh->normals[i] : kUp;
-        data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z});
+        const Vec2 uv = i < mesh->uvs.size() ? mesh->uvs[i] : Vec2(0);
+        data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
+        if (skinned) {
+            const auto j = mesh->joints[i];
+            const Vec4 w = mesh->weights[i];
+            data.insert(data.end(), {float(j.x), float(j.y), float(j.z), float(j.w), w.x, w.y, w.z, w.w});
+        }
     }
     GpuMesh gpu;
     gpu.source = mesh;
@@ -731,9 +780,18 @@ const GlRenderBackend::GpuMesh* GlRenderBackend::Upload(const std::shared_ptr<co
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->triangles.size() * sizeof(uint32_t)),
                  mesh->triangles.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+    const auto stride = static_cast<GLsizei>(width * sizeof(float));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+    if (skinned) {
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
+        glEnableVertexAttribArray(4);
+        glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(12 * sizeof(float)));
+    }
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     return &meshes_.emplace(mesh.get(), gpu).first->second;

@@ -7,7 +7,9 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/gl/GlJointPalettes.h"
 #include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlTextureCache.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
@@ -83,12 +85,16 @@ private:
     void DrawUnlit(Pass& pass);
     void DrawOutlines(Pass& pass);
     const GpuMesh* Upload(const std::shared_ptr<const Mesh>& mesh);
+    // Sets the program's skinning switch and binds the palette (0: none) to texture unit 2.
+    static void BindPalette(GlProgram& program, unsigned palette);
     Framebuffer* FramebufferFor(const RenderTarget& target);
     void Prune();
     void ResetState();
 
     GlProgram lit_, depth_, unlit_, outline_;
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
+    GlTextureCache textures_;
+    GlJointPalettes palettes_;
     std::unordered_map<uint64_t, Framebuffer> targets_;
     std::vector<Ref<const Camera>> screenQueue_;
     int64_t queueFrame_ = -1;
