@@ -180,6 +180,9 @@ std::shared_ptr<Mesh> ReadPrimitive(const tinygltf::Model& m, const tinygltf::Pr
         for (uint32_t i = 0; i < count; ++i) mesh->triangles.push_back(i);
     }
     if (mesh->triangles.size() % 3 != 0) Fail(file, name + ": a triangle list whose length is not a multiple of 3");
+    // The mirror turns glTF's anticlockwise fronts inside out; swapping two corners turns them back.
+    for (size_t i = 0; i + 2 < mesh->triangles.size(); i += 3)
+        std::swap(mesh->triangles[i + 1], mesh->triangles[i + 2]);
     mesh->RecalculateBounds();
     return mesh;
 }

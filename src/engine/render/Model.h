@@ -16,8 +16,7 @@ class Mesh;
 // template document: its node tree as objects (meshes on MeshFilter + MeshView, skinned meshes
 // on SkinnedMeshView with their bones), with its materials ("file.glb#material/0"), images
 // ("file.glb#image/0") and animations ("file.glb#clip/walk") as assets. The game's left-handed
-// space mirrors glTF's X axis; windings stay as they are, since the mirror turns glTF's
-// anticlockwise fronts into the clockwise ones the renderer wants.
+// space mirrors glTF's X axis, and each triangle's winding is reversed so its front stays outside.
 class Model : public Asset {
 public:
     struct Primitive {

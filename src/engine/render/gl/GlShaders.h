@@ -43,7 +43,8 @@ void main() {
     vWorld = world.xyz;
     vNormal = normalMatrix * aNormal;
     vUv = aUv * uTextureST.zw + uTextureST.xy;
-    vShadow = uShadowMatrix * world;
+    // Looked up a little off the surface, so a surface does not shadow itself in stripes.
+    vShadow = uShadowMatrix * (world + vec4(normalize(vNormal) * 0.03, 0.0));
     gl_Position = uViewProjection * world;
 }
 )";
