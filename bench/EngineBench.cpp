@@ -6,7 +6,7 @@
 #include "engine/core/Relay.h"
 #include "engine/routine/Routine.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/scene/World.h"
+#include "engine/runtime/World.h"
 
 using namespace engine;
 

@@ -15,8 +15,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/World.h"
+#include "engine/runtime/SceneManager.h"
+#include "engine/runtime/World.h"
 
 using namespace engine;
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/runtime/Runtime.h"
-#include "engine/scene/World.h"
+#include "engine/runtime/World.h"
 #include "engine/tween/Tweens.h"
 
 namespace {

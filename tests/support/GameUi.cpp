@@ -2,7 +2,7 @@
 
 #include "engine/audio/SoundSource.h"
 #include "engine/content/Content.h"
-#include "engine/scene/World.h"
+#include "engine/runtime/World.h"
 
 namespace test {
 

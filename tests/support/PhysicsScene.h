@@ -8,8 +8,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/runtime/World.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/World.h"
 
 namespace glm {
 inline void PrintTo(const vec3& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ", " << v.z << ")"; }

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <random>
 
-#include "engine/scene/Scene.h"
+#include "engine/runtime/SceneManager.h"
 
 namespace test {
 

@@ -9,7 +9,7 @@
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/scene/World.h"
+#include "engine/runtime/World.h"
 
 namespace test {
 

@@ -5,7 +5,7 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/scene/World.h"
+#include "engine/runtime/World.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiImage.h"

@@ -1,7 +1,5 @@
 #include "engine/anim/AnimationClip.h"
 
-#include "engine/render/Model.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +8,12 @@
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
+
+namespace {
+AnimationClip::PoseSource g_poseSource = nullptr;
+}  // namespace
+
+void AnimationClip::SetPoseSource(PoseSource source) { g_poseSource = source; }
 
 namespace {
 // Frame times are sums of float deltas; an event exactly at a frame's end must not slip a frame.
@@ -30,19 +34,11 @@ void AnimationClip::Describe(Fields<AnimationClip>& f) {
 
 void AnimationClip::OnLoaded() {
     if (!model.empty()) {
-        const Model* m = nullptr;
-        try {
-            m = Model::Load(model);
-        } catch (const ContentError& e) {
-            throw ContentError(path + ": /model: " + e.what());
-        }
-        const Model::Clip* found = nullptr;
-        for (const auto& c : m->clips) {
-            if (c.name == animation) found = &c;
-        }
-        if (!found) throw ContentError(path + ": /animation: '" + model + "' has no animation '" + animation + "'");
-        channels = found->channels;
-        length = std::max(found->length, 1e-3f);
+        std::string error;
+        float modelLength = 0;
+        if (!g_poseSource) throw ContentError(path + ": /model: no model loader to read '" + model + "'");
+        if (!g_poseSource(model, animation, channels, modelLength, error)) throw ContentError(path + ": " + error);
+        length = std::max(modelLength, 1e-3f);
     }
     if (!(length > 0)) throw ContentError(path + ": /length: a clip's length must be above 0");
     for (size_t i = 0; i < events.size(); ++i) {

@@ -44,6 +44,12 @@ public:
     void EventsBetween(double from, double to, bool includeFrom,
                        const std::function<void(const AnimationEvent&)>& fn) const;
 
+    // Reads an animation's channels and length from a model file; false with the reason.
+    // Installed by the model loader, which sits above animation in the engine.
+    using PoseSource = bool (*)(const std::string& model, const std::string& animation,
+                                std::vector<PoseChannel>& channels, float& length, std::string& error);
+    static void SetPoseSource(PoseSource source);
+
     void OnLoaded() override;
     static void Describe(Fields<AnimationClip>& f);
 };

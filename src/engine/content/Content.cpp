@@ -6,10 +6,9 @@
 
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Localization.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneHost.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -422,17 +421,9 @@ SceneObject* Content::BuildNode(const Json& node, Scene& scene, SceneObject* par
     return obj;
 }
 
-Component* SceneObject::AddComponent(const TypeInfo& type) {
-    std::unique_ptr<Object> made = type.create();
-    auto* c = static_cast<Component*>(type.fromObject(made.get()) ? made.release() : nullptr);
-    c->hooks_ = type.hooks;
-    Attach(std::unique_ptr<Component>(c), &type);
-    return c;
-}
-
 void Content::BuildScene(const Json& document, Scene& scene, const std::string& file) {
     LoadContext ctx(*this, file);
-    Runtime& rt = Runtime::Current();
+    SceneHost& rt = SceneHost::Current();
     std::vector<Ref<SceneObject>> roots;
     rt.BeginBuild();
     try {
@@ -468,7 +459,7 @@ void Content::BuildScene(const Json& document, Scene& scene, const std::string& 
 
 SceneObject* Content::BuildObject(const Json& node, Scene& scene, Transform* parent, const std::string& file) {
     LoadContext ctx(*this, file);
-    Runtime& rt = Runtime::Current();
+    SceneHost& rt = SceneHost::Current();
     SceneObject* obj = nullptr;
     rt.BeginBuild();
     try {
@@ -488,10 +479,11 @@ SceneObject* Content::LoadTemplate(const std::string& path) {
     if (auto it = templates_.find(path); it != templates_.end()) {
         if (it->second) return it->second;
     }
-    Scene* hidden = Runtime::Current().Scenes().Hidden();
+    if (!templateScene_) throw ContentError(path + ": templates need a running game");
+    Scene* hidden = templateScene_;
     const Json doc = ReadJson(path);
     LoadContext ctx(*this, path);
-    Runtime& rt = Runtime::Current();
+    SceneHost& rt = SceneHost::Current();
     rt.BeginBuild();
     SceneObject* proto = nullptr;
     try {
@@ -559,7 +551,8 @@ Json Content::Serialize(const SceneObject& root, std::vector<Object*>& external)
     return node;
 }
 
-SceneObject* Content::Clone(const SceneObject& original, Transform* parent, const Vec3* position, const Quat* rotation) {
+SceneObject* Content::Clone(const SceneObject& original, Scene& scene, Transform* parent, const Vec3* position,
+                            const Quat* rotation) {
     std::vector<Object*> external;
     Json node = Serialize(original, external);
     const bool fromTemplate = original.GetScene() && original.GetScene()->IsHidden();
@@ -571,16 +564,13 @@ SceneObject* Content::Clone(const SceneObject& original, Transform* parent, cons
         SaveContext unused;
         node["rotation"] = FieldCodec<Quat>::Write(t.Rotation(), unused);
     }
-    Runtime& rt = Runtime::Current();
-    Scene* scene = parent ? parent->Object().GetScene() : rt.Scenes().ActiveScene();
-    if (!scene) scene = rt.Scenes().CreateScene("Untitled");
-
+    SceneHost& rt = SceneHost::Current();
     LoadContext ctx(*this, "copy of " + original.name);
     ctx.external = &external;
     rt.BeginBuild();
     SceneObject* obj = nullptr;
     try {
-        obj = BuildNode(node, *scene, parent ? &parent->Object() : nullptr, ctx);
+        obj = BuildNode(node, scene, parent ? &parent->Object() : nullptr, ctx);
         ctx.ResolveDeferred();
     } catch (...) {
         rt.EndBuild();
@@ -596,40 +586,6 @@ SceneObject* Content::Clone(const SceneObject& original, Transform* parent, cons
 void Content::DropBuilt(SceneObject* obj) {
     if (!obj) return;
     auto owned = obj->DetachFromOwner();
-}
-
-// ---- Project ----
-
-void Content::LoadProjectSettings() {
-    Layers::Reset();
-    if (root_.empty() || !Exists("project.json")) return;
-    const Json doc = ReadJson("project.json");
-    LoadContext ctx(*this, "project.json");
-    std::vector<std::string> list;
-    if (doc.contains("layers")) {
-        PathGuard g(ctx, "layers");
-        FieldCodec<std::vector<std::string>>::Read(doc["layers"], list, ctx);
-        if (list.size() > static_cast<size_t>(Layers::kCount)) ctx.Fail("at most 32 layers");
-        Layers::SetNames(list);
-    }
-    if (doc.contains("tags")) {
-        PathGuard g(ctx, "tags");
-        FieldCodec<std::vector<std::string>>::Read(doc["tags"], list, ctx);
-        Layers::SetTags(list);
-    }
-    if (doc.contains("scenes")) {
-        PathGuard g(ctx, "scenes");
-        FieldCodec<std::vector<std::string>>::Read(doc["scenes"], list, ctx);
-        Runtime::Current().Scenes().SetBuildList(list);
-    }
-    if (doc.contains("localization")) {
-        PathGuard g(ctx, "localization");
-        const Json& loc = doc["localization"];
-        std::string folder = "localization", locale = "en";
-        if (loc.contains("folder")) FieldCodec<std::string>::Read(loc["folder"], folder, ctx);
-        if (loc.contains("default")) FieldCodec<std::string>::Read(loc["default"], locale, ctx);
-        Runtime::Current().GetLocalization().Configure(*this, folder, locale);
-    }
 }
 
 }  // namespace engine

@@ -70,13 +70,14 @@ public:
     void BuildScene(const Json& document, Scene& scene, const std::string& file);
     // Builds one node (with children) under a parent or as a root of the scene, then activates it.
     SceneObject* BuildObject(const Json& node, Scene& scene, Transform* parent, const std::string& file);
-    // Copies an object tree through its serialised fields.
-    SceneObject* Clone(const SceneObject& original, Transform* parent, const Vec3* position, const Quat* rotation);
+    // Copies an object tree through its serialised fields into a scene (under a parent there).
+    SceneObject* Clone(const SceneObject& original, Scene& scene, Transform* parent, const Vec3* position,
+                       const Quat* rotation);
     // Writes one object tree as a scene node (used by Clone and the inspector).
     Json Serialize(const SceneObject& root, std::vector<Object*>& external) const;
 
-    // Reads project.json: layer and tag names, the scene build list and the locales.
-    void LoadProjectSettings();
+    // The scene that holds template prototypes (the runtime's hidden scene).
+    void SetTemplateScene(Scene* scene) { templateScene_ = scene; }
     // Frees an object tree whose build failed (no hooks ran for it).
     static void DropBuilt(SceneObject* obj);
 
@@ -93,6 +94,7 @@ private:
     std::unordered_map<std::string, std::string> failed_;
     std::vector<std::unique_ptr<Asset>> broken_;
     std::unordered_map<std::string, SceneObject*> templates_;
+    Scene* templateScene_ = nullptr;
     mutable std::unordered_map<std::string, std::shared_ptr<Json>> jsonCache_;
 };
 

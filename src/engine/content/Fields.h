@@ -8,10 +8,10 @@
 
 #include "engine/content/Asset.h"
 #include "engine/content/LoadContext.h"
-#include "engine/content/TypeRegistry.h"
+#include "engine/content/LocalizedString.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Math.h"
-#include "engine/platform/Localization.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "engine/runtime/Runtime.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -29,11 +29,7 @@ bool Digits(std::string_view text, size_t at, size_t count, int& out) {
     return true;
 }
 
-const Clock& CurrentClock() {
-    static const SystemClock machine;
-    const Runtime* rt = Runtime::TryCurrent();
-    return rt ? rt->GetClock() : machine;
-}
+const Clock& CurrentClock() { return Clock::Current(); }
 }  // namespace
 
 bool DateTime::TryMake(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind,

@@ -5,7 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/scene/Object.h"
+#include "engine/core/Connection.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 
@@ -30,8 +31,10 @@ struct ListenerKey {
 };
 
 // A typed list of callbacks. Listeners are called in the order added; adding the same callback
-// twice keeps one; a pass calls the listeners present when it began, so callbacks may add or remove
-// listeners; a listener whose owner object was destroyed is dropped and never called.
+// twice keeps one; a pass calls the listeners present when it began and not removed since, so
+// callbacks may add or remove listeners (one added during a pass is first called by the next);
+// a listener whose owner object was destroyed is dropped and never called. Connect returns a
+// Connection that removes its listener when destroyed, for listeners whose lifetime an object holds.
 template <class... Args>
 class Relay {
 public:
@@ -40,16 +43,19 @@ public:
     Relay() = default;
     Relay(const Relay&) = delete;
     Relay& operator=(const Relay&) = delete;
+    ~Relay() {
+        if (anchor_) anchor_->relay = nullptr;
+    }
 
     template <class T>
     void Add(T* obj, void (T::*method)(Args...)) {
-        AddEntry(ListenerKey::Of(obj, method), OwnerLife(obj), [obj, method](Args... a) { (obj->*method)(a...); },
-                 false);
+        AddEntry(
+            ListenerKey::Of(obj, method), OwnerLife(obj), [obj, method](Args... a) { (obj->*method)(a...); }, false);
     }
     template <class T>
     void AddOnce(T* obj, void (T::*method)(Args...)) {
-        AddEntry(ListenerKey::Of(obj, method), OwnerLife(obj), [obj, method](Args... a) { (obj->*method)(a...); },
-                 true);
+        AddEntry(
+            ListenerKey::Of(obj, method), OwnerLife(obj), [obj, method](Args... a) { (obj->*method)(a...); }, true);
     }
     template <class T>
     void Remove(T* obj, void (T::*method)(Args...)) {
@@ -69,6 +75,26 @@ public:
         AddEntry(ListenerKey::Explicit(key), owner ? owner->Life() : nullptr, std::move(fn), true);
     }
     void Remove(const void* key) { RemoveKey(ListenerKey::Explicit(key)); }
+
+    // Adds like Add and returns the listener's connection; a callback already present stays as it
+    // was and the connection returned is empty (it does not own the other listener).
+    template <class T>
+    [[nodiscard]] Connection Connect(T* obj, void (T::*method)(Args...)) {
+        return ConnectionTo(AddEntry(
+            ListenerKey::Of(obj, method), OwnerLife(obj), [obj, method](Args... a) { (obj->*method)(a...); }, false));
+    }
+    [[nodiscard]] Connection Connect(void (*fn)(Args...)) {
+        return ConnectionTo(AddEntry(ListenerKey::Of(nullptr, fn), nullptr, fn, false));
+    }
+    [[nodiscard]] Connection Connect(const void* key, Callback fn, const Object* owner = nullptr) {
+        return ConnectionTo(
+            AddEntry(ListenerKey::Explicit(key), owner ? owner->Life() : nullptr, std::move(fn), false));
+    }
+    // Shared with every connection of this relay; `relay` turns null when the relay is destroyed.
+    const std::shared_ptr<RelayAnchor>& Anchor() {
+        if (!anchor_) anchor_ = std::make_shared<RelayAnchor>(RelayAnchor{this, &DropSerial, &HoldsSerial});
+        return anchor_;
+    }
 
     // Calls every listener present now, in order.
     void Invoke(Args... args) {
@@ -116,6 +142,7 @@ private:
         ListenerKey key;
         std::shared_ptr<ObjectLife> owner;
         Callback fn;
+        uint64_t serial = 0;
         bool once = false;
         bool removed = false;
     };
@@ -139,14 +166,38 @@ private:
         return nullptr;
     }
 
-    void AddEntry(ListenerKey key, std::shared_ptr<ObjectLife> owner, Callback fn, bool once) {
-        if (Find(key)) return;
+    // The new entry, or null when the key is already listening.
+    Entry* AddEntry(ListenerKey key, std::shared_ptr<ObjectLife> owner, Callback fn, bool once) {
+        if (Find(key)) return nullptr;
         auto e = std::make_unique<Entry>();
         e->key = key;
         e->owner = std::move(owner);
         e->fn = std::move(fn);
+        e->serial = ++lastSerial_;
         e->once = once;
         entries_.push_back(std::move(e));
+        return entries_.back().get();
+    }
+
+    Connection ConnectionTo(const Entry* e) { return e ? Connection(Anchor(), e->serial) : Connection(); }
+
+    Entry* FindSerial(uint64_t serial) const {
+        for (const auto& e : entries_) {
+            if (!e->removed && e->serial == serial) return e.get();
+        }
+        return nullptr;
+    }
+    static void DropSerial(void* relay, uint64_t serial) {
+        auto* self = static_cast<Relay*>(relay);
+        if (Entry* e = self->FindSerial(serial)) {
+            e->removed = true;
+            self->dirty_ = true;
+            if (self->depth_ == 0) self->Compact();
+        }
+    }
+    static bool HoldsSerial(const void* relay, uint64_t serial) {
+        const Entry* e = static_cast<const Relay*>(relay)->FindSerial(serial);
+        return e && (!e->owner || e->owner->object);
     }
 
     void RemoveKey(const ListenerKey& key) {
@@ -163,6 +214,8 @@ private:
     }
 
     std::vector<std::unique_ptr<Entry>> entries_;
+    std::shared_ptr<RelayAnchor> anchor_;
+    uint64_t lastSerial_ = 0;
     int depth_ = 0;
     bool dirty_ = false;
 };

@@ -1,36 +1,47 @@
 #include "engine/core/Time.h"
 
+#include <cassert>
 #include <cstdio>
 #include <ctime>
 
-#include "engine/runtime/Runtime.h"
+#include "engine/core/Bound.h"
 
 namespace engine {
 namespace {
-TimeState& State() { return Runtime::Current().GetTime(); }
+TimeState& Timing() {
+    TimeState* state = Bound<TimeState>::Get();
+    assert(state && "no game loop has bound its frame timing");
+    return *state;
+}
 }  // namespace
 
 float Time::DeltaTime() {
-    const auto& s = State();
+    const auto& s = Timing();
     return s.inFixedStep ? s.fixedDeltaTime : s.deltaTime;
 }
-float Time::UnscaledDeltaTime() { return State().unscaledDeltaTime; }
+float Time::UnscaledDeltaTime() { return Timing().unscaledDeltaTime; }
 double Time::GameTime() {
-    const auto& s = State();
+    const auto& s = Timing();
     return s.inFixedStep ? s.fixedTime : s.time;
 }
-double Time::UnscaledTime() { return State().unscaledTime; }
-double Time::RealtimeSinceStartup() { return State().realtime; }
-float Time::FixedDeltaTime() { return State().fixedDeltaTime; }
+double Time::UnscaledTime() { return Timing().unscaledTime; }
+double Time::RealtimeSinceStartup() { return Timing().realtime; }
+float Time::FixedDeltaTime() { return Timing().fixedDeltaTime; }
 void Time::SetFixedDeltaTime(float seconds) {
-    if (seconds > 0) State().fixedDeltaTime = seconds;
+    if (seconds > 0) Timing().fixedDeltaTime = seconds;
 }
-float Time::TimeScale() { return State().timeScale; }
-void Time::SetTimeScale(float scale) { State().timeScale = scale < 0 ? 0 : scale; }
-int64_t Time::FrameCount() { return State().frameCount; }
-bool Time::InFixedStep() { return State().inFixedStep; }
+float Time::TimeScale() { return Timing().timeScale; }
+void Time::SetTimeScale(float scale) { Timing().timeScale = scale < 0 ? 0 : scale; }
+int64_t Time::FrameCount() { return Timing().frameCount; }
+bool Time::InFixedStep() { return Timing().inFixedStep; }
 
-const Clock& Clock::Current() { return Runtime::Current().GetClock(); }
+const TimeState& Time::State() { return Timing(); }
+
+const Clock& Clock::Current() {
+    static const SystemClock machine;
+    const Clock* bound = Bound<const Clock>::Get();
+    return bound ? *bound : machine;
+}
 
 TimePoint SystemClock::UtcNow() const { return std::chrono::system_clock::now(); }
 

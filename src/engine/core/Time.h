@@ -34,6 +34,8 @@ public:
     static void SetTimeScale(float scale);
     static int64_t FrameCount();
     static bool InFixedStep();
+    // The frame timing bound by the game loop (Bound<TimeState>).
+    static const TimeState& State();
 };
 
 using TimePoint = std::chrono::system_clock::time_point;
@@ -46,7 +48,7 @@ public:
     virtual std::chrono::minutes LocalOffset() const = 0;
     TimePoint LocalNow() const { return UtcNow() + LocalOffset(); }
 
-    // The runtime's clock.
+    // The clock the game loop bound (Bound<const Clock>), else the machine's.
     static const Clock& Current();
 };
 

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputAction.h"
-#include "engine/platform/Application.h"
+#include "engine/runtime/Application.h"
 
 namespace engine {
 

@@ -12,13 +12,14 @@
 #include "engine/content/Content.h"
 #include "engine/content/Fields.h"
 #include "engine/content/LoadContext.h"
+#include "engine/content/ProjectSettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/ShapeGeometry.h"
+#include "engine/runtime/SceneManager.h"
 #include "engine/scene/Layers.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -100,13 +101,10 @@ NavSystem::~NavSystem() {
 }
 
 void NavSystem::LoadSettings() {
-    Content& content = Runtime::Current().GetContent();
-    if (content.Root().empty() || !content.Exists("project.json")) return;
-    const Json doc = content.ReadJson("project.json");
-    if (!doc.is_object() || !doc.contains("navigation")) return;
-    LoadContext ctx(content, "project.json");
-    PathGuard g(ctx, "navigation");
-    const Json& nav = doc["navigation"];
+    ProjectSettings project(Runtime::Current().GetContent(), "navigation");
+    if (!project) return;
+    LoadContext& ctx = project.Context();
+    const Json& nav = project.Section();
     detail::ExpectType(nav, nav.is_object(), "an object", ctx);
     NavSettings& s = settings_;
     const std::pair<const char*, float*> floats[] = {{"agentRadius", &s.agentRadius}, {"agentHeight", &s.agentHeight},

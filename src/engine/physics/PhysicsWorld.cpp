@@ -10,6 +10,7 @@
 #include "engine/content/Content.h"
 #include "engine/content/Fields.h"
 #include "engine/content/LoadContext.h"
+#include "engine/content/ProjectSettings.h"
 #include "engine/core/Time.h"
 #include "engine/physics/ShapeGeometry.h"
 #include "engine/scene/Layers.h"
@@ -91,13 +92,10 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 void PhysicsWorld::LoadSettings() {
-    Content& content = Runtime::Current().GetContent();
-    if (content.Root().empty() || !content.Exists("project.json")) return;
-    const Json doc = content.ReadJson("project.json");
-    if (!doc.is_object() || !doc.contains("physics")) return;
-    LoadContext ctx(content, "project.json");
-    PathGuard g(ctx, "physics");
-    const Json& settings = doc["physics"];
+    ProjectSettings project(Runtime::Current().GetContent(), "physics");
+    if (!project) return;
+    LoadContext& ctx = project.Context();
+    const Json& settings = project.Section();
     detail::ExpectType(settings, settings.is_object(), "an object", ctx);
     for (const auto& [key, value] : settings.items()) {
         PathGuard k(ctx, key);

@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 
-#include "engine/content/TypeRegistry.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Math.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

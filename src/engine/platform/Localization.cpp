@@ -1,20 +1,37 @@
 #include "engine/platform/Localization.h"
 
+#include <cassert>
 #include <filesystem>
 
 #include "engine/content/Content.h"
 #include "engine/content/Fields.h"
+#include "engine/content/ProjectSettings.h"
+#include "engine/core/Bound.h"
 #include "engine/core/Log.h"
-#include "engine/runtime/Runtime.h"
 
 namespace engine {
 
-Localization& Localization::Current() { return Runtime::Current().GetLocalization(); }
+Localization& Localization::Current() {
+    Localization* bound = Bound<Localization>::Get();
+    assert(bound && "no game loop has bound its localisation");
+    return *bound;
+}
 
 void Localization::Configure(Content& content, const std::string& folder, const std::string& defaultLocale) {
     content_ = &content;
     folder_ = folder;
     locale_ = defaultLocale;
+}
+
+void Localization::ReadSettings(Content& content) {
+    ProjectSettings project(content, "localization");
+    if (!project) return;
+    const Json& loc = project.Section();
+    LoadContext& ctx = project.Context();
+    std::string folder = "localization", locale = "en";
+    if (loc.contains("folder")) FieldCodec<std::string>::Read(loc["folder"], folder, ctx);
+    if (loc.contains("default")) FieldCodec<std::string>::Read(loc["default"], locale, ctx);
+    Configure(content, folder, locale);
 }
 
 const std::map<std::string, std::string>* Localization::Table(const std::string& locale) const {
@@ -71,17 +88,5 @@ std::vector<std::string> Localization::AvailableLocales() const {
     }
     return {out.begin(), out.end()};
 }
-
-std::string LocalizedString::Get() const { return key.empty() ? std::string() : Localization::Current().Get(key); }
-
-void FieldCodec<LocalizedString>::Read(const Json& v, LocalizedString& out, LoadContext& ctx) {
-    if (v.is_object() && v.contains("key")) {
-        FieldCodec<std::string>::Read(v["key"], out.key, ctx);
-        return;
-    }
-    FieldCodec<std::string>::Read(v, out.key, ctx);
-}
-
-Json FieldCodec<LocalizedString>::Write(const LocalizedString& v, SaveContext&) { return Json(v.key); }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/LocalizedString.h"
 #include "engine/core/Relay.h"
 
 namespace engine {
@@ -12,16 +13,20 @@ class Content;
 
 // Localised text tables, one per locale ("en", "de"...), read from content as flat
 // {"key": "text"} files. A missing key reads as the key itself.
-class Localization {
+class Localization : public TextSource {
 public:
+    // The localisation the game loop bound (Bound<Localization>).
     static Localization& Current();
 
     // Where the tables are and which locale to start with.
     void Configure(Content& content, const std::string& folder, const std::string& defaultLocale);
+    // Reads the "localization" section of the project settings ({"folder", "default"}), when
+    // there is one; without it no tables are read from content.
+    void ReadSettings(Content& content);
     // Switches locale; false (and no change) when no table exists for it.
     bool SetLocale(const std::string& locale);
     const std::string& Locale() const { return locale_; }
-    std::string Get(const std::string& key) const;
+    std::string Get(const std::string& key) const override;
     bool Has(const std::string& key) const;
     // Adds or replaces a table (tests, generated text).
     void AddTable(const std::string& locale, std::map<std::string, std::string> table);
@@ -43,13 +48,6 @@ private:
     std::string culture_ = "en-US";
     mutable std::map<std::string, std::map<std::string, std::string>> tables_;
     mutable std::set<std::string> warned_;
-};
-
-// A reference to a localised text by key; in content, the key as a string.
-struct LocalizedString {
-    std::string key;
-    std::string Get() const;
-    bool IsEmpty() const { return key.empty(); }
 };
 
 }  // namespace engine

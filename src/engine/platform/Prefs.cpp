@@ -1,11 +1,12 @@
 #include "engine/platform/Prefs.h"
 
+#include <cassert>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Bound.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
-#include "engine/runtime/Runtime.h"
 
 namespace engine {
 
@@ -14,7 +15,11 @@ Prefs::Prefs(std::string dataDir) {
     Load();
 }
 
-Prefs& Prefs::Current() { return Runtime::Current().GetPrefs(); }
+Prefs& Prefs::Current() {
+    Prefs* bound = Bound<Prefs>::Get();
+    assert(bound && "no game loop has bound its prefs");
+    return *bound;
+}
 
 void Prefs::Load() {
     std::string text;

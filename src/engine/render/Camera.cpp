@@ -7,7 +7,7 @@
 #include "engine/content/Fields.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTarget.h"
-#include "engine/platform/Screen.h"
+#include "engine/runtime/Screen.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -154,7 +154,7 @@ bool Camera::IsVisible(const Bounds& b) const {
     return true;
 }
 
-void Camera::Render() { RenderSystem::Get().Backend().Draw(*this); }
+void Camera::Render() { RenderSystem::Get().DrawCamera(*this); }
 
 void Camera::OnEnable() { RenderSystem::Get().cameras.Add(this); }
 

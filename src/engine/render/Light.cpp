@@ -1,12 +1,19 @@
 #include "engine/render/Light.h"
 
 #include "engine/content/Fields.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
 
 void Light::Describe(Fields<Light>& f) {
     f("type", &Light::type)("color", &Light::color)("intensity", &Light::intensity)("range", &Light::range);
     f("spotAngle", &Light::spotAngle)("castShadows", &Light::castShadows)("cullingMask", &Light::cullingMask);
+}
+
+void Light::OnEnable() { RenderSystem::Get().lights.Add(this); }
+
+void Light::OnDisable() {
+    if (auto* sys = RenderSystem::Find()) sys->lights.Remove(this);
 }
 
 ENGINE_REGISTER(Light);

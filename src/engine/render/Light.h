@@ -20,6 +20,9 @@ public:
     bool castShadows = false;
     uint32_t cullingMask = 0xFFFFFFFFu;
 
+    // Kept in the render system's set while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
     static void Describe(Fields<Light>& f);
 };
 

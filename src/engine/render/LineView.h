@@ -29,6 +29,8 @@ public:
 
     Bounds LocalBounds() const override;
     Bounds WorldBounds() const override;
+    // A camera-facing ribbon through its points, its width and colour blended by length.
+    void AddUnlitGeometry(const Camera& camera, UnlitGeometry& out) const override;
     static void Describe(Fields<LineView>& f);
 };
 

@@ -8,6 +8,7 @@ namespace engine {
 class MeshView : public Renderer {
 public:
     Bounds LocalBounds() const override;
+    bool FillDrawItem(DrawItem& item) const override;
     static void Describe(Fields<MeshView>& f);
 };
 

@@ -9,6 +9,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/content/Content.h"
 #include "engine/content/LoadContext.h"
 #include "engine/core/Log.h"
@@ -439,9 +440,27 @@ Model* Model::Load(const std::string& file) {
 Json Model::Import(Content&, const std::string& file) { return *Load(file)->document_; }
 
 namespace {
+bool ReadClip(const std::string& file, const std::string& animation, std::vector<PoseChannel>& channels, float& length,
+              std::string& error) {
+    try {
+        const Model* m = Model::Load(file);
+        for (const auto& c : m->clips) {
+            if (c.name != animation) continue;
+            channels = c.channels;
+            length = c.length;
+            return true;
+        }
+        error = "/animation: '" + file + "' has no animation '" + animation + "'";
+    } catch (const ContentError& e) {
+        error = std::string("/model: ") + e.what();
+    }
+    return false;
+}
+
 const bool kRegistered = [] {
     Content::RegisterImporter(".glb", &Model::Import);
     Content::RegisterImporter(".gltf", &Model::Import);
+    AnimationClip::SetPoseSource(&ReadClip);
     return true;
 }();
 }  // namespace

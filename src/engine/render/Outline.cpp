@@ -2,6 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/render/Particles.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -25,6 +26,15 @@ void Outline::RefreshRenderers() {
     for (Renderer* r : Object().GetComponentsInChildren<Renderer>()) {
         if (!dynamic_cast<Particles*>(r)) renderers_.emplace_back(r);
     }
+}
+
+void Outline::OnEnable() {
+    RefreshRenderers();
+    RenderSystem::Get().outlines.Add(this);
+}
+
+void Outline::OnDisable() {
+    if (auto* sys = RenderSystem::Find()) sys->outlines.Remove(this);
 }
 
 ENGINE_REGISTER(Outline);

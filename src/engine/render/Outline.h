@@ -21,7 +21,9 @@ public:
     // Looks for the renderers again (after the object's models changed).
     void RefreshRenderers();
 
-    void OnEnable() override { RefreshRenderers(); }
+    // Kept in the render system's set while enabled; enabling looks for the renderers again.
+    void OnEnable() override;
+    void OnDisable() override;
     static void Describe(Fields<Outline>& f);
 
 private:

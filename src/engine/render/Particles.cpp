@@ -5,14 +5,34 @@
 
 #include "engine/content/Fields.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/UnlitGeometry.h"
+#include "engine/runtime/World.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/World.h"
 
 namespace engine {
 
 namespace {
+
 constexpr double kSlack = 1e-5;
+
+uint64_t Mix(uint64_t x) {
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
 }
+
+// A direction in the upper half of the unit sphere, the same for the same seed.
+Vec3 HemisphereDirection(uint64_t seed) {
+    const uint64_t h = Mix(seed);
+    const float u = static_cast<float>(h & 0xFFFFFF) / 16777216.0f;
+    const float y = static_cast<float>((h >> 24) & 0xFFFFFF) / 16777216.0f;
+    const float r = std::sqrt(std::max(0.0f, 1 - y * y));
+    const float a = glm::two_pi<float>() * u;
+    return {r * std::cos(a), y, r * std::sin(a)};
+}
+
+}  // namespace
 
 void Particles::Describe(Fields<Particles>& f) {
     f.Inherit<Renderer>();
@@ -91,6 +111,24 @@ uint64_t Particles::ParticleSerial(int index) const {
     return spawned_ - ages_.size() + static_cast<uint64_t>(index);
 }
 
+Vec3 Particles::ParticlePosition(int index) const {
+    if (index < 0 || index >= ParticleCount()) return Vec3(0);
+    const Transform& t = GetTransform();
+    const Vec3 dir = HemisphereDirection(ParticleSerial(index) ^ (Id() << 32));
+    return t.Position() + t.Rotation() * dir * (ParticleAge(index) * kDriftSpeed);
+}
+
+void Particles::AddUnlitGeometry(const Camera& camera, UnlitGeometry& out) const {
+    const Vec3 scale = GetTransform().LossyScale();
+    const float size = kParticleSize * std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+    const Vec4 tint = Tint();
+    const float life = std::max(startLifetime, 1e-3f);
+    for (int i = 0; i < ParticleCount(); ++i) {
+        const float fade = std::clamp(1 - ParticleAge(i) / life, 0.0f, 1.0f);
+        out.AddDisc(ParticlePosition(i), size, Vec4(Vec3(tint), tint.w * fade), camera);
+    }
+}
+
 void Particles::Simulate(float dt) {
     if (state_ == State::Paused || dt <= 0) return;
     for (float& age : ages_) age += dt;
@@ -132,11 +170,13 @@ void Particles::Finish() {
 }
 
 void Particles::OnEnable() {
+    Renderer::OnEnable();
     RenderSystem::Get().particles.Add(this);
     if (playOnEnable) Play(false);
 }
 
 void Particles::OnDisable() {
+    Renderer::OnDisable();
     if (auto* sys = RenderSystem::Find()) sys->particles.Remove(this);
     // A disabled effect is gone silently: a pooled one starts afresh when it comes back.
     state_ = State::Stopped;

@@ -49,6 +49,12 @@ public:
     // effect has had, so a drawing can give each particle its own look. 0 out of range.
     float ParticleAge(int index) const;
     uint64_t ParticleSerial(int index) const;
+    // Where a live particle is in the world: it drifts from the emitter at kDriftSpeed along a
+    // direction of its own in the upper half of the emitter's axes. The origin out of range.
+    Vec3 ParticlePosition(int index) const;
+    static constexpr float kDriftSpeed = 1.0f;
+    // Drawn size (radius) at unit scale.
+    static constexpr float kParticleSize = 0.15f;
 
     // Raised when it has stopped (after its last particle).
     Relay<Particles*> onStopped;
@@ -59,6 +65,8 @@ public:
     // Moves the effect on by dt seconds of its own time.
     void Simulate(float dt);
 
+    // A camera-facing disc per live particle, fading out over its life.
+    void AddUnlitGeometry(const Camera& camera, UnlitGeometry& out) const override;
     void OnEnable() override;
     void OnDisable() override;
     static void Describe(Fields<Particles>& f);

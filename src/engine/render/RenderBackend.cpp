@@ -5,12 +5,26 @@
 
 namespace engine {
 
-void NullRenderBackend::Draw(const Camera& camera) {
-    ++draws_[camera.Id()];
+void NullRenderBackend::Draw(const DrawList& list) {
+    ++draws_[list.cameraId];
     ++total_;
+    size_t i = 0;
+    while (i < kept_ && lists_[i].cameraId != list.cameraId) ++i;
+    if (i == kept_) {
+        if (kept_ == lists_.size()) lists_.emplace_back();
+        ++kept_;
+    }
+    lists_[i] = list;
 }
 
 Image NullRenderBackend::ReadPixels(const RenderTarget& target) { return Image(target.width, target.height); }
+
+const DrawList* NullRenderBackend::LastList(const Camera& camera) const {
+    for (size_t i = 0; i < kept_; ++i) {
+        if (lists_[i].cameraId == camera.Id()) return &lists_[i];
+    }
+    return nullptr;
+}
 
 int NullRenderBackend::DrawCount(const Camera& camera) const {
     auto it = draws_.find(camera.Id());

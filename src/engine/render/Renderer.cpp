@@ -79,6 +79,17 @@ bool Renderer::IsVisible() const {
     return false;
 }
 
+Vec4 Renderer::Tint() const {
+    const Material* m = DrawnMaterial();
+    return m ? Vec4(m->color.r, m->color.g, m->color.b, m->color.a) : Vec4(1);
+}
+
+void Renderer::OnEnable() { RenderSystem::Get().renderers.Add(this); }
+
+void Renderer::OnDisable() {
+    if (auto* sys = RenderSystem::Find()) sys->renderers.Remove(this);
+}
+
 int Renderer::SortingLayerOrder() const {
     const int order = SortingLayers::Order(sortingLayer);
     return order >= 0 ? order : SortingLayers::Order("Default");

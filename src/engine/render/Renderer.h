@@ -11,10 +11,15 @@
 
 namespace engine {
 
+class Camera;
 class SceneObject;
+class UnlitGeometry;
+struct DrawItem;
 
 // What every drawn component shares: materials, per-renderer shader values that override the
-// material's without copying it, sorting, bounds and visibility.
+// material's without copying it, sorting, bounds and visibility. While enabled it is in the render
+// system's set, from which each camera's draw list is built; a new kind of renderer says how it is
+// drawn through FillDrawItem or AddUnlitGeometry and needs nothing in the back-ends.
 class Renderer : public Component {
 public:
     // Content field "materials".
@@ -45,6 +50,19 @@ public:
     bool IsVisible() const;
     // Position of its sorting layer in SortingLayers (unknown names sort as "Default").
     int SortingLayerOrder() const;
+
+    // A lit kind sets the item's mesh (and may add joints or a texture, or change the rest) and
+    // returns true; the item comes filled with the object's world matrix, drawn material and its
+    // colours. Kinds drawn unlit return false and give their triangles in AddUnlitGeometry.
+    virtual bool FillDrawItem(DrawItem& /*item*/) const { return false; }
+    // Adds what an unlit kind draws for the camera, in world space (called only when in view).
+    virtual void AddUnlitGeometry(const Camera& /*camera*/, UnlitGeometry& /*out*/) const {}
+    // The drawn material's colour as a vector (white without one): unlit kinds multiply by it.
+    Vec4 Tint() const;
+
+    // Kinds that override these call them: they keep the renderer in the render system's set.
+    void OnEnable() override;
+    void OnDisable() override;
 
     // The box round every active renderer in the object and its children; false when none.
     static bool CombinedBounds(const SceneObject& root, Bounds& out);

@@ -1,6 +1,7 @@
 #include "engine/render/SkinnedMeshView.h"
 
 #include "engine/content/Fields.h"
+#include "engine/render/DrawItem.h"
 #include "engine/render/Model.h"
 #include "engine/scene/SceneObject.h"
 
@@ -80,6 +81,17 @@ Bounds SkinnedMeshView::WorldBounds() const {
         }
     }
     return any ? out : Renderer::WorldBounds();
+}
+
+bool SkinnedMeshView::FillDrawItem(DrawItem& item) const {
+    item.mesh = SharedMesh();
+    if (!CanSkin()) return true;  // drawn rigid, as its mesh or primitive stands
+    JointMatrices(world_);
+    const Mat4 toLocal = glm::inverse(item.world);
+    palette_.resize(world_.size());
+    for (size_t i = 0; i < world_.size(); ++i) palette_[i] = toLocal * world_[i];
+    item.joints = palette_;
+    return true;
 }
 
 void SkinnedMeshView::Describe(Fields<SkinnedMeshView>& f) {

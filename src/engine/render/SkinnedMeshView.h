@@ -43,6 +43,8 @@ public:
     Bounds LocalBounds() const override;
     // When skinned, the box round each joint's vertices where its bone is now.
     Bounds WorldBounds() const override;
+    // The mesh, and when skinned the joint palette in this renderer's own space.
+    bool FillDrawItem(DrawItem& item) const override;
     static void Describe(Fields<SkinnedMeshView>& f);
 
 private:
@@ -50,6 +52,8 @@ private:
     std::shared_ptr<const Mesh> runtime_;
     mutable std::shared_ptr<const Mesh> loaded_;
     mutable std::string loadedName_;
+    // This frame's palette, kept here so the draw list may point at it.
+    mutable std::vector<Mat4> world_, palette_;
 };
 
 }  // namespace engine

@@ -11,17 +11,17 @@
 
 namespace engine {
 
-Rect Sprite::PixelRect() const {
-    if (rect.z > 0 && rect.w > 0) return {rect.x, rect.y, rect.z, rect.w};
-    if (!texture_) return {};
+Vec4 Sprite::PixelRect() const {
+    if (rect.z > 0 && rect.w > 0) return rect;
+    if (!texture_) return Vec4(0);
     return {0, 0, static_cast<float>(texture_->Width()), static_cast<float>(texture_->Height())};
 }
 
-Rect Sprite::UvRect() const {
+Vec4 Sprite::UvRect() const {
     if (!texture_ || texture_->Width() <= 0 || texture_->Height() <= 0) return {0, 0, 1, 1};
-    const Rect p = PixelRect();
+    const Vec4 p = PixelRect();
     const float w = static_cast<float>(texture_->Width()), h = static_cast<float>(texture_->Height());
-    return {p.x / w, p.y / h, p.width / w, p.height / h};
+    return {p.x / w, p.y / h, p.z / w, p.w / h};
 }
 
 Sprite* Sprite::Find(std::string_view name) {
@@ -53,9 +53,9 @@ void Sprite::OnLoaded() {
     } catch (const ContentError& e) {
         throw ContentError(path + ": /texture: " + e.what());
     }
-    const Rect p = PixelRect();
-    if (p.x < 0 || p.y < 0 || p.Max().x > static_cast<float>(texture_->Width()) ||
-        p.Max().y > static_cast<float>(texture_->Height())) {
+    const Vec4 p = PixelRect();
+    if (p.x < 0 || p.y < 0 || p.x + p.z > static_cast<float>(texture_->Width()) ||
+        p.y + p.w > static_cast<float>(texture_->Height())) {
         throw ContentError(path + ": /rect: the rectangle reaches outside '" + texture + "'");
     }
 }

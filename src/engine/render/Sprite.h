@@ -4,7 +4,6 @@
 
 #include "engine/content/Asset.h"
 #include "engine/core/Math.h"
-#include "engine/ui/Rect.h"
 
 namespace engine {
 
@@ -29,10 +28,10 @@ public:
     // Loaded with the sprite; null for a sprite made in code without one.
     Texture* GetTexture() const { return texture_; }
     void SetTexture(Texture* t) { texture_ = t; }
-    // The rect in pixels (the whole texture for a zero rect).
-    Rect PixelRect() const;
-    // The rect in texture fractions, v up.
-    Rect UvRect() const;
+    // The rect in pixels as (x, y, width, height) (the whole texture for a zero rect).
+    Vec4 PixelRect() const;
+    // The rect in texture fractions, v up, as (x, y, width, height).
+    Vec4 UvRect() const;
     bool HasBorder() const { return border != Vec4(0); }
 
     // The sprite a content name means: a bare name in the sprite sheet, a sprite asset path

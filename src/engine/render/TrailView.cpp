@@ -2,6 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/UnlitGeometry.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -26,9 +27,31 @@ Bounds TrailView::WorldBounds() const {
     return Bounds::Of(all);
 }
 
-void TrailView::OnEnable() { RenderSystem::Get().trails.Add(this); }
+void TrailView::AddUnlitGeometry(const Camera& camera, UnlitGeometry& out) const {
+    // Newest first: a trail's start is at the object.
+    std::vector<Vec3> points{GetTransform().Position()};
+    for (int i = PositionCount() - 1; i >= 0; --i) {
+        const Vec3 p = GetPosition(i);
+        if (glm::distance(p, points.back()) > 1e-5f) points.push_back(p);
+    }
+    const std::vector<float> at = UnlitGeometry::Fractions(points);
+    const Vec4 tint = Tint(), from(startColor.r, startColor.g, startColor.b, startColor.a),
+               to(endColor.r, endColor.g, endColor.b, endColor.a);
+    std::vector<UnlitGeometry::RibbonPoint> ribbon;
+    ribbon.reserve(points.size());
+    for (size_t i = 0; i < points.size(); ++i) {
+        ribbon.push_back({points[i], glm::mix(startWidth, endWidth, at[i]), glm::mix(from, to, at[i]) * tint});
+    }
+    out.AddRibbon(ribbon, camera);
+}
+
+void TrailView::OnEnable() {
+    Renderer::OnEnable();
+    RenderSystem::Get().trails.Add(this);
+}
 
 void TrailView::OnDisable() {
+    Renderer::OnDisable();
     if (auto* sys = RenderSystem::Find()) sys->trails.Remove(this);
 }
 

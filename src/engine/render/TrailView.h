@@ -25,6 +25,8 @@ public:
     void Sample(double now);
 
     Bounds WorldBounds() const override;
+    // A camera-facing ribbon from the object back through its points, newest first.
+    void AddUnlitGeometry(const Camera& camera, UnlitGeometry& out) const override;
     void OnEnable() override;
     void OnDisable() override;
     static void Describe(Fields<TrailView>& f);

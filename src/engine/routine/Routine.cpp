@@ -1,8 +1,8 @@
 #include "engine/routine/Routine.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/routine/RoutineScheduler.h"
-#include "engine/runtime/Runtime.h"
 
 namespace engine {
 
@@ -25,8 +25,8 @@ void Routine::await_resume() {
 }
 
 namespace {
-RoutineScheduler& Scheduler() { return Runtime::Current().Routines(); }
-const TimeState& State() { return Runtime::Current().GetTime(); }
+RoutineScheduler& Scheduler() { return RoutineScheduler::Current(); }
+const TimeState& State() { return Time::State(); }
 }  // namespace
 
 void NextFrame::await_suspend(Routine::Handle h) const { Scheduler().Suspend(h, WaitKind::NextFrame, 0); }
@@ -54,11 +54,11 @@ void WaitWhile::await_suspend(Routine::Handle h) const {
 RoutineHandle StartRoutine(Component* owner, Routine routine) { return Scheduler().Start(owner, std::move(routine)); }
 
 void StopRoutine(RoutineHandle handle) {
-    if (Runtime* rt = Runtime::TryCurrent()) rt->Routines().Stop(handle);
+    if (RoutineScheduler* s = RoutineScheduler::TryCurrent()) s->Stop(handle);
 }
 
 void StopAllRoutines(Component* owner) {
-    if (Runtime* rt = Runtime::TryCurrent()) rt->Routines().StopOwnedBy(owner);
+    if (RoutineScheduler* s = RoutineScheduler::TryCurrent()) s->StopOwnedBy(owner);
 }
 
 bool IsRoutineRunning(RoutineHandle handle) { return Scheduler().IsRunning(handle); }

@@ -1,9 +1,11 @@
 #include "engine/routine/RoutineScheduler.h"
 
 #include <algorithm>
+#include <cassert>
 
+#include "engine/core/Bound.h"
 #include "engine/core/Log.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -33,6 +35,14 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     return handle;
 }
 
+RoutineScheduler& RoutineScheduler::Current() {
+    RoutineScheduler* scheduler = TryCurrent();
+    assert(scheduler && "no game loop has bound its routines");
+    return *scheduler;
+}
+
+RoutineScheduler* RoutineScheduler::TryCurrent() { return Bound<RoutineScheduler>::Get(); }
+
 void RoutineScheduler::Suspend(Routine::Handle h, WaitKind kind, double until, std::function<bool()> condition,
                                bool conditionValue) {
     RoutineTask* task = h.promise().task;
@@ -40,7 +50,7 @@ void RoutineScheduler::Suspend(Routine::Handle h, WaitKind kind, double until, s
     task->resume = h;
     task->wait = kind;
     task->until = until;
-    task->frame = Runtime::Current().GetTime().frameCount;
+    task->frame = Time::State().frameCount;
     task->condition = std::move(condition);
     task->conditionValue = conditionValue;
 }
@@ -140,7 +150,7 @@ void RoutineScheduler::AfterFixedStep() {
 }
 
 void RoutineScheduler::AfterUpdate() {
-    const TimeState& s = Runtime::Current().GetTime();
+    const TimeState& s = Time::State();
     ResumeWhere([&s](const RoutineTask& t) {
         if (t.frame >= s.frameCount && t.wait != WaitKind::None) return false;
         switch (t.wait) {

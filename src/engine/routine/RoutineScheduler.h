@@ -2,8 +2,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
-#include "engine/scene/Object.h"
 
 namespace engine {
 
@@ -34,6 +34,10 @@ public:
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+    // The scheduler the game loop bound (Bound<RoutineScheduler>).
+    static RoutineScheduler& Current();
+    static RoutineScheduler* TryCurrent();
 
     RoutineHandle Start(Component* owner, Routine routine);
     void Stop(RoutineHandle handle);

@@ -1,6 +1,6 @@
 #include "engine/runtime/ObjectPool.h"
 
-#include "engine/scene/World.h"
+#include "engine/runtime/World.h"
 
 namespace engine {
 

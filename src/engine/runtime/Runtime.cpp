@@ -6,15 +6,18 @@
 #include <thread>
 
 #include "engine/content/Content.h"
+#include "engine/content/Fields.h"
+#include "engine/content/ProjectSettings.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/Localization.h"
 #include "engine/platform/Prefs.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/SceneManager.h"
+#include "engine/runtime/World.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/ObjectIndex.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/World.h"
 
 namespace engine {
 
@@ -74,15 +77,23 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     ++g_generation;
     time_.fixedDeltaTime = 0.02f;
     clock_ = options_.clock ? options_.clock : std::make_shared<SystemClock>();
+    boundTime_.Rebind(&time_);
+    boundClock_.Rebind(clock_.get());
+    boundHost_.Rebind(this);
     Random::Global().Seed(options_.seed);
     index_ = std::make_unique<ObjectIndex>();
     routines_ = std::make_unique<RoutineScheduler>();
+    boundRoutines_.Rebind(routines_.get());
     for (int i = 0; i < 3; ++i) updates_[i] = std::make_unique<UpdateList>(i);
     prefs_ = std::make_unique<Prefs>(options_.dataDir);
+    boundPrefs_.Rebind(prefs_.get());
     localization_ = std::make_unique<Localization>();
+    boundLocalization_.Rebind(localization_.get());
+    boundText_.Rebind(localization_.get());
     content_ = std::make_unique<Content>(options_.contentDir);
     scenes_ = std::make_unique<SceneManager>();
-    content_->LoadProjectSettings();
+    content_->SetTemplateScene(scenes_->Hidden());
+    ReadProjectSettings();
     Application::ResetForRuntime();
 }
 
@@ -107,7 +118,28 @@ Runtime* Runtime::TryCurrent() { return g_current; }
 uint64_t Runtime::Generation() { return g_generation; }
 
 void Runtime::SetClock(std::shared_ptr<Clock> clock) {
-    if (clock) clock_ = std::move(clock);
+    if (!clock) return;
+    clock_ = std::move(clock);
+    boundClock_.Rebind(clock_.get());
+}
+
+void Runtime::ReadProjectSettings() {
+    Layers::Reset();
+    std::vector<std::string> list;
+    if (ProjectSettings layers(*content_, "layers"); layers) {
+        FieldCodec<std::vector<std::string>>::Read(layers.Section(), list, layers.Context());
+        if (list.size() > static_cast<size_t>(Layers::kCount)) layers.Context().Fail("at most 32 layers");
+        Layers::SetNames(list);
+    }
+    if (ProjectSettings tags(*content_, "tags"); tags) {
+        FieldCodec<std::vector<std::string>>::Read(tags.Section(), list, tags.Context());
+        Layers::SetTags(list);
+    }
+    if (ProjectSettings scenes(*content_, "scenes"); scenes) {
+        FieldCodec<std::vector<std::string>>::Read(scenes.Section(), list, scenes.Context());
+        scenes_->SetBuildList(list);
+    }
+    localization_->ReadSettings(*content_);
 }
 
 void Runtime::AddSystem(RuntimeSystem* system, int order) {
@@ -135,6 +167,8 @@ void Runtime::RegisterEnabled(Component* c) {
 void Runtime::UnregisterEnabled(Component* c) {
     for (auto& list : updates_) list->Remove(c);
 }
+
+void Runtime::StopRoutinesOf(const Component* c) { routines_->StopOwnedBy(c); }
 
 void Runtime::RunPendingStarts() {
     // Starts may enable more components; those start in this same call.

@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/LocalizedString.h"
+#include "engine/core/Bound.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/scene/Object.h"
+#include "engine/scene/SceneHost.h"
 
 namespace engine {
 
@@ -53,11 +56,13 @@ public:
 };
 
 // The game loop: owns the scenes, the update lists, the routines, the content, prefs and clocks.
-// One runtime exists at a time; engine calls reach it through Runtime::Current().
-class Runtime {
+// One runtime exists at a time; engine calls reach it through Runtime::Current(). The layers
+// below it reach what they need through the bindings it makes (its clocks, routines, prefs,
+// localisation) and through SceneHost, which it implements.
+class Runtime : public SceneHost {
 public:
     explicit Runtime(RuntimeOptions options = {});
-    ~Runtime();
+    ~Runtime() override;
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
@@ -87,7 +92,7 @@ public:
     void SetClock(std::shared_ptr<Clock> clock);
     SceneManager& Scenes() { return *scenes_; }
     RoutineScheduler& Routines() { return *routines_; }
-    ObjectIndex& Index() { return *index_; }
+    ObjectIndex& Index() override { return *index_; }
     Content& GetContent() { return *content_; }
     Prefs& GetPrefs() { return *prefs_; }
     Localization& GetLocalization() { return *localization_; }
@@ -117,20 +122,23 @@ public:
     }
 
     // Plumbing for the object model.
-    void RegisterEnabled(Component* c);
-    void UnregisterEnabled(Component* c);
+    void RegisterEnabled(Component* c) override;
+    void UnregisterEnabled(Component* c) override;
+    void StopRoutinesOf(const Component* c) override;
     void QueueDestroy(Object* obj);
     void DestroyObjectNow(SceneObject* obj);
     void DestroyComponentNow(Component* c);
     // Increases with every runtime made in this process, so per-runtime flags can tell stale ones.
     static uint64_t Generation();
     // Suspends lifecycle hooks while content builds objects (nested calls count).
-    void BeginBuild() { ++building_; }
-    void EndBuild() { --building_; }
-    bool Building() const { return building_ > 0; }
+    void BeginBuild() override { ++building_; }
+    void EndBuild() override { --building_; }
+    bool Building() const override { return building_ > 0; }
     int64_t FramesRun() const { return time_.frameCount; }
 
 private:
+    // Reads this runtime's sections of the project settings: layers, tags, scenes, localisation.
+    void ReadProjectSettings();
     void AdvanceClocks();
     void RunPendingStarts();
     void FixedSteps();
@@ -159,6 +167,14 @@ private:
     std::vector<std::shared_ptr<ObjectLife>> destroyQueue_;
     std::vector<SystemEntry> systems_;
     std::vector<std::unique_ptr<RuntimeSystem>> ownedSystems_;
+    // Declared after what they point at, so they end (restoring the previous runtime's) first.
+    Bound<TimeState> boundTime_{nullptr};
+    Bound<const Clock> boundClock_{nullptr};
+    Bound<SceneHost> boundHost_{nullptr};
+    Bound<RoutineScheduler> boundRoutines_{nullptr};
+    Bound<Prefs> boundPrefs_{nullptr};
+    Bound<Localization> boundLocalization_{nullptr};
+    Bound<const TextSource> boundText_{nullptr};
     double fixedAccumulator_ = 0;
     int64_t lastWallNanos_ = -1;
     int building_ = 0;

@@ -1,6 +1,6 @@
 #include "engine/scene/Component.h"
 
-#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneHost.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -21,15 +21,38 @@ void Component::SetEnabled(bool enabled) {
 void Component::Enable() {
     if (registered_) return;
     registered_ = true;
-    Runtime::Current().RegisterEnabled(this);
+    SceneHost::Current().RegisterEnabled(this);
+    ConnectListenings();
     OnEnable();
 }
 
 void Component::Disable() {
     if (!registered_) return;
     registered_ = false;
-    Runtime::Current().UnregisterEnabled(this);
+    SceneHost::Current().UnregisterEnabled(this);
+    DisconnectListenings();
     OnDisable();
+}
+
+void Component::Listen(Listening listening) {
+    for (Listening& l : listenings_) {
+        if (l.anchor == listening.anchor && l.key == listening.key) return;
+    }
+    listenings_.push_back(std::move(listening));
+    Listening& added = listenings_.back();
+    if (registered_) added.connection = added.connect();
+}
+
+void Component::ConnectListenings() {
+    // A relay that died (a hub that went with its scene) is forgotten rather than reached.
+    std::erase_if(listenings_, [](const Listening& l) { return !l.anchor->relay; });
+    for (Listening& l : listenings_) {
+        if (!l.connection.Connected()) l.connection = l.connect();
+    }
+}
+
+void Component::DisconnectListenings() {
+    for (Listening& l : listenings_) l.connection.Disconnect();
 }
 
 }  // namespace engine

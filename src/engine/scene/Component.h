@@ -1,8 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <type_traits>
+#include <vector>
 
-#include "engine/scene/Object.h"
+#include "engine/core/Object.h"
+#include "engine/core/Relay.h"
 
 namespace engine {
 
@@ -54,6 +58,13 @@ public:
     template <class T>
     T* GetComponent() const;
 
+    // Listens to the relay with a method of this component while it is active and enabled: added
+    // now if it is, again on every enable, removed on disable and on destroy. Calling it again
+    // with the same relay and method changes nothing, so OnCreate and OnEnable both suit it. A
+    // relay destroyed first is simply not listened to again.
+    template <class T, class... Args>
+    void ListenWhileEnabled(Relay<Args...>& relay, void (T::*method)(Args...));
+
     static void Describe(Fields<Component>& f);
 
 private:
@@ -67,6 +78,19 @@ private:
     void Enable();
     void Disable();
 
+    // One relay this component listens to while enabled, and its connection while it is.
+    struct Listening {
+        std::shared_ptr<RelayAnchor> anchor;
+        ListenerKey key;
+        std::function<Connection()> connect;
+        Connection connection;
+    };
+    void Listen(Listening listening);
+    void ConnectListenings();
+    void DisconnectListenings();
+
+    std::vector<Listening> listenings_;
+
     SceneObject* object_ = nullptr;
     bool enabled_ = true;
     bool created_ = false;
@@ -76,6 +100,15 @@ private:
     uint8_t hooks_ = 0;
     int slots_[3] = {-1, -1, -1};
 };
+
+template <class T, class... Args>
+void Component::ListenWhileEnabled(Relay<Args...>& relay, void (T::*method)(Args...)) {
+    T* self = dynamic_cast<T*>(this);
+    if (!self) return;
+    Relay<Args...>* target = &relay;
+    Listen({relay.Anchor(), ListenerKey::Of(self, method),
+            [target, self, method] { return target->Connect(self, method); }, Connection()});
+}
 
 // The hooks T overrides: a type that inherits OnUpdate untouched names Component's own.
 template <class T>

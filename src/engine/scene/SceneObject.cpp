@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/routine/RoutineScheduler.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/scene/ObjectIndex.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneHost.h"
 
 namespace engine {
 
@@ -15,13 +15,13 @@ SceneObject::SceneObject(std::string objectName) : transform_(*this) { name = st
 SceneObject::~SceneObject() {
     // Children first, then this object's components leave the runtime's lists.
     children_.clear();
-    if (Runtime* rt = Runtime::TryCurrent()) {
+    if (SceneHost* rt = SceneHost::TryCurrent()) {
         for (auto& c : components_) {
             if (c->registered_) {
                 c->registered_ = false;
                 rt->UnregisterEnabled(c.get());
             }
-            rt->Routines().StopOwnedBy(c.get());
+            rt->StopRoutinesOf(c.get());
             rt->Index().Remove(c.get());
         }
     }
@@ -31,7 +31,7 @@ SceneObject::~SceneObject() {
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
-    Runtime& rt = Runtime::Current();
+    SceneHost& rt = SceneHost::Current();
     if (rt.Building()) return;
     const bool parentActive = parent_ ? parent_->activeInHierarchy_ : (scene_ && !scene_->IsHidden());
     if (!parentActive) return;
@@ -41,7 +41,7 @@ void SceneObject::SetActive(bool active) {
 void SceneObject::PropagateActive(bool active) {
     if (activeInHierarchy_ == active) return;
     activeInHierarchy_ = active;
-    Runtime& rt = Runtime::Current();
+    SceneHost& rt = SceneHost::Current();
 
     std::vector<Ref<Component>> comps;
     comps.reserve(components_.size());
@@ -58,7 +58,7 @@ void SceneObject::PropagateActive(bool active) {
             if (c->enabled_ && activeInHierarchy_ && !destroying_) c->Enable();
         } else {
             c->Disable();
-            rt.Routines().StopOwnedBy(c);
+            rt.StopRoutinesOf(c);
         }
     }
 
@@ -83,12 +83,20 @@ void SceneObject::Attach(std::unique_ptr<Component> c, const TypeInfo* type) {
     if (type) raw->type_ = type;
     if (raw->name.empty()) raw->name = name;
     components_.push_back(std::move(c));
-    Runtime& rt = Runtime::Current();
+    SceneHost& rt = SceneHost::Current();
     rt.Index().Add(raw);
     if (rt.Building() || !activeInHierarchy_) return;
     raw->created_ = true;
     raw->OnCreate();
     if (raw->enabled_ && activeInHierarchy_ && !destroying_) raw->Enable();
+}
+
+Component* SceneObject::AddComponent(const TypeInfo& type) {
+    std::unique_ptr<Object> made = type.create();
+    auto* c = static_cast<Component*>(type.fromObject(made.get()) ? made.release() : nullptr);
+    c->hooks_ = type.hooks;
+    Attach(std::unique_ptr<Component>(c), &type);
+    return c;
 }
 
 std::vector<std::unique_ptr<SceneObject>>& SceneObject::OwnerList() {
@@ -141,7 +149,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
                            ps.z != 0 ? ws.z / ps.z : ws.z));
     }
 
-    Runtime& rt = Runtime::Current();
+    SceneHost& rt = SceneHost::Current();
     if (rt.Building()) return;
     const bool nowActive =
         self.activeSelf_ && (np ? np->activeInHierarchy_ : (self.scene_ && !self.scene_->IsHidden()));

@@ -7,7 +7,7 @@
 
 #include "engine/content/Curve.h"
 #include "engine/core/Enum.h"
-#include "engine/scene/Object.h"
+#include "engine/core/Object.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenValue.h"
 

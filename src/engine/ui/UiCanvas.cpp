@@ -1,7 +1,7 @@
 #include "engine/ui/UiCanvas.h"
 
 #include "engine/content/Fields.h"
-#include "engine/platform/Screen.h"
+#include "engine/runtime/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScreenCamera.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/Sprite.h"
 #include "engine/ui/UiImage.h"
 
 namespace engine {
@@ -83,11 +82,11 @@ void UiImageMesh::Tiled(const Rect& r, const Rect& uv, Vec2 tile) {
     }
 }
 
-void UiImageMesh::Build(const UiImage& image, const Rect& rect, const Sprite* sprite) {
+void UiImageMesh::Build(const UiImage& image, const Rect& rect, const SpriteFrame* sprite) {
     Clear();
     if (rect.width <= 0 || rect.height <= 0) return;
-    const Rect uv = sprite ? sprite->UvRect() : Rect{0, 0, 1, 1};
-    const Rect px = sprite ? sprite->PixelRect() : Rect{};
+    const Rect uv = sprite ? sprite->uv : Rect{0, 0, 1, 1};
+    const Rect px = sprite ? Rect{0, 0, sprite->pixelSize.x, sprite->pixelSize.y} : Rect{};
     Rect r = rect;
     if (image.preserveAspect && px.width > 0 && px.height > 0 &&
         (image.type == ImageType::Simple || image.type == ImageType::Filled)) {
@@ -97,7 +96,7 @@ void UiImageMesh::Build(const UiImage& image, const Rect& rect, const Sprite* sp
     }
     switch (image.type) {
         case ImageType::Sliced:
-            if (sprite && sprite->HasBorder()) {
+            if (sprite && sprite->border != Vec4(0)) {
                 Sliced(r, uv, sprite->border, px.Size());
                 return;
             }

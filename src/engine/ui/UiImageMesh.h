@@ -7,8 +7,15 @@
 
 namespace engine {
 
-class Sprite;
 class UiImage;
+
+// The part of a sprite an image mesh needs: where it lies in its texture (fractions, v up), its
+// size in pixels and its slicing borders in pixels (left, bottom, right, top).
+struct SpriteFrame {
+    Rect uv{0, 0, 1, 1};
+    Vec2 pixelSize{0};
+    Vec4 border{0};
+};
 
 // The triangles a UiImage draws, in its rect's space with texture coordinates (v up): the whole
 // sprite stretched (simple), its corners kept at their pixel size and edges stretched between
@@ -22,8 +29,12 @@ public:
 
     void Clear();
     bool Empty() const { return indices.empty(); }
-    // Builds the image's mesh over `rect` with `sprite` (null: no texture, uvs span 0..1).
-    void Build(const UiImage& image, const Rect& rect, const Sprite* sprite);
+    // The frame of a sprite given as its texture fractions and pixel rects, each (x, y, w, h).
+    static SpriteFrame Frame(Vec4 uv, Vec4 pixels, Vec4 border) {
+        return {{uv.x, uv.y, uv.z, uv.w}, {pixels.z, pixels.w}, border};
+    }
+    // Builds the image's mesh over `rect` with the sprite's frame (null: no sprite, uvs span 0..1).
+    void Build(const UiImage& image, const Rect& rect, const SpriteFrame* sprite);
 
     // The outline of a radial fill, in rect space: the sector's centre, then its edge along the
     // rect's border. Radial360 turns about the centre from the bottom, right, top or left;

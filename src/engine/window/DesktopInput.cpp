@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
-#include "engine/platform/Screen.h"
+#include "engine/runtime/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/window/Window.h"
 

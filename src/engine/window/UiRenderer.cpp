@@ -13,7 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/Content.h"
-#include "engine/platform/Screen.h"
+#include "engine/runtime/Screen.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -239,7 +239,9 @@ void UiRenderer::DrawImage(const UiImage& image, const ScreenCamera* camera, Tar
     if (color.a <= 0 || !rect) return;
     const Sprite* sprite = image.sprite.empty() ? nullptr : Sprite::Find(image.sprite);
     const unsigned tex = sprite && sprite->GetTexture() ? sprites_.Get(*sprite->GetTexture()) : 0;
-    mesh_.Build(image, rect->GetRect(), tex ? sprite : nullptr);
+    const SpriteFrame frame =
+        tex ? UiImageMesh::Frame(sprite->UvRect(), sprite->PixelRect(), sprite->border) : SpriteFrame{};
+    mesh_.Build(image, rect->GetRect(), tex ? &frame : nullptr);
     if (mesh_.Empty()) return;
     points_.resize(mesh_.positions.size());
     for (size_t i = 0; i < mesh_.positions.size(); ++i) {

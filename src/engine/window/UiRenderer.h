@@ -8,7 +8,7 @@
 #include <imgui.h>
 
 #include "engine/core/Math.h"
-#include "engine/render/gl/GlTextureCache.h"
+#include "engine/window/GlTextureCache.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/UiImageMesh.h"
 

@@ -10,7 +10,7 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Application.h"
+#include "engine/runtime/Application.h"
 #include "engine/runtime/Runtime.h"
 
 namespace engine {

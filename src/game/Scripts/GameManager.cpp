@@ -18,8 +18,8 @@
 #include "Scripts/UI/RewardController.h"
 #include "Scripts/Utils/TutFunnelParam.h"
 #include "engine/content/Fields.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/Screen.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Screen.h"
 #include "services/registry/ServiceRegistry.h"
 
 namespace {
@@ -71,7 +71,9 @@ void GameManager::LoadSavedGame() {
     };
 }
 
-void GameManager::OnEnable() { Evm().OnUpdateSetting.Add(this, &GameManager::UpdateSetting); }
+void GameManager::OnEnable() {
+    if (!_settingListener) _settingListener = Evm().OnUpdateSetting.Connect(this, &GameManager::UpdateSetting);
+}
 
 void GameManager::OnStart() {
     if (GameServices* services = GameServices::Instance()) services->Init();
@@ -86,9 +88,12 @@ void GameManager::OnAdsInited() {
     engine::Log::Info("ads ready: loading the gameplay scene");
     AdManager::Instance()->corvidManager.Init();
     engine::Ref<GameManager> self = this;
-    LoadingManager::Instance()->LoadScene(SceneIndex::Gameplay, [self] {
-        if (self) self->OnGameplayLoaded();
-    }, false);
+    LoadingManager::Instance()->LoadScene(
+        SceneIndex::Gameplay,
+        [self] {
+            if (self) self->OnGameplayLoaded();
+        },
+        false);
 }
 
 void GameManager::OnGameplayLoaded() {
@@ -97,10 +102,7 @@ void GameManager::OnGameplayLoaded() {
     StartLevel();
 }
 
-void GameManager::OnDestroy() {
-    if (EventGlobalManager::HasInstance()) EventGlobalManager::Instance()->OnUpdateSetting.Remove(this, &GameManager::UpdateSetting);
-    RemoteConfigManager::savedPlayerSpawnPointIndex = nullptr;
-}
+void GameManager::OnDestroy() { RemoteConfigManager::savedPlayerSpawnPointIndex = nullptr; }
 
 void GameManager::StartLevel() {
     engine::Log::Info("start level " + std::to_string(data.userLevelData.Level()));
@@ -169,7 +171,8 @@ void GameManager::SetupRemindOfflinePushNotification() {
     if (PushNotificationManager* pn = PushNotificationManager::Instance()) {
         pn->CancelNotification(PushNotificationType::RemindComeback);
         pn->ScheduleNotification(PushNotificationType::RemindComeback, "Where are you?",
-                             "Mommy, I miss you so so much\u2026 \U0001F62D \U0001F495", _secondToRemindComeback, -1);
+                                 "Mommy, I miss you so so much\u2026 \U0001F62D \U0001F495", _secondToRemindComeback,
+                                 -1);
     }
     Database::SaveData(data);
 }

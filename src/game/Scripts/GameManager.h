@@ -3,6 +3,7 @@
 
 #include "QuorlinSDK/Scripts/Singleton.h"
 #include "Scripts/Data/GameData.h"
+#include "engine/core/Connection.h"
 #include "engine/platform/Localization.h"
 
 class QLGameSetting;
@@ -60,6 +61,8 @@ private:
     void OnAdsInited();
     void OnGameplayLoaded();
 
+    // Held from the first enable to the end, also while disabled.
+    engine::Connection _settingListener;
     int _secondToRemindComeback = 0;
     // The display's own size, taken once, so the resolution is never halved twice.
     int _nativeWidth = 0;

@@ -3,9 +3,9 @@
 #include "Scripts/Utils/SceneIndex.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Application.h"
+#include "engine/runtime/Application.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/scene/Scene.h"
+#include "engine/runtime/SceneManager.h"
 
 void LogoSceneController::OnStart() {
     engine::Log::Info("logo: loading the splash scene");

@@ -1,6 +1,6 @@
 #include "services/device/SimReachability.h"
 
-#include "engine/platform/Application.h"
+#include "engine/runtime/Application.h"
 
 namespace services {
 

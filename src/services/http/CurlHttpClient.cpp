@@ -5,7 +5,7 @@
 #include <mutex>
 
 #include "engine/core/MainThreadQueue.h"
-#include "engine/platform/Application.h"
+#include "engine/runtime/Application.h"
 
 namespace services {
 namespace {

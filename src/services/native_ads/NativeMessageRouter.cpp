@@ -1,7 +1,7 @@
 #include "services/native_ads/NativeMessageRouter.h"
 
 #include "engine/core/Log.h"
-#include "engine/scene/Object.h"
+#include "engine/core/Object.h"
 
 namespace services {
 

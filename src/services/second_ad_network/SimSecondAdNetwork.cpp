@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/platform/Application.h"
+#include "engine/runtime/Application.h"
 
 namespace services {
 

@@ -3,7 +3,7 @@
 #include "engine/content/Content.h"
 #include "engine/content/Fields.h"
 #include "engine/content/SceneEvent.h"
-#include "engine/scene/Scene.h"
+#include "engine/runtime/SceneManager.h"
 #include "support/TestWorld.h"
 
 using namespace engine;

@@ -51,7 +51,7 @@ TEST_F(RelayTest, ListenersRemovedOrAddedDuringDispatchDoNotBreakThePass) {
     int keyA, keyB, keyC, keyD;
     relay.Add(&keyA, [&] {
         order.push_back("A");
-        relay.Remove(&keyB);  // not yet called: skipped in this pass
+        relay.Remove(&keyB);                              // not yet called: skipped in this pass
         relay.Add(&keyD, [&] { order.push_back("D"); });  // waits for the next pass
     });
     relay.Add(&keyB, [&] { order.push_back("B"); });
@@ -72,7 +72,8 @@ TEST_F(RelayTest, ListenerWhoseOwnerWasDestroyedIsNeverCalled) {
     Relay<int> relay;
     relay.Add(l, &Listener::OnValue);
     int lambdaCalls = 0;
-    relay.Add(this, [&](int) { ++lambdaCalls; }, l);
+    relay.Add(
+        this, [&](int) { ++lambdaCalls; }, l);
     DestroyImmediate(obj);
     relay.Invoke(1);  // would touch freed memory if called
     EXPECT_EQ(lambdaCalls, 0);
@@ -89,6 +90,67 @@ TEST_F(RelayTest, NestedDispatchSeesEachListenerOncePerPass) {
     });
     relay.Invoke(0);
     EXPECT_EQ(seen, (std::vector<int>{0, 1}));
+}
+
+TEST_F(RelayTest, AConnectionRemovesItsListenerWhenDestroyedAndMovesWithItsHolder) {
+    auto* l = CreateObject("l")->AddComponent<Listener>();
+    Relay<int> relay;
+    Connection outer;
+    {
+        Connection c = relay.Connect(l, &Listener::OnValue);
+        EXPECT_TRUE(c.Connected());
+        // The same callback again is not a second listener and owns nothing.
+        EXPECT_FALSE(relay.Connect(l, &Listener::OnValue).Connected());
+        relay.Invoke(1);
+        outer = std::move(c);
+        EXPECT_FALSE(c.Connected());
+    }
+    relay.Invoke(2);  // the moved-from connection's end removed nothing
+    EXPECT_EQ(l->got, (std::vector<int>{1, 2}));
+    outer = Connection();
+    relay.Invoke(3);
+    EXPECT_EQ(l->got, (std::vector<int>{1, 2}));
+    EXPECT_EQ(relay.Count(), 0);
+}
+
+TEST_F(RelayTest, AConnectionMayOutliveItsRelay) {
+    Connection c;
+    {
+        Relay<> relay;
+        c = relay.Connect(this, [] {});
+        EXPECT_TRUE(c.Connected());
+    }
+    EXPECT_FALSE(c.Connected());
+    c.Disconnect();  // touches no freed relay (the sanitizer build checks)
+}
+
+TEST_F(RelayTest, AConnectionEndedInsideADispatchIsNotCalledAgainAndOneMadeThereWaitsForTheNextRaise) {
+    Relay<> relay;
+    std::vector<std::string> order;
+    Connection b, late;
+    int keyA, keyB, keyLate;
+    relay.Add(&keyA, [&] {
+        order.push_back("A");
+        b = Connection();  // B has not run in this pass: it must not
+        if (!late) late = relay.Connect(&keyLate, [&] { order.push_back("late"); });
+    });
+    b = relay.Connect(&keyB, [&] { order.push_back("B"); });
+    relay.Invoke();
+    EXPECT_EQ(order, (std::vector<std::string>{"A"}));
+    order.clear();
+    relay.Invoke();
+    EXPECT_EQ(order, (std::vector<std::string>{"A", "late"}));
+}
+
+TEST_F(RelayTest, AConnectionEndsWithItsListenerWhicheverWayItGoes) {
+    Relay<> relay;
+    int key;
+    Connection c = relay.Connect(&key, [] {});
+    relay.Remove(&key);
+    EXPECT_FALSE(c.Connected());
+    Connection d = relay.Connect(&key, [] {});
+    relay.Clear();
+    EXPECT_FALSE(d.Connected());
 }
 
 }  // namespace

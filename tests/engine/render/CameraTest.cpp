@@ -7,7 +7,7 @@
 #include "engine/render/MeshView.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTarget.h"
-#include "engine/platform/Screen.h"
+#include "engine/runtime/Screen.h"
 #include "engine/scene/Layers.h"
 #include "support/TestWorld.h"
 

@@ -61,12 +61,12 @@ TEST_F(TextureTest, SpritesAreFoundByBareNameAndCoverTheirAtlasRect) {
     Sprite* s = Sprite::Find("frame");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->GetTexture(), Texture::Find("sprites/frame.png"));
-    const Rect uv = s->UvRect();
+    const Vec4 uv = s->UvRect();
     EXPECT_FLOAT_EQ(uv.x, 0.25f);
-    EXPECT_FLOAT_EQ(uv.width, 0.5f);
-    EXPECT_FLOAT_EQ(uv.height, 1.0f);
+    EXPECT_FLOAT_EQ(uv.z, 0.5f);
+    EXPECT_FLOAT_EQ(uv.w, 1.0f);
     ASSERT_NE(Sprite::Find("sprites/frame.png"), nullptr);
-    EXPECT_FLOAT_EQ(Sprite::Find("sprites/frame.png")->UvRect().width, 1.0f);
+    EXPECT_FLOAT_EQ(Sprite::Find("sprites/frame.png")->UvRect().z, 1.0f);
 }
 
 TEST_F(TextureTest, BrokenImagesAndSpritesFailNamingTheFile) {
@@ -107,7 +107,8 @@ TEST_F(TextureTest, SlicedMeshesKeepCornersAndShrinkThemOnlyWhenTheyMustMeet) {
     } cases[] = {{100, 2, 9}, {20, 2, 9}, {2, 1, 6}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.width);
-        mesh.Build(*image, {0, 0, c.width, 50}, s);
+        const SpriteFrame frame = UiImageMesh::Frame(s->UvRect(), s->PixelRect(), s->border);
+        mesh.Build(*image, {0, 0, c.width, 50}, &frame);
         ASSERT_EQ(mesh.indices.size(), c.quads * 6);
         // The first quad is the lower-left corner.
         EXPECT_FLOAT_EQ(mesh.positions[2].x, c.corner);
@@ -115,7 +116,8 @@ TEST_F(TextureTest, SlicedMeshesKeepCornersAndShrinkThemOnlyWhenTheyMustMeet) {
         EXPECT_FLOAT_EQ(mesh.uvs[2].x, 0.25f + 2.0f / 16);
     }
     image->type = ImageType::Tiled;
-    mesh.Build(*image, {0, 0, 20, 8}, s);
+    const SpriteFrame frame = UiImageMesh::Frame(s->UvRect(), s->PixelRect(), s->border);
+    mesh.Build(*image, {0, 0, 20, 8}, &frame);
     // Two whole 8 px tiles and a half one.
     EXPECT_EQ(mesh.indices.size(), 3u * 6);
     EXPECT_FLOAT_EQ(mesh.uvs[mesh.uvs.size() - 2].x, 0.25f + 0.25f);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/platform/Screen.h"
+#include "engine/runtime/Screen.h"
 #include "engine/ui/UiScaler.h"
 #include "support/TestWorld.h"
 #include "support/UiKit.h"

@@ -3,7 +3,7 @@
 
 #include "engine/input/InputAction.h"
 #include "engine/input/InputSystem.h"
-#include "engine/platform/Screen.h"
+#include "engine/runtime/Screen.h"
 #include "engine/window/DesktopInput.h"
 #include "support/TestWorld.h"
 #include "support/UiKit.h"

@@ -3,7 +3,7 @@
 #include "QuorlinSDK/Scripts/QLMonoBehaviour.h"
 #include "QuorlinSDK/Scripts/Singleton.h"
 #include "Scripts/GameManager.h"
-#include "engine/scene/Scene.h"
+#include "engine/runtime/SceneManager.h"
 #include "support/TestWorld.h"
 
 using namespace engine;

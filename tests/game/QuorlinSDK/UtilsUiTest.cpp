@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "QuorlinSDK/Scripts/Utilities/Utils.h"
-#include "engine/platform/Screen.h"
+#include "engine/runtime/Screen.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiScaler.h"

@@ -11,7 +11,7 @@
 #include "Scripts/UI/PanelStandIn.h"
 #include "Scripts/UI/RewardController.h"
 #include "engine/platform/Prefs.h"
-#include "engine/platform/Screen.h"
+#include "engine/runtime/Screen.h"
 #include "services/analytics/SimAnalyticsService.h"
 #include "services/notifications/SimLocalNotifications.h"
 #include "services/registry/ServiceRegistry.h"

@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/scene/World.h"
+#include "engine/runtime/World.h"
 #include "services/native_ads/SimNativeAdPlugin.h"
 #include "support/TestWorld.h"
 

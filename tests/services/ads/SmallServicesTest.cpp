@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/World.h"
+#include "engine/runtime/World.h"
 #include "services/attribution/SimAttributionService.h"
 #include "services/ingame_ads/SimInGameAdNetwork.h"
 #include "services/push/SimPushMessaging.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
+#include "engine/runtime/Application.h"
 #include "services/device/SimDeviceFacts.h"
 #include "services/device/SimReachability.h"
 #include "services/haptics/SimHaptics.h"

@@ -3,7 +3,7 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
-#include "engine/render/SkinnedMeshView.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -14,17 +14,15 @@ GlJointPalettes::~GlJointPalettes() {
     }
 }
 
-unsigned GlJointPalettes::Upload(const SkinnedMeshView& view) {
-    view.JointMatrices(scratch_);
-    Entry& e = entries_[view.Id()];
+unsigned GlJointPalettes::Upload(const Renderer& renderer, std::span<const Mat4> joints) {
+    Entry& e = entries_[renderer.Id()];
     if (!e.buffer) {
         glGenBuffers(1, &e.buffer);
         glGenTextures(1, &e.texture);
-        e.source = &view;
+        e.source = &renderer;
     }
     glBindBuffer(GL_TEXTURE_BUFFER, e.buffer);
-    glBufferData(GL_TEXTURE_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(Mat4)), scratch_.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_TEXTURE_BUFFER, static_cast<GLsizeiptr>(joints.size_bytes()), joints.data(), GL_STREAM_DRAW);
     glBindTexture(GL_TEXTURE_BUFFER, e.texture);
     glTexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, e.buffer);
     glBindTexture(GL_TEXTURE_BUFFER, 0);

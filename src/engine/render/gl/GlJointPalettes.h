@@ -1,14 +1,14 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <unordered_map>
-#include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/scene/Object.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 
-class SkinnedMeshView;
+class Renderer;
 
 // The joint matrices of each skinned renderer, uploaded each frame into a buffer texture (four
 // RGBA32F texels a matrix) that the skinning vertex shader reads with texelFetch, so a skeleton
@@ -20,8 +20,8 @@ public:
     GlJointPalettes(const GlJointPalettes&) = delete;
     GlJointPalettes& operator=(const GlJointPalettes&) = delete;
 
-    // Uploads the renderer's current joint matrices; returns the buffer texture's GL name.
-    unsigned Upload(const SkinnedMeshView& view);
+    // Uploads the renderer's joint matrices; returns the buffer texture's GL name.
+    unsigned Upload(const Renderer& renderer, std::span<const Mat4> joints);
     // Deletes the buffers of renderers that are gone.
     void Prune();
     // Forgets every buffer without deleting (the context is already gone).
@@ -29,11 +29,10 @@ public:
 
 private:
     struct Entry {
-        Ref<const SkinnedMeshView> source;
+        Ref<const Renderer> source;
         unsigned buffer = 0, texture = 0;
     };
     std::unordered_map<uint64_t, Entry> entries_;
-    std::vector<Mat4> scratch_;
 };
 
 }  // namespace engine

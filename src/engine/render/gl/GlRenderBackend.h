@@ -6,28 +6,26 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/gl/GlJointPalettes.h"
 #include "engine/render/gl/GlProgram.h"
-#include "engine/render/gl/GlTextureCache.h"
-#include "engine/scene/Object.h"
+#include "engine/window/GlTextureCache.h"
 
 namespace engine {
 
-class Camera;
-class Light;
 class Mesh;
-class Renderer;
 class RenderTarget;
 class Window;
 class WindowSystem;
 
-// The forward renderer over OpenGL 3.3 core. Cameras with a render target draw into an
+// The forward renderer over OpenGL 3.3 core: it uploads and draws the draw lists the render system
+// builds, and decides nothing about what is seen. Lists with a render target draw into an
 // off-screen framebuffer at once (so a read-back right after Camera::Render sees the picture);
-// cameras on the screen are drawn in the window's scene layer, after the window has cleared
-// the frame and before the UI layers. A frame draws opaque meshes lit by the scene's lights
-// (one directional light may cast shadows), then lines and trails, see-through meshes back to
-// front, particles as camera-facing discs, and last the outlines of highlighted objects.
+// lists for the screen are kept and drawn in the window's scene layer, after the window has
+// cleared the frame and before the UI layers. A list draws as: its shadow casters into the depth
+// map, opaque meshes lit by its lights, see-through meshes in the list's order, the unlit
+// geometry, and last the outlines (through the stencil buffer).
 class GlRenderBackend : public RenderBackend {
 public:
     // The window layer the scene is drawn at; UI layers go above it.
@@ -41,7 +39,7 @@ public:
 
     ~GlRenderBackend() override;
     const char* Name() const override { return "opengl"; }
-    void Draw(const Camera& camera) override;
+    void Draw(const DrawList& list) override;
     Image ReadPixels(const RenderTarget& target) override;
 
     // Draws this frame's screen cameras into the window's back buffer.
@@ -64,6 +62,8 @@ private:
         unsigned vao = 0, vbo = 0, ebo = 0;
         int indexCount = 0;
         Vec3 centre{0};
+        // Joints of a skinned mesh's palette (0: rigid).
+        int joints = 0;
     };
     struct Framebuffer {
         Ref<const RenderTarget> target;
@@ -71,22 +71,19 @@ private:
         int width = 0, height = 0;
         bool drawn = false;
     };
-    struct Item;
-    struct LightSet;
-    // One camera's pass into the framebuffer bound now, whose size is `surface` in pixels.
+    // One list's drawing into the framebuffer bound now.
     struct Pass;
 
     GlRenderBackend() = default;
     bool Build(std::string& error);
-    void Render(const Camera& camera, bool clearColor, bool stencil);
-    void Gather(Pass& pass);
+    void Render(const DrawList& list, bool clearColor, bool stencil);
     void DrawShadowMap(Pass& pass);
-    void DrawMeshes(Pass& pass, bool transparent);
+    void DrawMeshes(Pass& pass, const std::vector<DrawItem>& items, bool transparent);
     void DrawUnlit(Pass& pass);
     void DrawOutlines(Pass& pass);
     const GpuMesh* Upload(const std::shared_ptr<const Mesh>& mesh);
-    // Sets the program's skinning switch and binds the palette (0: none) to texture unit 2.
-    static void BindPalette(GlProgram& program, unsigned palette);
+    // Sets the program's skinning switch and binds the item's palette to texture unit 2.
+    void BindPalette(GlProgram& program, const DrawItem& item, const GpuMesh& mesh);
     Framebuffer* FramebufferFor(const RenderTarget& target);
     void Prune();
     void ResetState();
@@ -96,7 +93,9 @@ private:
     GlTextureCache textures_;
     GlJointPalettes palettes_;
     std::unordered_map<uint64_t, Framebuffer> targets_;
-    std::vector<Ref<const Camera>> screenQueue_;
+    // This frame's screen lists are the first queued_; the rest keep their storage.
+    std::vector<DrawList> screenQueue_;
+    size_t queued_ = 0;
     int64_t queueFrame_ = -1;
     unsigned shadowFbo_ = 0, shadowMap_ = 0;
     unsigned streamVao_ = 0, streamVbo_ = 0;

@@ -23,7 +23,7 @@ out vec4 vShadow;
 out vec2 vUv;
 uniform int uSkinned;
 uniform samplerBuffer uJoints;
-// The blend of a vertex's joint matrices (world space) when skinned.
+// The blend of a vertex's joint matrices (bind pose to the renderer's space) when skinned.
 mat4 Joint(float i) {
     int b = int(i) * 4;
     return mat4(texelFetch(uJoints, b), texelFetch(uJoints, b + 1), texelFetch(uJoints, b + 2), texelFetch(uJoints, b + 3));
@@ -36,8 +36,10 @@ void main() {
     mat4 model = uModel;
     mat3 normalMatrix = uNormalMatrix;
     if (uSkinned != 0) {
-        model = Skin();
-        normalMatrix = mat3(model);
+        // The palette takes bind-pose vertices into the renderer's own space.
+        mat4 skin = Skin();
+        model = uModel * skin;
+        normalMatrix = uNormalMatrix * mat3(skin);
     }
     vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
@@ -117,7 +119,7 @@ layout(location = 4) in vec4 aWeights;
 uniform mat4 uMatrix;
 uniform int uSkinned;
 uniform samplerBuffer uJoints;
-// The blend of a vertex's joint matrices (world space) when skinned.
+// The blend of a vertex's joint matrices (bind pose to the renderer's space) when skinned.
 mat4 Joint(float i) {
     int b = int(i) * 4;
     return mat4(texelFetch(uJoints, b), texelFetch(uJoints, b + 1), texelFetch(uJoints, b + 2), texelFetch(uJoints, b + 3));

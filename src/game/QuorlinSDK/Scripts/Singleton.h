@@ -10,7 +10,7 @@
 #include "QuorlinSDK/Scripts/QLMonoBehaviour.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/scene/World.h"
+#include "engine/runtime/World.h"
 
 namespace singleton_detail {
 

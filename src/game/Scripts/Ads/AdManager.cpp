@@ -19,12 +19,16 @@ const QLGameSetting* AdManager::Setting() {
 void AdManager::Init(std::function<void()> onInited) {
     _lastInterTime = engine::Runtime::Current().GetTime().realtime;
     _onInited = std::move(onInited);
-    Mediation().onSdkInitialized.AddOnce(this, [this] {
-        if (_inited) return;
-        _inited = true;
-        Mediation().LoadAppOpen(Setting()->aoaId);
-        if (auto done = std::exchange(_onInited, {})) done();
-    }, this);
+    _sdkInitListener = Mediation().onSdkInitialized.Connect(
+        this,
+        [this] {
+            _sdkInitListener.Disconnect();
+            if (_inited) return;
+            _inited = true;
+            Mediation().LoadAppOpen(Setting()->aoaId);
+            if (auto done = std::exchange(_onInited, {})) done();
+        },
+        this);
     engine::Delay(this, 0.5f, [] {
         const QLGameSetting* s = Setting();
         Mediation().Initialize(s->aoaId, s->interId, s->rewardId, s->bannerId);
@@ -37,8 +41,6 @@ void AdManager::InitInterRewardBanner() {
     Mediation().LoadRewarded(s->rewardId);
     Mediation().CreateBanner(s->bannerId, services::BannerPosition::BottomCenter);
 }
-
-void AdManager::OnDestroy() { Mediation().onSdkInitialized.Remove(this); }
 
 void CorvidManager::Init() {
     if (_started) return;

@@ -3,6 +3,7 @@
 
 #include "QuorlinSDK/Scripts/Singleton.h"
 #include "Scripts/Ads/CorvidManager.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Time.h"
 
 class QLGameSetting;
@@ -24,12 +25,12 @@ public:
     bool IsInited() const { return _inited; }
     double LastInterstitialTime() const { return _lastInterTime; }
 
-    void OnDestroy() override;
-
 private:
     static const QLGameSetting* Setting();
 
     std::function<void()> _onInited;
+    // The one wait for the ad service's start; it ends when heard or with the manager.
+    engine::Connection _sdkInitListener;
     double _lastInterTime = 0;
     bool _inited = false;
 };

@@ -8,7 +8,7 @@
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/scene/World.h"
+#include "engine/runtime/World.h"
 
 engine::Ref<AudioAssistant> AudioAssistant::Instance;
 bool AudioAssistant::closedBgm = false;
@@ -143,14 +143,8 @@ void AudioAssistant::OnEnable() {
     Instance = this;
     if (ConfigManager* cfg = ConfigManager::Instance()) _soundCfg = cfg->audioCfg;
     engine::StartRoutine(this, ClearMixBuffer());
-    if (EventGlobalManager* hub = EventGlobalManager::Instance()) {
-        hub->OnUpdateSetting.Add(this, &AudioAssistant::UpdateSoundSetting);
-    }
-}
-
-void AudioAssistant::OnDestroy() {
-    if (EventGlobalManager::HasInstance()) {
-        EventGlobalManager::Instance()->OnUpdateSetting.Remove(this, &AudioAssistant::UpdateSoundSetting);
+    if (EventGlobalManager* hub = EventGlobalManager::Instance(); hub && !_settingListener) {
+        _settingListener = hub->OnUpdateSetting.Connect(this, &AudioAssistant::UpdateSoundSetting);
     }
 }
 

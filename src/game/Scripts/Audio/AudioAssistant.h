@@ -6,6 +6,7 @@
 #include "Scripts/Audio/TypeSound.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/audio/SoundSource.h"
+#include "engine/core/Connection.h"
 #include "engine/routine/Routine.h"
 
 class SoundConfig;
@@ -45,7 +46,6 @@ public:
     void FadeInMusic();
 
     void OnEnable() override;
-    void OnDestroy() override;
     static void Describe(engine::Fields<AudioAssistant>& f);
 
 private:
@@ -54,4 +54,6 @@ private:
 
     SoundConfig* _soundCfg = nullptr;
     engine::RoutineHandle _fade;
+    // Held from the first enable to the end, also while disabled.
+    engine::Connection _settingListener;
 };

@@ -71,12 +71,9 @@ void Sfx3D::SetVolume(float target) {
 }
 
 void Sfx3D::OnEnable() {
-    if (EventGlobalManager* hub = EventGlobalManager::Instance()) hub->OnUpdateSetting.Add(this, &Sfx3D::UpdateVolume);
+    if (EventGlobalManager* hub = EventGlobalManager::Instance())
+        ListenWhileEnabled(hub->OnUpdateSetting, &Sfx3D::UpdateVolume);
     SetVolume(1);
-}
-
-void Sfx3D::OnDisable() {
-    if (EventGlobalManager::HasInstance()) EventGlobalManager::Instance()->OnUpdateSetting.Remove(this, &Sfx3D::UpdateVolume);
 }
 
 void Sfx3D::OnDestroy() {

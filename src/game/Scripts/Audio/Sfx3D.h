@@ -30,7 +30,6 @@ public:
     engine::SoundSource* Source() const { return _audioSource.Get(); }
 
     void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
     static void Describe(engine::Fields<Sfx3D>& f);
 

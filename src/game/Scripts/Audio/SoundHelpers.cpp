@@ -41,13 +41,7 @@ void BgmAudioHelper::OnCreate() {
 
 void BgmAudioHelper::OnEnable() {
     if (EventGlobalManager::HasInstance()) {
-        EventGlobalManager::Instance()->OnUpdateSetting.Add(this, &BgmAudioHelper::HandleUpdateSettings);
-    }
-}
-
-void BgmAudioHelper::OnDisable() {
-    if (EventGlobalManager::HasInstance()) {
-        EventGlobalManager::Instance()->OnUpdateSetting.Remove(this, &BgmAudioHelper::HandleUpdateSettings);
+        ListenWhileEnabled(EventGlobalManager::Instance()->OnUpdateSetting, &BgmAudioHelper::HandleUpdateSettings);
     }
 }
 

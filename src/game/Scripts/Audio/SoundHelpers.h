@@ -37,7 +37,6 @@ public:
 
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
     static void Describe(engine::Fields<BgmAudioHelper>& f);
 };
 

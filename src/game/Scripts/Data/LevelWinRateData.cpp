@@ -1,6 +1,5 @@
 #include "Scripts/Data/LevelWinRateData.h"
 
-#include "QuorlinSDK/Scripts/Analytics/AnalyticManager.h"
 #include "Scripts/Data/SaveCodec.h"
 
 void LevelWinRateData::DescribeSave(SaveFields<LevelWinRateData>& f) {
@@ -10,5 +9,5 @@ void LevelWinRateData::DescribeSave(SaveFields<LevelWinRateData>& f) {
 void LevelWinRateData::TryTrackWinRate(int level, GameMode gameMode) {
     if (winRateTracked || playCount <= 0) return;
     winRateTracked = true;
-    AnalyticManager::LogFirstWinRate(1.0f / static_cast<float>(playCount), level, gameMode);
+    onFirstWin.Invoke(1.0f / static_cast<float>(playCount), level, gameMode);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Relay.h"
 
 enum class GameMode : int;
 
@@ -7,10 +8,13 @@ class SaveFields;
 
 // The first-win analytics state of one level.
 struct LevelWinRateData {
+    // Raised with the first-win rate, the level and the mode (analytics reports it).
+    static inline engine::Relay<double, int, GameMode> onFirstWin;
+
     int playCount = 0;
     bool winRateTracked = false;
 
-    // Reports the first-win rate (one win in playCount plays) the first time the level is won.
+    // Raises onFirstWin with the rate (one win in playCount plays) the first time the level is won.
     // With no play counted there is no rate, so nothing is reported and a later win may still be.
     void TryTrackWinRate(int level, GameMode gameMode);
 

@@ -1,6 +1,5 @@
 #include "Scripts/Data/UserLevelData.h"
 
-#include "QuorlinSDK/Scripts/Analytics/AnalyticManager.h"
 #include "Scripts/Data/SaveCodec.h"
 
 void UserLevelData::DescribeSave(SaveFields<UserLevelData>& f) {
@@ -11,7 +10,7 @@ void UserLevelData::DescribeSave(SaveFields<UserLevelData>& f) {
 
 void UserLevelData::SetLevel(int value) {
     _level = value;
-    AnalyticManager::UpdateLevelReach(value);
+    onLevelSet.Invoke(value);
 }
 
 std::string UserLevelData::GetLevelQuestId(int levelQuestId, int level) {

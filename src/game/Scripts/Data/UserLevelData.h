@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Scripts/Utils/OrderedDictionary.h"
+#include "engine/core/Relay.h"
 
 template <class T>
 class SaveFields;
@@ -17,8 +18,11 @@ public:
     // Seconds played in the current level.
     float timePlayCurrentLevel = 0;
 
+    // Raised with the level whenever one is stored (analytics reports it as the level reached).
+    static inline engine::Relay<int> onLevelSet;
+
     int Level() const { return _level; }
-    // Stores the level and reports it as the level reached.
+    // Stores the level and raises onLevelSet.
     void SetLevel(int value);
 
     // The key of a level quest in one level: "id_level".

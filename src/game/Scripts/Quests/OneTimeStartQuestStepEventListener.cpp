@@ -4,16 +4,9 @@
 
 void OneTimeStartQuestStepEventListener::OnEnable() {
     if (!questStep) return;
-    questStep->onStepStart.Add(this, &OneTimeStartQuestStepEventListener::HearStepStart);
-    questStep->onStepDone.Add(this, &OneTimeStartQuestStepEventListener::HearStepDone);
-    questStep->onStepReset.Add(this, &OneTimeStartQuestStepEventListener::HearStepReset);
-}
-
-void OneTimeStartQuestStepEventListener::OnDisable() {
-    if (!questStep) return;
-    questStep->onStepStart.Remove(this, &OneTimeStartQuestStepEventListener::HearStepStart);
-    questStep->onStepDone.Remove(this, &OneTimeStartQuestStepEventListener::HearStepDone);
-    questStep->onStepReset.Remove(this, &OneTimeStartQuestStepEventListener::HearStepReset);
+    ListenWhileEnabled(questStep->onStepStart, &OneTimeStartQuestStepEventListener::HearStepStart);
+    ListenWhileEnabled(questStep->onStepDone, &OneTimeStartQuestStepEventListener::HearStepDone);
+    ListenWhileEnabled(questStep->onStepReset, &OneTimeStartQuestStepEventListener::HearStepReset);
 }
 
 void OneTimeStartQuestStepEventListener::ClearResetFlag() {

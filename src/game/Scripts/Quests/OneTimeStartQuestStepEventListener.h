@@ -14,7 +14,6 @@ public:
     engine::SceneEvent<> onStepReset;
 
     void OnEnable() override;
-    void OnDisable() override;
     // Back to the first-time behaviour.
     void ClearResetFlag();
 

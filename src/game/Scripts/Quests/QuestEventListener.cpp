@@ -4,14 +4,8 @@
 
 void QuestEventListener::OnEnable() {
     if (!quest) return;
-    quest->onQuestStart.Add(this, &QuestEventListener::HearQuestStart);
-    quest->onQuestCompleted.Add(this, &QuestEventListener::HearQuestCompleted);
-}
-
-void QuestEventListener::OnDisable() {
-    if (!quest) return;
-    quest->onQuestStart.Remove(this, &QuestEventListener::HearQuestStart);
-    quest->onQuestCompleted.Remove(this, &QuestEventListener::HearQuestCompleted);
+    ListenWhileEnabled(quest->onQuestStart, &QuestEventListener::HearQuestStart);
+    ListenWhileEnabled(quest->onQuestCompleted, &QuestEventListener::HearQuestCompleted);
 }
 
 void QuestEventListener::Describe(engine::Fields<QuestEventListener>& f) {

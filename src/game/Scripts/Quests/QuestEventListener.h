@@ -12,7 +12,6 @@ public:
     engine::SceneEvent<> onQuestCompleted;
 
     void OnEnable() override;
-    void OnDisable() override;
 
     static void Describe(engine::Fields<QuestEventListener>& f);
 

@@ -5,7 +5,7 @@
 #include "Scripts/Quests/QuestConfig.h"
 #include "Scripts/Quests/QuestStepConfig.h"
 #include "engine/content/Fields.h"
-#include "engine/scene/World.h"
+#include "engine/runtime/World.h"
 
 namespace {
 bool Holds(const std::vector<QuestConfig*>& list, const QuestConfig* quest) {

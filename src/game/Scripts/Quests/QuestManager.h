@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/core/Relay.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 
 class QuestConfig;
 class QuestStepConfig;

@@ -4,16 +4,9 @@
 
 void QuestStepEventListener::OnEnable() {
     if (!questStep) return;
-    questStep->onStepStart.Add(this, &QuestStepEventListener::HearStepStart);
-    questStep->onStepDone.Add(this, &QuestStepEventListener::HearStepDone);
-    questStep->onStepReset.Add(this, &QuestStepEventListener::HearStepReset);
-}
-
-void QuestStepEventListener::OnDisable() {
-    if (!questStep) return;
-    questStep->onStepStart.Remove(this, &QuestStepEventListener::HearStepStart);
-    questStep->onStepDone.Remove(this, &QuestStepEventListener::HearStepDone);
-    questStep->onStepReset.Remove(this, &QuestStepEventListener::HearStepReset);
+    ListenWhileEnabled(questStep->onStepStart, &QuestStepEventListener::HearStepStart);
+    ListenWhileEnabled(questStep->onStepDone, &QuestStepEventListener::HearStepDone);
+    ListenWhileEnabled(questStep->onStepReset, &QuestStepEventListener::HearStepReset);
 }
 
 void QuestStepEventListener::Describe(engine::Fields<QuestStepEventListener>& f) {

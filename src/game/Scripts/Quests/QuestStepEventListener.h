@@ -13,7 +13,6 @@ public:
     engine::SceneEvent<> onStepReset;
 
     void OnEnable() override;
-    void OnDisable() override;
 
     static void Describe(engine::Fields<QuestStepEventListener>& f);
 

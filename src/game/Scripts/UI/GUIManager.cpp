@@ -11,7 +11,7 @@
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/scene/World.h"
+#include "engine/runtime/World.h"
 #include "engine/ui/ScreenCamera.h"
 
 namespace {
@@ -42,20 +42,12 @@ void GUIManager::OnCreate() {
     DestroyChildrenOf(layerNotify.Get());
 }
 
-void GUIManager::OnDestroy() {
-    if (!EventGlobalManager::HasInstance()) return;
-    EventGlobalManager* hub = EventGlobalManager::Instance();
-    hub->OnStartLoadScene.Remove(this, &GUIManager::StartLoading);
-    hub->OnFinishLoadScene.Remove(this, &GUIManager::FinishLoading);
-    hub->OnFinishLoadScene.Remove(this, &GUIManager::ReloadCamera);
-}
-
 void GUIManager::Init() {
     ReloadCamera();
     if (EventGlobalManager* hub = EventGlobalManager::Instance()) {
-        hub->OnStartLoadScene.Add(this, &GUIManager::StartLoading);
-        hub->OnFinishLoadScene.Add(this, &GUIManager::FinishLoading);
-        hub->OnFinishLoadScene.Add(this, &GUIManager::ReloadCamera);
+        _loadListeners[0] = hub->OnStartLoadScene.Connect(this, &GUIManager::StartLoading);
+        _loadListeners[1] = hub->OnFinishLoadScene.Connect(this, &GUIManager::FinishLoading);
+        _loadListeners[2] = hub->OnFinishLoadScene.Connect(this, &GUIManager::ReloadCamera);
     }
 }
 
@@ -72,11 +64,16 @@ UIPanel* GUIManager::GetTemplate(UiPanelType id) const {
 
 engine::UiCanvas* GUIManager::GetRootByType(PanelType type) const {
     switch (type) {
-        case PanelType::Screen: return layerScreen.Get();
-        case PanelType::Popup: return layerPopup.Get();
-        case PanelType::Notification: return layerNotify.Get();
-        case PanelType::Loading: return layerLoading.Get();
-        default: return nullptr;
+        case PanelType::Screen:
+            return layerScreen.Get();
+        case PanelType::Popup:
+            return layerPopup.Get();
+        case PanelType::Notification:
+            return layerNotify.Get();
+        case PanelType::Loading:
+            return layerLoading.Get();
+        default:
+            return nullptr;
     }
 }
 
@@ -170,8 +167,8 @@ void GUIManager::GoBackLastScreen() {
     }
     UIPanel* next = GetCurrentScreen();
     // The title screen is shown through its own appear step.
-    const UiPanelType nextType = !next || next->GetId() == UiPanelType::MainScreen ? UiPanelType::MainScreen
-                                                                                    : next->GetId();
+    const UiPanelType nextType =
+        !next || next->GetId() == UiPanelType::MainScreen ? UiPanelType::MainScreen : next->GetId();
     if (UIPanel* shown = NewPanel(nextType)) shown->OnAppear();
 }
 
@@ -181,15 +178,21 @@ void GUIManager::AddPopupQueue(std::function<void()> callback) {
 }
 
 void GUIManager::CheckPopupQueue() {
+    // An opener queued by an opener is run by the loop below, not by a nested one.
+    if (_runningPopupQueue) return;
+    _runningPopupQueue = true;
+    // An opener may decide not to show its popup; the next one then gets its turn, so the queue
+    // never waits for a close that will not come.
+    const engine::Ref<GUIManager> self = this;
     Prune();
-    if (!_showingPopups.empty() || _queuePopup.empty() || !_queuePopup.front()) {
-        // A missing opener would block the queue for good; drop it.
-        if (!_queuePopup.empty() && !_queuePopup.front()) _queuePopup.pop_front();
-        return;
+    while (_showingPopups.empty() && !_queuePopup.empty()) {
+        std::function<void()> opener = std::move(_queuePopup.front());
+        _queuePopup.pop_front();
+        if (opener) opener();
+        if (!self) return;
+        Prune();
     }
-    std::function<void()> opener = std::move(_queuePopup.front());
-    _queuePopup.pop_front();
-    opener();
+    _runningPopupQueue = false;
 }
 
 void GUIManager::StartLoading() {
@@ -275,8 +278,8 @@ engine::Routine GUIManager::ProgressAnim(engine::Ref<engine::UiImage> image, flo
 void GUIManager::Prune() {
     auto dead = [](const engine::Ref<UIPanel>& r) { return !r; };
     _showingPopups.erase(std::remove_if(_showingPopups.begin(), _showingPopups.end(), dead), _showingPopups.end());
-    _showingNotifications.erase(
-        std::remove_if(_showingNotifications.begin(), _showingNotifications.end(), dead), _showingNotifications.end());
+    _showingNotifications.erase(std::remove_if(_showingNotifications.begin(), _showingNotifications.end(), dead),
+                                _showingNotifications.end());
     _screenStack.erase(std::remove_if(_screenStack.begin(), _screenStack.end(), dead), _screenStack.end());
 }
 

@@ -1,12 +1,15 @@
 #pragma once
+#include <array>
 #include <deque>
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "QuorlinSDK/Scripts/Singleton.h"
 #include "Scripts/UI/UIPanel.h"
 #include "Scripts/UI/UiPanelType.h"
+#include "engine/core/Connection.h"
 #include "engine/render/Camera.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/UiCanvas.h"
@@ -41,6 +44,24 @@ public:
     // type without a layer or without a template.
     UIPanel* NewPanel(UiPanelType id);
     UIPanel* GetPanel(UiPanelType id) const;
+    // The same by the panel's class, whose kType names its type (see UIPanelOf).
+    template <class T>
+    T* NewPanel() {
+        return dynamic_cast<T*>(NewPanel(T::kType));
+    }
+    template <class T>
+    T* GetPanel() const {
+        return dynamic_cast<T*>(GetPanel(T::kType));
+    }
+    // Shows the panel of class T: NewPanel, then its appear step, OnAppear with these arguments.
+    // Null when it cannot be shown.
+    template <class T, class... A>
+    static T* Show(A&&... args) {
+        GUIManager* gui = Instance();
+        T* panel = gui ? gui->NewPanel<T>() : nullptr;
+        if (panel) panel->OnAppear(std::forward<A>(args)...);
+        return panel;
+    }
     // The last template in the UI config with that type, or null.
     UIPanel* GetTemplate(UiPanelType id) const;
     engine::UiCanvas* GetRootByType(PanelType type) const;
@@ -53,7 +74,7 @@ public:
     void DismissPanelById(UiPanelType id);
     void GoBackLastScreen();
     void AddPopupQueue(std::function<void()> callback);
-    // Runs the first queued opener when no popup is open.
+    // With no popup open, runs queued openers in order until one shows a popup or none is left.
     void CheckPopupQueue();
     int QueuedPopups() const { return static_cast<int>(_queuePopup.size()); }
     void StartLoading();
@@ -73,14 +94,16 @@ public:
     static engine::Routine ProgressAnim(engine::Ref<engine::UiImage> image, float oldValue, float newValue);
 
     void OnCreate() override;
-    void OnDestroy() override;
     static void Describe(engine::Fields<GUIManager>& f);
 
 private:
     void Prune();
 
+    // The scene-load relays, heard from Init until the manager goes.
+    std::array<engine::Connection, 3> _loadListeners;
     std::map<UiPanelType, engine::Ref<UIPanel>> _initiedPanels;
     std::deque<std::function<void()>> _queuePopup;
+    bool _runningPopupQueue = false;
     std::vector<engine::Ref<UIPanel>> _showingNotifications;
     std::vector<engine::Ref<UIPanel>> _showingPopups;
     // The top is the back.

@@ -8,7 +8,7 @@
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/scene/Scene.h"
+#include "engine/runtime/SceneManager.h"
 
 void LoadingManager::SetSceneAction(SceneIndex scene, std::function<void()> action) {
     _sceneLoadedSpecialAction[scene] = std::move(action);

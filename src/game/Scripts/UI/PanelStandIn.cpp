@@ -9,7 +9,7 @@
 #include "Scripts/UI/LoadingManager.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/scene/Scene.h"
+#include "engine/runtime/SceneManager.h"
 
 namespace panel_stand_in {
 namespace {

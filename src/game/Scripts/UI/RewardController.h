@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Object.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 
 // The HUD's money fly-in. The amount is already in the saved money when a claim arrives, so the
 // effect only moves the counter; for now it does so at once (the flight comes with the HUD work).

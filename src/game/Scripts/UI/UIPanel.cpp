@@ -15,6 +15,7 @@ void UIPanel::OnAppear() {
 
 void UIPanel::OnDisappear() {
     UnregisterEvent();
+    _openListeners.clear();
     AudioAssistant::Shot(closeSound);
     isInited = false;
 }

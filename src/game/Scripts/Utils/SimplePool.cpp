@@ -2,7 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
-#include "engine/scene/World.h"
+#include "engine/runtime/World.h"
 
 std::unique_ptr<std::map<uint64_t, std::unique_ptr<SimplePool::Pool>>> SimplePool::pools;
 

@@ -7,7 +7,7 @@
 #include "Scripts/EventGlobalManager.h"
 #include "Scripts/GameManager.h"
 #include "Scripts/Utils/SimplePool.h"
-#include "engine/scene/World.h"
+#include "engine/runtime/World.h"
 #include "support/GameUi.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "QuestFixture.h"
 #include "Scripts/Quests/OneTimeStartQuestStepEventListener.h"
 #include "engine/content/Fields.h"
-#include "engine/scene/Scene.h"
+#include "engine/runtime/SceneManager.h"
 
 using namespace engine;
 using quest_test::Lines;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "QuorlinSDK/Scripts/Utilities/Utils.h"
 #include "Scripts/Config/ConfigManager.h"
@@ -166,6 +168,38 @@ TEST_F(GUIManagerTest, AQueuedOpenerRunsOnceWhenTheLastPopupCloses) {
     EXPECT_EQ(runs, 2);
 }
 
+TEST_F(GUIManagerTest, OpenersThatShowNothingPassTheTurnToTheNext) {
+    AddTemplate(UiPanelType::PopupSetting);
+    AddTemplate(UiPanelType::PopupRate);
+    AddTemplate(UiPanelType::PopupDailyReward);
+    CountingPanel* setting = Show(UiPanelType::PopupSetting);
+    std::vector<std::string> ran;
+    gui.AddPopupQueue([&] { ran.push_back("declines"); });
+    gui.AddPopupQueue(nullptr);
+    gui.AddPopupQueue([&] {
+        ran.push_back("queues one and declines");
+        gui.AddPopupQueue([&] {
+            ran.push_back("rate");
+            Show(UiPanelType::PopupRate);
+        });
+    });
+    gui.AddPopupQueue([&] {
+        ran.push_back("daily");
+        Show(UiPanelType::PopupDailyReward);
+    });
+    EXPECT_TRUE(ran.empty());
+    setting->Close();
+    // The first opener that shows a popup ends the turn; the one after it waits for that close.
+    EXPECT_EQ(ran, (std::vector<std::string>{"declines", "queues one and declines", "daily"}));
+    ASSERT_NE(gui.GetTopPopup(), nullptr);
+    EXPECT_EQ(gui.GetTopPopup()->GetId(), UiPanelType::PopupDailyReward);
+    EXPECT_EQ(gui.QueuedPopups(), 1);
+    gui.GetTopPopup()->Close();
+    EXPECT_EQ(ran.back(), "rate");
+    EXPECT_EQ(gui.GetTopPopup()->GetId(), UiPanelType::PopupRate);
+    EXPECT_EQ(gui.QueuedPopups(), 0);
+}
+
 TEST_F(GUIManagerTest, ClosingIsOnceAndPlaysTheCloseSoundOnce) {
     AddTemplate(UiPanelType::PopupSetting);
     CountingPanel* setting = Show(UiPanelType::PopupSetting);
@@ -230,6 +264,12 @@ TEST_F(GUIManagerTest, TheOverlayFollowsTheLoadRelays) {
     EXPECT_FLOAT_EQ(game.ui.SliderValue("ProgressBar"), 0);
     hub->OnFinishLoadScene.Invoke();
     EXPECT_FALSE(game.ui.IsShown("UILoading"));
+}
+
+TEST_F(GUIManagerTest, TheManagerGoingAfterTheHubLeavesItsLoadListenersSafely) {
+    engine::DestroyImmediate(&EventGlobalManager::Instance()->Object());
+    // Its connections find their relays gone instead of touching them (the sanitizer build checks).
+    engine::DestroyImmediate(&gui.Object());
 }
 
 TEST_F(GUIManagerTest, IndicatorCanvasesAndTheGuiLayersSwitch) {

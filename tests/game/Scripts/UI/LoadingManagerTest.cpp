@@ -8,7 +8,7 @@
 #include "Scripts/UI/LoadingManager.h"
 #include "Scripts/UI/UILoading.h"
 #include "engine/core/Time.h"
-#include "engine/scene/Scene.h"
+#include "engine/runtime/SceneManager.h"
 #include "support/GameUi.h"
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Scripts/Data/LevelWinRateData.h"
+#include "Scripts/Data/UserLevelData.h"
 #include "Scripts/GameManager.h"
 #include "engine/runtime/Runtime.h"
 #include "services/registry/ServiceRegistry.h"
@@ -17,6 +19,14 @@ GameData::UserData* User() {
     GameManager* gm = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
     return gm ? &gm->data.user : nullptr;
 }
+
+// The save records raise what is reported about them; hearing it here keeps them free of analytics.
+// Both relays are static and these listeners are plain functions, so nothing ever removes them.
+const bool g_hearingSaveRecords = [] {
+    UserLevelData::onLevelSet.Add(&AnalyticManager::UpdateLevelReach);
+    LevelWinRateData::onFirstWin.Add(&AnalyticManager::LogFirstWinRate);
+    return true;
+}();
 
 bool AddOnce(std::vector<std::string>& keys, const std::string& key) {
     if (std::find(keys.begin(), keys.end(), key) != keys.end()) return false;
@@ -65,16 +75,14 @@ void AnalyticManager::LogLevelStart(int level, GameMode modePlay) {
 }
 
 void AnalyticManager::LogLevelWin(int level, GameMode modePlay, double timePlay) {
-    Service().LogEvent("tarnel_level_win", {{"time_play", timePlay},
-                                            {"level", int64_t{level}},
-                                            {"mode_play", engine::EnumName(modePlay)}});
+    Service().LogEvent("tarnel_level_win",
+                       {{"time_play", timePlay}, {"level", int64_t{level}}, {"mode_play", engine::EnumName(modePlay)}});
     if (GameData::UserData* user = User()) user->GetLevelWinRateData(level).TryTrackWinRate(level, modePlay);
 }
 
 void AnalyticManager::LogFirstWinRate(double rate, int level, GameMode gameMode) {
-    Service().LogEvent("tarnel_first_winrate", {{"first_winrate", rate},
-                                                {"level", int64_t{level}},
-                                                {"mode_play", engine::EnumName(gameMode)}});
+    Service().LogEvent("tarnel_first_winrate",
+                       {{"first_winrate", rate}, {"level", int64_t{level}}, {"mode_play", engine::EnumName(gameMode)}});
 }
 
 void AnalyticManager::UpdateLevelReach(int level) {

@@ -10,7 +10,7 @@
 #include "Scripts/UI/GUIManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Pointer.h"
-#include "engine/platform/Screen.h"
+#include "engine/runtime/Screen.h"
 #include "engine/scene/Layers.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/EventSystem.h"
@@ -25,7 +25,7 @@
 #include "engine/platform/Localization.h"
 #include "engine/platform/NumberFormat.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/scene/World.h"
+#include "engine/runtime/World.h"
 
 std::string Utils::ToTimeFormat(int64_t seconds) {
     if (seconds <= 0) return "";

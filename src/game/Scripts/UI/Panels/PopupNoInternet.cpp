@@ -1,12 +1,6 @@
 #include "Scripts/UI/Panels/PopupNoInternet.h"
 
-#include "Scripts/UI/GUIManager.h"
 #include "engine/content/Fields.h"
-
-void PopupNoInternet::Show() {
-    GUIManager* gui = GUIManager::Instance();
-    if (UIPanel* panel = gui ? gui->NewPanel(UiPanelType::PopupNoInternet) : nullptr) panel->OnAppear();
-}
 
 void PopupNoInternet::OnAppear() {
     UIPanel::OnAppear();

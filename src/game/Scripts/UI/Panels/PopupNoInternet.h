@@ -1,15 +1,13 @@
 #pragma once
-#include "Scripts/UI/UIPanel.h"
+#include "Scripts/UI/UIPanelOf.h"
 #include "engine/routine/Routine.h"
 
 // The no-connection notice; it closes itself after 3 s of game time, counted from the last show.
-class PopupNoInternet : public UIPanel {
+class PopupNoInternet : public UIPanelOf<PopupNoInternet, UiPanelType::PopupNoInternet> {
 public:
     static constexpr float kCloseDelay = 3;
 
-    static void Show();
     void OnAppear() override;
-    UiPanelType GetId() override { return UiPanelType::PopupNoInternet; }
 
     static void Describe(engine::Fields<PopupNoInternet>& f);
 

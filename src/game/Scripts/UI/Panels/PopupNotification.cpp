@@ -1,23 +1,17 @@
 #include "Scripts/UI/Panels/PopupNotification.h"
 
-#include "Scripts/UI/GUIManager.h"
 #include "engine/content/Fields.h"
 #include "engine/tween/Tweens.h"
-
-void PopupNotification::Show(const std::string& message, float duration) {
-    GUIManager* gui = GUIManager::Instance();
-    auto* panel = gui ? dynamic_cast<PopupNotification*>(gui->NewPanel(UiPanelType::PopupNotification)) : nullptr;
-    if (panel) panel->OnAppear(message, duration);
-}
 
 void PopupNotification::OnAppear(const std::string& message, float duration) {
     UIPanel::OnAppear();
     if (txtMessage) txtMessage->SetText(message);
     engine::Tweens::KillById(kTweenId);
     engine::Ref<PopupNotification> self = this;
-    engine::Tweens::DelayedCall(duration, [self] {
-        if (self) self->Close();
-    })
+    engine::Tweens::DelayedCall(duration,
+                                [self] {
+                                    if (self) self->Close();
+                                })
         .SetUpdate(engine::TweenUpdate::UnscaledTime)
         .SetId(kTweenId);
 }

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/SceneManager.h"
 #include "engine/scene/ObjectIndex.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
 // The object model's free functions: create, find, keep and destroy objects.
@@ -29,15 +29,14 @@ SceneObject* Instantiate(const SceneObject* original, Transform* parent = nullpt
 SceneObject* Instantiate(const SceneObject* original, const Vec3& position, const Quat& rotation,
                          Transform* parent = nullptr);
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* Instantiate(const T* original, Transform* parent = nullptr) {
+requires std::is_base_of_v<Component, T> T* Instantiate(const T* original, Transform* parent = nullptr) {
     if (!original) return nullptr;
     SceneObject* copy = Instantiate(&original->Object(), parent);
     return copy ? copy->template GetComponent<T>() : nullptr;
 }
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* Instantiate(const T* original, const Vec3& position, const Quat& rotation, Transform* parent = nullptr) {
+requires std::is_base_of_v<Component, T> T* Instantiate(const T* original, const Vec3& position, const Quat& rotation,
+                                                        Transform* parent = nullptr) {
     if (!original) return nullptr;
     SceneObject* copy = Instantiate(&original->Object(), position, rotation, parent);
     return copy ? copy->template GetComponent<T>() : nullptr;

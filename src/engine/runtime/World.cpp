@@ -1,4 +1,4 @@
-#include "engine/scene/World.h"
+#include "engine/runtime/World.h"
 
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
@@ -6,10 +6,18 @@
 
 namespace engine {
 
-SceneObject* CreateObject(std::string name, Transform* parent) {
+namespace {
+// Where a new object goes: its parent's scene, else the active one (made when there is none).
+Scene& SceneFor(Transform* parent) {
     Runtime& rt = Runtime::Current();
     Scene* scene = parent ? parent->Object().GetScene() : rt.Scenes().ActiveScene();
     if (!scene) scene = rt.Scenes().CreateScene("Untitled");
+    return *scene;
+}
+}  // namespace
+
+SceneObject* CreateObject(std::string name, Transform* parent) {
+    Scene* scene = &SceneFor(parent);
     SceneObject* obj = scene->CreateObject(std::move(name));
     if (parent) obj->GetTransform().SetParent(parent, false);
     return obj;
@@ -52,18 +60,16 @@ void KeepAcrossScenes(SceneObject* obj) {
     Runtime::Current().Scenes().MoveToPersistent(root);
 }
 
-bool IsKeptAcrossScenes(const SceneObject* obj) {
-    return obj && obj->GetScene() && obj->GetScene()->IsPersistent();
-}
+bool IsKeptAcrossScenes(const SceneObject* obj) { return obj && obj->GetScene() && obj->GetScene()->IsPersistent(); }
 
 SceneObject* Instantiate(const SceneObject* original, Transform* parent) {
     if (!original) return nullptr;
-    return Runtime::Current().GetContent().Clone(*original, parent, nullptr, nullptr);
+    return Runtime::Current().GetContent().Clone(*original, SceneFor(parent), parent, nullptr, nullptr);
 }
 
 SceneObject* Instantiate(const SceneObject* original, const Vec3& position, const Quat& rotation, Transform* parent) {
     if (!original) return nullptr;
-    return Runtime::Current().GetContent().Clone(*original, parent, &position, &rotation);
+    return Runtime::Current().GetContent().Clone(*original, SceneFor(parent), parent, &position, &rotation);
 }
 
 namespace detail {

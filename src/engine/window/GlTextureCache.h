@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "engine/scene/Object.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 

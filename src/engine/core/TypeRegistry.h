@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/scene/Object.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/gl/GlTextureCache.h"
+#include "engine/window/GlTextureCache.h"
 
 #include <GL/gl.h>
 #include <GL/glext.h>

@@ -48,8 +48,7 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* p) { Reset(p); }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : life_(other.life_), ptr_(other.ptr_) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : life_(other.life_), ptr_(other.ptr_) {}
 
     T* Get() const { return (life_ && life_->object) ? ptr_ : nullptr; }
     T* operator->() const { return Get(); }
