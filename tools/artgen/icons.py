@@ -147,8 +147,9 @@ def icon_set():
         "arrow_indicator": [(poly((32, 4), (58, 34), (42, 34), (42, 60), (22, 60), (22, 34), (6, 34)), DARK),
                             (poly((32, 10), (52, 31), (39, 31), (39, 56), (25, 56), (25, 31), (12, 31)), GOLD)],
         "arrow_edge": [(poly((10, 6), (58, 32), (10, 58), (22, 32)), DARK), (poly((15, 13), (51, 32), (15, 51), (25, 32)), WHITE)],
-        "panel": [(rect(0, 0, 63.99, 63.99, 16), (0.1, 0.12, 0.18, 0.9)), (minus(rect(0, 0, 63.99, 63.99, 16),
-                                                                              rect(3, 3, 60.99, 60.99, 13)), WHITE)],
+        # White, so an image's colour tints it; a soft rim inside the rounded corners.
+        "panel": [(rect(0, 0, 63.99, 63.99, 16), WHITE),
+                  (minus(rect(2, 2, 61.99, 61.99, 14), rect(5, 5, 58.99, 58.99, 11)), (0.82, 0.85, 0.9, 1))],
     }
     return {name: draw(layers) for name, layers in icons.items()}
 
