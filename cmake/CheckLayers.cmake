@@ -15,8 +15,8 @@ set(HEARTH_LADDER
   "platform"
   "runtime"
   "math tween input audio anim"
-  "physics render ui"
-  "nav window graph"
+  "physics render ui graph"
+  "nav window"
   "render/gl")
 
 if(NOT ROOT)
