@@ -24,15 +24,10 @@ namespace {
 
 constexpr int kCharacters = 20;
 
-// Walking, with a waving arm layer at half weight over it: every joint is sampled from two
-// clips and blended.
-const char* kController = R"({"type": "AnimatorController", "layers": [
-  {"name": "Base", "states": [{"name": "Walk", "clip": {"$asset": "models/adult.glb#clip/walk"}}]},
-  {"name": "Arms", "weight": 0.5, "mask": ["RightShoulder"], "states": [
-    {"name": "Wave", "clip": {"$asset": "models/adult.glb#clip/wave"}}]}]})";
-
 // Twenty adults of the game's humanoid rig (27 joints) in a 5 x 4 crowd before a camera, lit by
-// a shadow-casting sun, in an offscreen window of 1280 x 720 when `window` is set.
+// a shadow-casting sun, in an offscreen window of 1280 x 720 when `window` is set. They walk
+// with a waving arm layer at half weight over it (demo/models.json#adult_crowd), so every joint
+// is sampled from two clips and blended.
 struct Crowd {
     std::unique_ptr<Runtime> rt;
     std::vector<Animator*> animators;
@@ -68,7 +63,7 @@ struct Crowd {
                 {"template", "models/adult.glb"},
                 {"position", {(i % 5) * 1.0 - 2.0, 0, (i / 5) * 1.2}},
                 {"rotation", {0, 180, 0}},
-                {"components", {{{"type", "Animator"}, {"controller", nlohmann::json::parse(kController)}}}}};
+                {"components", {{{"type", "Animator"}, {"controller", {{"$asset", "demo/models.json#adult_crowd"}}}}}}};
             SceneObject* person = rt->GetContent().BuildObject(node, *rt->Scenes().ActiveScene(), nullptr, "bench");
             animators.push_back(person->GetComponent<Animator>());
         }
