@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/content/Content.h"
+#include "engine/runtime/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Light.h"
@@ -18,7 +19,6 @@
 #include "engine/render/Outline.h"
 #include "engine/render/Particles.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/runtime/Screen.h"
 #include "support/TestWorld.h"
 
 using namespace engine;
