@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/runtime/Screen.h"
+#include "engine/math/Frustum.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Light.h"
@@ -10,6 +10,7 @@
 #include "engine/render/MeshView.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/Screen.h"
 #include "engine/runtime/World.h"
 
 using namespace engine;
@@ -18,8 +19,8 @@ namespace {
 
 constexpr int kRenderers = 2000;
 
-// A house-sized scene: 2,000 boxes on a 40 x 50 grid round a camera that sees about a third of
-// them, one in ten see-through, twelve point lights and a sun.
+// A house-sized scene: 2,000 boxes on a 40 x 50 grid round a camera in the middle that sees about
+// a third of them, one in ten see-through, twelve point lights and a shadowing sun.
 struct Scene {
     Runtime rt;
     Camera* camera = nullptr;
@@ -29,7 +30,7 @@ struct Scene {
         Screen::SetSize(1280, 720);
         rt.Scenes().CreateScene("bench");
         SceneObject* eye = CreateObject("Camera");
-        eye->GetTransform().SetPosition({20, 2, -5});
+        eye->GetTransform().SetPosition({20, 1.6f, 25});
         camera = eye->AddComponent<Camera>();
         for (int i = 0; i < kRenderers; ++i) {
             SceneObject* o = CreateObject("Box");
@@ -63,12 +64,13 @@ void BM_DrawListBuild(benchmark::State& state) {
 BENCHMARK(BM_DrawListBuild);
 
 // The floor: the same renderers from a plain vector, each only boxed in the world and tested
-// against the view.
+// against the view's planes.
 void BM_PlainCullLoop(benchmark::State& state) {
     Scene scene;
+    const Frustum view(scene.camera->ProjectionMatrix() * scene.camera->ViewMatrix());
     for (auto _ : state) {
         int seen = 0;
-        for (const Renderer* r : scene.renderers) seen += scene.camera->IsVisible(r->WorldBounds()) ? 1 : 0;
+        for (const Renderer* r : scene.renderers) seen += view.Intersects(r->WorldBounds()) ? 1 : 0;
         benchmark::DoNotOptimize(seen);
     }
     state.SetItemsProcessed(state.iterations() * kRenderers);

@@ -13,11 +13,14 @@ namespace engine {
 using Json = nlohmann::json;
 class LoadContext;
 class Scene;
+class SceneBuilder;
 class SceneObject;
 class Transform;
 
 // The game's authored data under one folder: assets (shared, loaded once per path), templates
-// (object trees to copy) and scenes, all JSON.
+// (object trees to copy) and scenes, all JSON. This class keeps the files and the asset cache;
+// LoadContext resolves references, SceneBuilder builds object trees, ObjectCopier copies them and
+// ProjectSettings reads project.json.
 //
 // A scene is {"objects": [node...]}. A node is {"id", "name", "tag", "layer", "active", "position",
 // "rotation" (Euler degrees), "scale", "components": [{"type", "id", "enabled", fields...}] (fields
@@ -35,7 +38,8 @@ public:
     // The file's full path, or empty when the relative path would leave the content folder.
     std::string FullPath(const std::string& path) const;
     bool Exists(const std::string& path) const;
-    Json ReadJson(const std::string& path) const;
+    // The parsed file, read once and kept for the content's lifetime; broken JSON throws ContentError.
+    const Json& ReadJson(const std::string& path) const;
     std::string ReadText(const std::string& path) const;
 
     // Loads (once) and returns the asset at the path; broken content throws ContentError.
@@ -77,15 +81,12 @@ public:
     Json Serialize(const SceneObject& root, std::vector<Object*>& external) const;
 
     // The scene that holds template prototypes (the runtime's hidden scene).
-    void SetTemplateScene(Scene* scene) { templateScene_ = scene; }
+    void SetTemplateScene(Scene* scene);
     // Frees an object tree whose build failed (no hooks ran for it).
     static void DropBuilt(SceneObject* obj);
 
 private:
-    friend class LoadContext;
     Asset* LoadAssetEntry(const std::string& file, const std::string& entry, const std::string& key);
-    SceneObject* BuildNode(const Json& node, Scene& scene, SceneObject* parent, LoadContext& ctx);
-    void ApplyNodeProperties(SceneObject& obj, const Json& node, LoadContext& ctx);
 
     std::string root_;
     std::unordered_map<std::string, std::unique_ptr<Asset>> assets_;
@@ -93,9 +94,8 @@ private:
     // objects are kept because assets loaded meanwhile may point at them.
     std::unordered_map<std::string, std::string> failed_;
     std::vector<std::unique_ptr<Asset>> broken_;
-    std::unordered_map<std::string, SceneObject*> templates_;
-    Scene* templateScene_ = nullptr;
-    mutable std::unordered_map<std::string, std::shared_ptr<Json>> jsonCache_;
+    std::unique_ptr<SceneBuilder> builder_;
+    mutable std::unordered_map<std::string, std::unique_ptr<Json>> jsonCache_;
 };
 
 }  // namespace engine

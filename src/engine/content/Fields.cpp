@@ -1,6 +1,8 @@
 #include "engine/content/Fields.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -46,7 +48,12 @@ void ReadFloats(const Json& v, float* out, LoadContext& ctx, int minCount = N) {
     }
     for (size_t i = 0; i < v.size(); ++i) {
         if (!v[i].is_number()) ctx.Fail("expected an array of numbers");
-        out[i] = v[i].get<float>();
+        const double d = v[i].get<double>();
+        if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max()))) {
+            PathGuard g(ctx, i);
+            ctx.Fail("the number " + v[i].dump() + " is too large for this field");
+        }
+        out[i] = static_cast<float>(d);
     }
 }
 }  // namespace

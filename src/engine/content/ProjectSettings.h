@@ -27,7 +27,6 @@ public:
     LoadContext& Context() { return *ctx_; }
 
 private:
-    Json document_;
     const Json* section_ = nullptr;
     std::optional<LoadContext> ctx_;
 };

@@ -19,6 +19,7 @@ struct RelayAnchor {
 class Connection {
 public:
     Connection() = default;
+    // Made by Relay::Connect for the listener with that serial.
     Connection(std::shared_ptr<RelayAnchor> anchor, uint64_t serial) : anchor_(std::move(anchor)), serial_(serial) {}
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;

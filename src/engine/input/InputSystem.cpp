@@ -131,7 +131,7 @@ InputAction* InputSystem::FindAction(std::string_view name) const {
 
 std::vector<InputAction*> InputSystem::LoadActionMap(const std::string& path) {
     Content& content = Runtime::Current().GetContent();
-    const Json doc = content.ReadJson(path);
+    const Json& doc = content.ReadJson(path);
     if (!doc.is_object() || !doc.contains("assets") || !doc["assets"].is_object()) {
         throw ContentError(path + ": an action map is {\"assets\": {\"Name\": {\"type\": \"InputAction\", ...}}}");
     }

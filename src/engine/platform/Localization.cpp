@@ -38,7 +38,7 @@ const std::map<std::string, std::string>* Localization::Table(const std::string&
     if (auto it = tables_.find(locale); it != tables_.end()) return &it->second;
     const std::string path = folder_ + "/" + locale + ".json";
     if (!content_ || !content_->Exists(path)) return nullptr;
-    const Json doc = content_->ReadJson(path);
+    const Json& doc = content_->ReadJson(path);
     LoadContext ctx(*content_, path);
     std::map<std::string, std::string> table;
     if (!doc.is_object()) ctx.Fail("a text table is an object of strings");

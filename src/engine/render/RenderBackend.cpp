@@ -5,6 +5,12 @@
 
 namespace engine {
 
+void NullRenderBackend::BeginFrame() {
+    // Emptied rather than dropped: the storage is used again, the meshes are let go.
+    for (size_t i = 0; i < kept_; ++i) lists_[i].Clear();
+    kept_ = 0;
+}
+
 void NullRenderBackend::Draw(const DrawList& list) {
     ++draws_[list.cameraId];
     ++total_;

@@ -31,7 +31,7 @@ public:
 class NullRenderBackend : public RenderBackend {
 public:
     const char* Name() const override { return "null"; }
-    void BeginFrame() override { kept_ = 0; }
+    void BeginFrame() override;
     void Draw(const DrawList& list) override;
     Image ReadPixels(const RenderTarget& target) override;
 

@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Time.h"
+#include "engine/math/Frustum.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/Light.h"
@@ -58,6 +59,8 @@ void RenderSystem::Render() {
 void RenderSystem::DrawCamera(const Camera& camera) {
     BuildDrawList(camera, scratch_);
     backend_->Draw(scratch_);
+    // Holds no mesh or renderer until the next camera.
+    scratch_.Clear();
 }
 
 void RenderSystem::BuildDrawList(const Camera& camera, DrawList& out) {
@@ -73,7 +76,9 @@ void RenderSystem::BuildDrawList(const Camera& camera, DrawList& out) {
     out.viewProjection = out.projection * out.view;
     out.eye = eye.Position();
     out.forward = eye.Forward();
-    ChooseLights(camera, out);
+    // The same test as Camera::IsVisible, with the planes worked out once for every renderer.
+    const Frustum view(out.viewProjection);
+    ChooseLights(camera, view, out);
 
     // Which lights reach each layer.
     uint32_t layerLights[32] = {};
@@ -101,7 +106,7 @@ void RenderSystem::BuildDrawList(const Camera& camera, DrawList& out) {
         }
         item.layer = layer;
         if (!r.FillDrawItem(item)) {
-            if (camera.IsVisible(r.WorldBounds())) r.AddUnlitGeometry(camera, out.unlit);
+            if (view.Intersects(r.WorldBounds())) r.AddUnlitGeometry(camera, out.unlit);
             return;
         }
         if (!item.mesh || item.mesh->triangles.empty() || item.mesh->vertices.empty()) return;
@@ -111,7 +116,7 @@ void RenderSystem::BuildDrawList(const Camera& camera, DrawList& out) {
         item.lightMask = layerLights[layer];
         const bool opaque = item.color.w >= 0.999f;
         if (opaque && out.shadowLight >= 0 && ((item.lightMask >> out.shadowLight) & 1u)) out.casters.push_back(item);
-        if (!camera.IsVisible(item.bounds)) return;
+        if (!view.Intersects(item.bounds)) return;
         if (opaque) {
             out.opaque.push_back(std::move(item));
             return;
@@ -133,7 +138,7 @@ void RenderSystem::BuildDrawList(const Camera& camera, DrawList& out) {
     AddOutlines(out);
 }
 
-void RenderSystem::ChooseLights(const Camera& camera, DrawList& out) {
+void RenderSystem::ChooseLights(const Camera& camera, const Frustum& view, DrawList& out) {
     suns_.clear();
     lamps_.clear();
     lights.ForEach([&](Light& l) {
@@ -146,7 +151,7 @@ void RenderSystem::ChooseLights(const Camera& camera, DrawList& out) {
         }
         const Vec3 at = l.GetTransform().Position();
         const float range = std::max(l.range, 1e-3f);
-        if (!camera.IsVisible(Bounds(at, Vec3(2 * range)))) return;
+        if (!view.Intersects(Bounds(at, Vec3(2 * range)))) return;
         const float outside = std::max(0.0f, glm::distance(at, out.eye) - range);
         lamps_.push_back({&l, brightness / (1 + outside * outside)});
     });

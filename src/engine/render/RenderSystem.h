@@ -12,6 +12,7 @@ namespace engine {
 
 class Camera;
 class CameraBrain;
+class Frustum;
 class Light;
 class Outline;
 class Particles;
@@ -79,7 +80,7 @@ private:
         Vec4 color;
         float width;
     };
-    void ChooseLights(const Camera& camera, DrawList& out);
+    void ChooseLights(const Camera& camera, const Frustum& view, DrawList& out);
     void AddOutlines(DrawList& out);
     static Mat4 ShadowMatrix(const DrawList& list);
 

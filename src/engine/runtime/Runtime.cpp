@@ -93,7 +93,13 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     content_ = std::make_unique<Content>(options_.contentDir);
     scenes_ = std::make_unique<SceneManager>();
     content_->SetTemplateScene(scenes_->Hidden());
-    ReadProjectSettings();
+    try {
+        ReadProjectSettings();
+    } catch (...) {
+        // A runtime that fails to start leaves the one before it current.
+        g_current = previous_;
+        throw;
+    }
     Application::ResetForRuntime();
 }
 
@@ -138,6 +144,14 @@ void Runtime::ReadProjectSettings() {
     if (ProjectSettings scenes(*content_, "scenes"); scenes) {
         FieldCodec<std::vector<std::string>>::Read(scenes.Section(), list, scenes.Context());
         scenes_->SetBuildList(list);
+    }
+    // The content files the game cannot run without: one missing is broken content at start, not
+    // a game that runs on without it.
+    if (ProjectSettings required(*content_, "required"); required) {
+        FieldCodec<std::vector<std::string>>::Read(required.Section(), list, required.Context());
+        for (const auto& path : list) {
+            if (!content_->Exists(path)) throw ContentError(path + ": a required content file is missing");
+        }
     }
     localization_->ReadSettings(*content_);
 }

@@ -82,9 +82,9 @@ void SceneManager::Clear() {
     deferred_.clear();
 }
 
-Scene* SceneManager::BuildNow(const std::string& path, int buildIndex, LoadMode mode, const void* document) {
+Scene* SceneManager::BuildNow(const std::string& path, int buildIndex, LoadMode mode, const Json* document) {
     Content& content = Runtime::Current().GetContent();
-    Json doc = document ? *static_cast<const Json*>(document) : content.ReadJson(path);
+    const Json& doc = document ? *document : content.ReadJson(path);
     if (mode == LoadMode::Single) UnloadAllButPersistent();
     std::string sceneName = doc.is_object() && doc.contains("name") && doc["name"].is_string()
                                 ? doc["name"].get<std::string>()
@@ -144,13 +144,13 @@ void SceneManager::Update() {
     std::shared_ptr<SceneLoad> op = loads_.front();
     if (op->stage_ == 0) {
         try {
-            op->document_ = std::make_shared<Json>(Runtime::Current().GetContent().ReadJson(op->path));
-        } catch (const ContentError& e) {
-            Log::Error(std::string("LoadSceneAsync: ") + e.what());
+            op->document_ = &Runtime::Current().GetContent().ReadJson(op->path);
+        } catch (const ContentError&) {
+            // Broken like a synchronous load: the error ends the run, it is not only logged.
             loads_.erase(loads_.begin());
             op->isDone = true;
             op->progress = 1;
-            return;
+            throw;
         }
         op->stage_ = 1;
         op->progress = 0.9f;
@@ -158,8 +158,8 @@ void SceneManager::Update() {
     }
     if (!op->allowSceneActivation) return;
     loads_.erase(loads_.begin());
-    op->scene = BuildNow(op->path, op->buildIndex, op->mode, op->document_.get());
-    op->document_.reset();
+    op->scene = BuildNow(op->path, op->buildIndex, op->mode, op->document_);
+    op->document_ = nullptr;
     op->progress = 1;
     op->isDone = true;
     op->completed.Invoke();

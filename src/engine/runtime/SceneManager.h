@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "engine/scene/Scene.h"
 
 namespace engine {
+
+using Json = nlohmann::json;
 
 enum class LoadMode { Single, Additive };
 
@@ -27,7 +30,8 @@ public:
 private:
     friend class SceneManager;
     int stage_ = 0;
-    std::shared_ptr<void> document_;
+    // The scene file, read at the first stage and kept by the content.
+    const Json* document_ = nullptr;
 };
 
 // The loaded scenes, the build list (scene files by index) and scene loading.
@@ -67,7 +71,7 @@ public:
     Relay<Scene*> sceneUnloaded;
 
 private:
-    Scene* BuildNow(const std::string& path, int buildIndex, LoadMode mode, const void* document);
+    Scene* BuildNow(const std::string& path, int buildIndex, LoadMode mode, const Json* document);
     void UnloadAllButPersistent();
 
     std::vector<std::string> buildList_;

@@ -71,7 +71,7 @@ private:
     friend class SceneObject;
     friend class Runtime;
     friend class UpdateList;
-    friend class Content;
+    friend class SceneBuilder;
     template <class T>
     friend uint8_t HookMaskOf();
 

@@ -28,7 +28,7 @@ private:
     friend class SceneManager;
     friend class SceneObject;
     friend class Transform;
-    friend class Content;
+    friend class SceneBuilder;
     std::string path_;
     int buildIndex_;
     bool persistent_ = false;

@@ -94,7 +94,7 @@ private:
     friend class Runtime;
     friend class SceneManager;
     friend class Component;
-    friend class Content;
+    friend class SceneBuilder;
 
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {

@@ -10,10 +10,10 @@
 #include "engine/content/Content.h"
 #include "engine/content/LoadContext.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/graph/GraphAgent.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/runtime/Application.h"
+#include "engine/runtime/InspectorViews.h"
 #include "engine/runtime/SceneManager.h"
 
 namespace engine {
@@ -89,42 +89,6 @@ void DrawObjectTree(SceneObject& obj) {
     ImGui::TreePop();
 }
 
-ImVec4 StatusColour(NodeStatus status) {
-    switch (status) {
-        case NodeStatus::Running:
-            return ImVec4(0.95f, 0.80f, 0.25f, 1);
-        case NodeStatus::Waiting:
-            return ImVec4(0.45f, 0.70f, 1.00f, 1);
-        case NodeStatus::Success:
-            return ImVec4(0.40f, 0.85f, 0.40f, 1);
-        case NodeStatus::Failure:
-            return ImVec4(0.95f, 0.40f, 0.35f, 1);
-        case NodeStatus::Idle:
-            break;
-    }
-    return ImVec4(0.6f, 0.6f, 0.6f, 1);
-}
-
-}  // namespace
-
-void DrawGraphView(const GraphView& view) {
-    ImGui::Text("graph: %s (%s)", view.graph.empty() ? "none" : view.graph.c_str(), view.enabled ? "on" : "off");
-    for (const auto& node : view.nodes) {
-        ImGui::Indent(static_cast<float>(node.depth) * 12.0f + 1.0f);
-        ImGui::TextColored(StatusColour(node.status), "%-8s", EnumName(node.status).c_str());
-        ImGui::SameLine();
-        ImGui::Text("%s", node.label.c_str());
-        ImGui::Unindent(static_cast<float>(node.depth) * 12.0f + 1.0f);
-    }
-    if (view.variables.empty()) return;
-    ImGui::Separator();
-    for (const auto& v : view.variables) {
-        ImGui::Text("%s (%s): %s", v.name.c_str(), v.type.c_str(), v.value.c_str());
-    }
-}
-
-namespace {
-
 void DrawSelection() {
     SceneObject* obj = g_selected.Get();
     if (!obj) {
@@ -140,7 +104,7 @@ void DrawSelection() {
         const char* name = type ? type->name.c_str() : "(unregistered)";
         if (!ImGui::CollapsingHeader(name, ImGuiTreeNodeFlags_DefaultOpen)) continue;
         ImGui::Text("enabled: %s", c->Enabled() ? "yes" : "no");
-        if (const auto* agent = dynamic_cast<const GraphAgent*>(c.get())) DrawGraphView(agent->View());
+        InspectorViews::Draw(*c);
         if (!type) continue;
         SaveContext ctx;
         void* self = type->fromObject(c.get());

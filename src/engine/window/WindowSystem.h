@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/graph/GraphView.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/window/DesktopInput.h"
 #include "engine/window/Window.h"
@@ -43,8 +42,5 @@ private:
 
 // The debug inspector: scenes, objects, components and their fields (toggled with F1).
 void DrawInspector(bool* open);
-// A graph agent's live graph in the inspector: each node under its parent with its status, then
-// the blackboard's values.
-void DrawGraphView(const GraphView& view);
 
 }  // namespace engine

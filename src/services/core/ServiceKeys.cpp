@@ -20,7 +20,7 @@ constexpr const char* kTextKeys[] = {"mediationSdkKey",   "rewardedVideoAppId", 
 ServiceKeys ServiceKeys::Load(const engine::Content& content) {
     ServiceKeys keys;
     if (!content.Exists(kFile)) return keys;
-    const engine::Json doc = content.ReadJson(kFile);
+    const engine::Json& doc = content.ReadJson(kFile);
     if (!doc.is_object()) throw engine::ContentError(std::string(kFile) + ": must be an object");
     for (const auto& [key, value] : doc.items()) {
         if (key == "currencyMirrors") {

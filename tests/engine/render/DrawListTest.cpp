@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <glm/gtc/matrix_transform.hpp>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/content/Content.h"
-#include "engine/runtime/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Light.h"
@@ -19,6 +19,7 @@
 #include "engine/render/Outline.h"
 #include "engine/render/Particles.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/runtime/Screen.h"
 #include "support/TestWorld.h"
 
 using namespace engine;
@@ -290,6 +291,29 @@ public:
         out.AddDisc(GetTransform().Position(), 0.5f, Tint(), camera);
     }
 };
+
+// A lit kind of the game's own: a card that always faces the same way, whatever its object does.
+class Card : public Renderer {
+public:
+    Bounds LocalBounds() const override { return Bounds(Vec3(0), Vec3(1, 1, 0)); }
+    bool FillDrawItem(DrawItem& item) const override {
+        item.mesh = Mesh::Primitive(PrimitiveType::Quad);
+        item.world = glm::translate(Mat4(1), GetTransform().Position());
+        return true;
+    }
+};
+
+TEST_F(DrawListTest, ALitKindGivesItsMeshAndMayChangeWhatTheSystemFilledIn) {
+    SceneObject* o = CreateObject("Card");
+    o->GetTransform().SetPositionAndRotation({0, 0, 5}, EulerToQuat({0, 90, 0}));
+    auto* card = o->AddComponent<Card>();
+    const DrawList& list = Frame();
+    ASSERT_EQ(list.opaque.size(), 1u);
+    EXPECT_EQ(list.opaque[0].renderer, card);
+    EXPECT_EQ(list.opaque[0].mesh, Mesh::Primitive(PrimitiveType::Quad));
+    EXPECT_EQ(list.opaque[0].world, glm::translate(Mat4(1), Vec3(0, 0, 5)));
+    EXPECT_EQ(list.unlit.Vertices().size(), 0u);
+}
 
 TEST_F(DrawListTest, UnlitKindsGiveTheirOwnGeometryWhenInView) {
     auto* line = CreateObject("Line")->AddComponent<LineView>();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/content/Content.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineView.h"
@@ -107,6 +109,30 @@ TEST_F(ParticlesTest, StopLetsParticlesLiveOutUnlessCleared) {
     fx->Stop(true, true);
     EXPECT_EQ(stops, 2);
     EXPECT_EQ(fx->ParticleCount(), 0);
+}
+
+// Each particle drifts out of its emitter on a way of its own, above the emitter's own floor,
+// and keeps to that way as the emitter turns with it.
+TEST_F(ParticlesTest, ParticlesDriftFromTheEmitterEachOnItsOwnWayUpward) {
+    fx->emissionRate = 0;
+    fx->startLifetime = 10;
+    fx->GetTransform().SetPosition({1, 2, 3});
+    fx->Emit(20);
+    world.StepSeconds(0.5);
+    const float travelled = fx->ParticleAge(0) * Particles::kDriftSpeed;
+    ASSERT_GT(travelled, 0.4f);
+    std::vector<Vec3> ways;
+    for (int i = 0; i < fx->ParticleCount(); ++i) {
+        const Vec3 way = fx->ParticlePosition(i) - Vec3(1, 2, 3);
+        EXPECT_NEAR(glm::length(way), travelled, 1e-4f);
+        EXPECT_GE(way.y, 0);
+        for (const Vec3& other : ways) EXPECT_GT(glm::distance(way, other), 1e-3f);
+        ways.push_back(way);
+    }
+    // Upside down the same particles drift below it.
+    fx->GetTransform().SetRotation(EulerToQuat({180, 0, 0}));
+    for (int i = 0; i < fx->ParticleCount(); ++i) EXPECT_LE(fx->ParticlePosition(i).y - 2, 1e-4f);
+    EXPECT_EQ(fx->ParticlePosition(fx->ParticleCount()), Vec3(0));
 }
 
 // A drawing tells particles apart by serial: each keeps its own while it lives, however many

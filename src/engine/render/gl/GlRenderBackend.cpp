@@ -183,6 +183,7 @@ void GlRenderBackend::DrawScreen(Window& window) {
             Render(screenQueue_[i], i == 0, stencil);
         }
     }
+    for (size_t i = 0; i < queued_; ++i) screenQueue_[i].Clear();
     queued_ = 0;
     glViewport(0, 0, window.Width(), window.Height());
     Prune();

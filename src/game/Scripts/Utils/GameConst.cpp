@@ -11,7 +11,7 @@ std::string Setting(const char* key) {
     auto& content = engine::Runtime::Current().GetContent();
     const char* file = "config/service-keys.json";
     if (!content.Exists(file)) return "";
-    const auto doc = content.ReadJson(file);
+    const auto& doc = content.ReadJson(file);
     return doc.contains(key) && doc[key].is_string() ? doc[key].get<std::string>() : "";
 }
 }  // namespace

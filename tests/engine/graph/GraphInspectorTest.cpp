@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
-#include "engine/window/WindowSystem.h"
+#include <functional>
 
+#include "GraphFixture.h"
+#include "engine/graph/GraphInspector.h"
+#include "engine/runtime/InspectorViews.h"
+
+namespace test {
 namespace {
 
 using engine::GraphView;
 using engine::NodeStatus;
 
-// Draws the view in an inspector window without a real window; returns the vertices ImGui made.
-int DrawOnce(const GraphView& view) {
+// Draws into an inspector window without a real window; returns the vertices ImGui made.
+int DrawOnce(const std::function<void()>& draw) {
     ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // no settings file from a test
@@ -24,7 +29,7 @@ int DrawOnce(const GraphView& view) {
         ImGui::NewFrame();
         ImGui::SetNextWindowSize(ImVec2(500, 400));
         ImGui::Begin("Inspector");
-        engine::DrawGraphView(view);
+        draw();
         ImGui::End();
         ImGui::Render();
         vertices = ImGui::GetDrawData()->TotalVtxCount;
@@ -34,7 +39,6 @@ int DrawOnce(const GraphView& view) {
 }
 
 TEST(GraphInspectorTest, DrawsEveryNodeAndVariable) {
-    GraphView empty;
     GraphView full;
     full.graph = "graphs/wander.json";
     full.enabled = true;
@@ -44,7 +48,20 @@ TEST(GraphInspectorTest, DrawsEveryNodeAndVariable) {
                   {2, "Wait", "wait", NodeStatus::Idle}};
     full.variables = {{"Position", "vector", "(1, 0, 2)"}, {"ContinueWandering", "bool", "true"}};
     // ImGui asserts nothing, and the rows put text on screen.
-    EXPECT_GT(DrawOnce(full), DrawOnce(empty) + 200);
+    EXPECT_GT(DrawOnce([&] { engine::DrawGraphView(full); }),
+              DrawOnce([] { engine::DrawGraphView(GraphView{}); }) + 200);
+}
+
+class GraphInspectorViewTest : public GraphFixture {};
+
+TEST_F(GraphInspectorViewTest, TheInspectorDrawsAgentsAndOnlyAgents) {
+    WriteGraph("long", {{"root", {{"node", "wait"}, {"seconds", 5}}}});
+    engine::GraphAgent* agent = Spawn("long");
+    Tick();
+    const int nothing = DrawOnce([] {});
+    EXPECT_EQ(DrawOnce([&] { engine::InspectorViews::Draw(*obj->GetComponent<TestNpc>()); }), nothing);
+    EXPECT_GT(DrawOnce([&] { engine::InspectorViews::Draw(*agent); }), nothing + 100);
 }
 
 }  // namespace
+}  // namespace test
