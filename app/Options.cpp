@@ -32,6 +32,7 @@ const char* UsageText() {
            "  --remote-config FILE  remote-configuration values the simulated service serves\n"
            "  --analytics-log FILE  write every simulated analytics event to FILE as JSON lines\n"
            "  --script FILE     play the input script in FILE\n"
+           "  --scene PATH      start in this content scene, not the build list's first\n"
            "  --help            print this text\n";
 }
 
@@ -103,6 +104,8 @@ bool ParseOptions(const std::vector<std::string>& args, AppOptions& out, std::st
             if (!value(out.analyticsLog)) return false;
         } else if (a == "--script") {
             if (!value(out.script)) return false;
+        } else if (a == "--scene") {
+            if (!value(out.scene)) return false;
         } else {
             error = "unknown option '" + a + "'";
             return false;

@@ -23,6 +23,8 @@ struct AppOptions {
     std::string analyticsLog;
     // An input script to play (see engine/input/InputScript.h).
     std::string script;
+    // A content scene to start in instead of the first of the build list (demos, screenshots).
+    std::string scene;
     bool help = false;
 };
 

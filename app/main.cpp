@@ -11,6 +11,7 @@
 #include "FrameStats.h"
 #include "Options.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/content/Content.h"
 #include "engine/content/LoadContext.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputScript.h"
@@ -135,10 +136,6 @@ int main(int argc, char** argv) {
         FrameStats* stats = options.stats ? &runtime.GetOrCreateSystem<FrameStats>(FrameStats::kOrder) : nullptr;
         if (stats) stats->WaitForGl(window != nullptr);
         auto& scenes = runtime.Scenes();
-        if (scenes.BuildList().empty()) {
-            engine::Log::Error("the content has no scenes (project.json \"scenes\")");
-            return 1;
-        }
         if (!options.script.empty()) {
             // Actions come from the content's action map, so names are checked once it is loaded.
             engine::InputSystem& input = engine::InputSystem::Get();
@@ -148,7 +145,18 @@ int main(int argc, char** argv) {
                 return 2;
             }
         }
-        scenes.LoadScene(0);
+        if (!options.scene.empty()) {
+            if (!runtime.GetContent().Exists(options.scene)) {
+                engine::Log::Error("no scene '" + options.scene + "' in the content");
+                return 1;
+            }
+            scenes.LoadScene(options.scene);
+        } else if (scenes.BuildList().empty()) {
+            engine::Log::Error("the content has no scenes (project.json \"scenes\")");
+            return 1;
+        } else {
+            scenes.LoadScene(0);
+        }
         if (!options.script.empty()) engine::InputSystem::Get().Scripted().Run(std::move(script));
 
         const auto start = std::chrono::steady_clock::now();
