@@ -4,23 +4,12 @@
 
 #include "Scripts/EventGlobalManager.h"
 #include "Scripts/Quests/QuestStepConfig.h"
+#include "Scripts/Utils/GameHelper.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
-
-namespace {
-
-// The collider's object or one of its parents is the player.
-bool BelongsToPlayer(const engine::Collider& other) {
-    for (engine::Transform* t = &other.GetTransform(); t; t = t->Parent()) {
-        if (t->Object().tag == "Player") return true;
-    }
-    return false;
-}
-
-}  // namespace
 
 void SayByeTriggerPoint::OnCreate() {
     // Dormant until its quest starts.
@@ -39,7 +28,7 @@ void SayByeTriggerPoint::ToggleAura(bool enabled) {
 }
 
 void SayByeTriggerPoint::OnTriggerEnter(engine::Collider& other) {
-    if (!_armed || !BelongsToPlayer(other)) return;
+    if (!_armed || !GameHelper::BelongsToPlayer(other)) return;
     _armed = false;
     if (engine::Collider* zone = col.Get()) zone->SetEnabled(false);
     ToggleAura(false);
