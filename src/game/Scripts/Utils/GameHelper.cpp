@@ -1,5 +1,6 @@
 #include "Scripts/Utils/GameHelper.h"
 
+#include "Scripts/Gameplay/Player/Player.h"
 #include "engine/physics/Collider.h"
 
 void GameHelper::SetActive(const std::vector<engine::SceneObject*>& objects, bool on) {
@@ -32,8 +33,5 @@ PanelType GameHelper::GetPanelType(std::string_view typeName) {
 }
 
 bool GameHelper::BelongsToPlayer(const engine::Collider& collider) {
-    for (engine::Transform* t = &collider.GetTransform(); t; t = t->Parent()) {
-        if (t->Object().tag == "Player") return true;
-    }
-    return false;
+    return collider.Object().GetComponentInParent<Player>() != nullptr;
 }

@@ -19,6 +19,6 @@ public:
     static void SetChildActive(engine::SceneObject* parent, bool on, int exception);
     // The layer of a panel type by its name: "Screen", then "Popup", then "Noti", else none.
     static PanelType GetPanelType(std::string_view typeName);
-    // The collider's object or one of its parents is the player (tagged "Player").
+    // The collider's object or one of its parents is the player.
     static bool BelongsToPlayer(const engine::Collider& collider);
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Scripts/EventGlobalManager.h"
+#include "Scripts/Gameplay/Player/Player.h"
 #include "Scripts/Quests/QuestStepConfig.h"
 #include "Scripts/Quests/SayByeTriggerPoint.h"
 #include "engine/physics/BoxCollider.h"
@@ -34,7 +35,7 @@ protected:
         spot->OnCreate();  // the references were set after its creation hook ran
 
         engine::SceneObject* player = world.Scene().CreateObject("Player");
-        player->tag = "Player";
+        player->AddComponent<Player>();
         engine::SceneObject* body = world.Scene().CreateObject("Body");
         body->GetTransform().SetParent(&player->GetTransform());
         playerCollider = body->AddComponent<engine::BoxCollider>();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Scripts/Gameplay/Player/Player.h"
 #include "Scripts/Gameplay/Situation/ChangeTrainBatterySituation.h"
 #include "Scripts/Gameplay/Situation/CleanPictureFrameSituation.h"
 #include "Scripts/Gameplay/Situation/InsectAppearSituation.h"
@@ -50,7 +51,7 @@ class SituationKindsTest : public ::testing::Test {
 protected:
     SituationKindsTest() {
         engine::SceneObject* player = world.Scene().CreateObject("Player");
-        player->tag = "Player";
+        player->AddComponent<Player>();
         playerCollider = player->AddComponent<engine::BoxCollider>();
     }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Scripts/Gameplay/Player/Player.h"
 #include "Scripts/Gameplay/Situation/SituationItemBase.h"
 #include "Scripts/Gameplay/Situation/SituationManger.h"
 #include "engine/core/Random.h"
@@ -26,7 +27,7 @@ protected:
     SituationTest() : random(11) {
         SituationItemBase::SetRandomSource(&random);
         engine::SceneObject* player = world.Scene().CreateObject("Player");
-        player->tag = "Player";
+        player->AddComponent<Player>();
         playerCollider = player->AddComponent<engine::BoxCollider>();
         stranger = world.Scene().CreateObject("Ball")->AddComponent<engine::BoxCollider>();
     }
