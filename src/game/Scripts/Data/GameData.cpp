@@ -6,8 +6,9 @@
 #include "Scripts/Data/SaveCodec.h"
 
 void GameData::UserData::SetLevelProperties(int value) {
-    _levelProperties = value;
-    onLevelPropertiesSet.Invoke(value);
+    // A count of completed main quests: never below 0, whatever the save says.
+    _levelProperties = std::max(value, 0);
+    onLevelPropertiesSet.Invoke(_levelProperties);
 }
 
 void GameData::UserData::SetKeyCount(int value) { _keyCount = std::clamp(value, 0, 3); }

@@ -105,7 +105,8 @@ public:
 
         // A progress counter reported as a user property.
         int LevelProperties() const { return _levelProperties; }
-        // Stores the value and raises onLevelPropertiesSet (analytics sends "level_properties").
+        // Stores the value (0 for a negative one) and raises onLevelPropertiesSet with it (analytics
+        // sends "level_properties").
         void SetLevelProperties(int value);
         static inline engine::Relay<int> onLevelPropertiesSet;
         // Treasure keys, 0 to 3.

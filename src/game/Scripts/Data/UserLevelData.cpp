@@ -1,5 +1,7 @@
 #include "Scripts/Data/UserLevelData.h"
 
+#include <algorithm>
+
 #include "Scripts/Data/SaveCodec.h"
 
 void UserLevelData::DescribeSave(SaveFields<UserLevelData>& f) {
@@ -9,8 +11,9 @@ void UserLevelData::DescribeSave(SaveFields<UserLevelData>& f) {
 }
 
 void UserLevelData::SetLevel(int value) {
-    _level = value;
-    onLevelSet.Invoke(value);
+    // Level numbers start at 0: a bad save plays and reports the first level, not a negative one.
+    _level = std::max(value, 0);
+    onLevelSet.Invoke(_level);
 }
 
 std::string UserLevelData::GetLevelQuestId(int levelQuestId, int level) {

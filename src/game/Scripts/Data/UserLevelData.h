@@ -22,7 +22,7 @@ public:
     static inline engine::Relay<int> onLevelSet;
 
     int Level() const { return _level; }
-    // Stores the level and raises onLevelSet.
+    // Stores the level (0 for a negative one) and raises onLevelSet with it.
     void SetLevel(int value);
 
     // The key of a level quest in one level: "id_level".

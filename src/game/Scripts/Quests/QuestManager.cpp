@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "QuorlinSDK/Scripts/Analytics/AnalyticManager.h"
 #include "Scripts/Quests/QuestConfig.h"
 #include "Scripts/Quests/QuestStepConfig.h"
 #include "engine/content/Fields.h"
@@ -20,6 +21,8 @@ void QuestManager::OnCreate() {
     }
     _instance = this;
     engine::KeepAcrossScenes(&Object());
+    // The player's progress counter the analytics front reports counts completed main quests.
+    onCompleteMainQuest.Add(&AnalyticManager::CountMainQuest);
 }
 
 void QuestManager::AddQuest(QuestConfig* questConfig, bool isMainQuest) {

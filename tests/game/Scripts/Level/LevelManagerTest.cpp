@@ -89,8 +89,8 @@ protected:
 
 TEST_F(LevelManagerTest, LevelsRepeatInACycleAndANegativeNumberPlaysTheFirst) {
     LevelConfigGroup* group = Load<LevelConfigGroup>("group");
-    for (const auto& [level, expected] : std::vector<std::pair<int, const char*>>{
-             {0, "L0"}, {1, "L1"}, {2, "L0"}, {7, "L1"}, {-1, "L0"}}) {
+    for (const auto& [level, expected] :
+         std::vector<std::pair<int, const char*>>{{0, "L0"}, {1, "L1"}, {2, "L0"}, {7, "L1"}, {-1, "L0"}}) {
         LevelConfig* out = nullptr;
         EXPECT_TRUE(group->TryGetLevel(level, out));
         EXPECT_EQ(out, Load<LevelConfig>(expected)) << level;
@@ -116,7 +116,8 @@ TEST_F(LevelManagerTest, ARequiredQuestIsOfferedTwoSecondsAfterTheQuestItWaitsFo
     EXPECT_EQ(Active(), std::vector<std::string>{"A"});
     Step("a1")->Done();
     ASSERT_EQ(Analytics().EventsNamed("complete_step").size(), 1u);
-    EXPECT_EQ(Analytics().EventsNamed("complete_step")[0].params[0].value, (services::EventParam{"quest", int64_t{11}}).value);
+    EXPECT_EQ(Analytics().EventsNamed("complete_step")[0].params[0].value,
+              (services::EventParam{"quest", int64_t{11}}).value);
     Step("a2")->Done();
     EXPECT_TRUE(Active().empty());
     EXPECT_TRUE(Data().userLevelData.IsLevelQuestComplete(1, 0));
@@ -158,6 +159,68 @@ TEST_F(LevelManagerTest, TheLastLevelQuestWinsTheLevelAndTheNextLevelComesTwoSec
     EXPECT_EQ(Data().userLevelData.startedLevels, (std::vector<int>{0, 1}));
     EXPECT_LT(Data().userLevelData.timePlayCurrentLevel, 0.1f);
     EXPECT_EQ(Analytics().EventsNamed("tarnel_level_start").size(), 2u);
+}
+
+// Every removed quest restarts the one pending follow-up: a pet quest ending before the level's
+// last quest (the parameter: seconds before; 0 is the same frame) neither brings the next level
+// early nor loads it twice.
+class LevelFollowUpTest : public LevelManagerTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(LevelFollowUpTest, TheNextLevelLoadsOnceAndTwoSecondsAfterTheLastQuest) {
+    Start();
+    Step("a1")->Done();
+    Step("a2")->Done();
+    world->StepSeconds(2.1);
+    ASSERT_EQ(Active(), std::vector<std::string>{"B"});
+    quests->AddQuest(Load<QuestConfig>("Pet"), false);
+    Step("p1")->Done();
+    if (GetParam() > 0) world->StepSeconds(GetParam());
+    Step("b1")->Done();
+    ASSERT_EQ(Data().userLevelData.Level(), 1);
+    world->StepSeconds(1.9);
+    EXPECT_EQ(loaded.size(), 1u);
+    world->StepSeconds(0.2);
+    world->StepSeconds(5);
+    ASSERT_EQ(loaded.size(), 2u);
+    EXPECT_EQ(loaded.back(), Load<LevelConfig>("L1"));
+    EXPECT_EQ(Active(), std::vector<std::string>{"C"});
+    EXPECT_EQ(Analytics().EventsNamed("tarnel_level_start").size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(PetQuestBeforeTheLast, LevelFollowUpTest, ::testing::Values(0.0, 1.0, 1.9));
+
+// A save from the last moment of a level (every quest done, the level number not yet raised)
+// finishes the level as it loads and moves on, instead of waiting for a quest that never comes.
+TEST_F(LevelManagerTest, ALevelWithNoQuestLeftFinishesAtLoadAndTheNextFollows) {
+    UserLevelData& progress = Data().userLevelData;
+    progress.CompleteLevelQuest(1, 0);
+    progress.CompleteLevelQuest(2, 0);
+    Start();
+    EXPECT_EQ(loaded, std::vector<LevelConfig*>{Load<LevelConfig>("L0")});
+    EXPECT_TRUE(Active().empty());
+    EXPECT_EQ(progress.Level(), 1);
+    EXPECT_EQ(levels->CurrentLevelConfig(), nullptr);
+    EXPECT_EQ(Analytics().EventsNamed("tarnel_level_win").size(), 1u);
+    world->StepSeconds(2.1);
+    ASSERT_EQ(loaded.size(), 2u);
+    EXPECT_EQ(loaded.back(), Load<LevelConfig>("L1"));
+    EXPECT_EQ(Active(), std::vector<std::string>{"C"});
+    EXPECT_EQ(Analytics().EventsNamed("tarnel_level_win").size(), 1u);
+}
+
+TEST_F(LevelManagerTest, EveryCompletedMainQuestRaisesTheLevelPropertiesByOne) {
+    AnalyticManager::Init(nullptr);
+    Start();
+    ASSERT_TRUE(AnalyticManager::IsServiceInitialized());
+    const int before = Data().user.LevelProperties();
+    Step("a1")->Done();
+    EXPECT_EQ(Data().user.LevelProperties(), before);  // a step is not the quest
+    Step("a2")->Done();
+    EXPECT_EQ(Data().user.LevelProperties(), before + 1);
+    EXPECT_EQ(Analytics().UserProperties().at("level_properties"), std::to_string(before + 1));
+    quests->AddQuest(Load<QuestConfig>("Pet"), false);
+    Step("p1")->Done();
+    EXPECT_EQ(Data().user.LevelProperties(), before + 1);  // no main quest
 }
 
 TEST_F(LevelManagerTest, ARestartMidLevelKeepsThePlayTimeAndReportsNoSecondStart) {

@@ -5,6 +5,7 @@
 #include "Scripts/Data/LevelWinRateData.h"
 #include "Scripts/Data/UserLevelData.h"
 #include "Scripts/GameManager.h"
+#include "engine/core/Saturating.h"
 #include "engine/runtime/Runtime.h"
 #include "services/registry/ServiceRegistry.h"
 
@@ -92,6 +93,10 @@ void AnalyticManager::LogFirstWinRate(double rate, int level, GameMode gameMode)
 void AnalyticManager::UpdateLevelReach(int level) {
     if (!IsServiceInitialized()) return;
     Service().SetUserProperty("level_reach", std::to_string(level));
+}
+
+void AnalyticManager::CountMainQuest(QuestConfig*) {
+    if (GameData::UserData* user = User()) user->SetLevelProperties(engine::SaturatingAdd(user->LevelProperties(), 1));
 }
 
 void AnalyticManager::SetBeaconUserProperties(const std::string& name, const std::string& value) {

@@ -4,6 +4,8 @@
 
 #include "engine/core/Enum.h"
 
+class QuestConfig;
+
 ENGINE_ENUM(Currency, int, Money = 0, Star = 1)
 ENGINE_ENUM(GameMode, int, Normal = 0)
 
@@ -27,6 +29,8 @@ public:
     static void LogFirstWinRate(double rate, int level, GameMode gameMode);
     // The level reached, as a user property; nothing before the service is initialised.
     static void UpdateLevelReach(int level);
+    // Heard on every completed main quest: raises the player's LevelProperties by one.
+    static void CountMainQuest(QuestConfig* quest);
     static void SetBeaconUserProperties(const std::string& name, const std::string& value);
     // Reports a quest step the first time this player completes it.
     static void TrackCompleteStep(int stepIndex, int questId);
