@@ -2,7 +2,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/Enum.h"
+#include "Scripts/UI/Quest/QuestStepStatus.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/UiGroup.h"
@@ -11,8 +11,6 @@
 #include "engine/ui/UiText.h"
 
 class QuestStepConfig;
-
-ENGINE_ENUM(QuestStepStatus, uint8_t, Begin, Done, Reset)
 
 // One row of a quest card: the step's description and a marker for open, done or reset. It only
 // shows state; the card decides the status, the row reports its step's done and reset relays.
