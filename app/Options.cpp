@@ -1,12 +1,17 @@
 #include "Options.h"
 
 #include <charconv>
+#include <cmath>
+#include <type_traits>
 
 namespace {
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(out)) return false;
+    }
     return ec == std::errc() && ptr == end;
 }
 }  // namespace
@@ -27,6 +32,7 @@ const char* UsageText() {
            "  --remote-config FILE  remote-configuration values the simulated service serves\n"
            "  --analytics-log FILE  write every simulated analytics event to FILE as JSON lines\n"
            "  --script FILE     play the input script in FILE\n"
+           "  --scene PATH      start in this content scene, not the build list's first\n"
            "  --help            print this text\n";
 }
 
@@ -39,6 +45,11 @@ bool ParseOptions(const std::vector<std::string>& args, AppOptions& out, std::st
                 return false;
             }
             v = args[++i];
+            // An empty path would quietly mean "the default" (or the current folder).
+            if (v.empty()) {
+                error = a + " needs a value, not an empty one";
+                return false;
+            }
             return true;
         };
         std::string v;
@@ -60,15 +71,13 @@ bool ParseOptions(const std::vector<std::string>& args, AppOptions& out, std::st
             out.frames = n;
         } else if (a == "--seconds") {
             if (!value(v)) return false;
-            try {
-                size_t used = 0;
-                const double s = std::stod(v, &used);
-                if (used != v.size() || s < 0) throw 0;
-                out.seconds = s;
-            } catch (...) {
-                error = "--seconds takes a number, not '" + v + "'";
+            double s = 0;
+            if (!ParseNumber(v, s) || s < 0 || s > kMaxSeconds) {
+                error = "--seconds takes a number of seconds from 0 to " + std::to_string(int64_t(kMaxSeconds)) +
+                        ", not '" + v + "'";
                 return false;
             }
+            out.seconds = s;
         } else if (a == "--seed") {
             if (!value(v)) return false;
             if (!ParseNumber(v, out.seed)) {
@@ -95,6 +104,8 @@ bool ParseOptions(const std::vector<std::string>& args, AppOptions& out, std::st
             if (!value(out.analyticsLog)) return false;
         } else if (a == "--script") {
             if (!value(out.script)) return false;
+        } else if (a == "--scene") {
+            if (!value(out.scene)) return false;
         } else {
             error = "unknown option '" + a + "'";
             return false;

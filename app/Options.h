@@ -23,8 +23,13 @@ struct AppOptions {
     std::string analyticsLog;
     // An input script to play (see engine/input/InputScript.h).
     std::string script;
+    // A content scene to start in instead of the first of the build list (demos, screenshots).
+    std::string scene;
     bool help = false;
 };
+
+// The longest run --seconds allows (a year of game time); past it frame times stop adding up exactly.
+inline constexpr double kMaxSeconds = 365.0 * 24 * 3600;
 
 // Parses argv; on a bad argument returns false with the message in `error`.
 bool ParseOptions(const std::vector<std::string>& args, AppOptions& out, std::string& error);

@@ -11,11 +11,13 @@
 #include "FrameStats.h"
 #include "Options.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/content/Content.h"
 #include "engine/content/LoadContext.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/platform/Prefs.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Runtime.h"
@@ -74,7 +76,8 @@ int main(int argc, char** argv) {
     engine::InputScript script;
     if (!options.script.empty()) {
         std::ifstream in(options.script, std::ios::binary);
-        if (!in) {
+        std::error_code ec;
+        if (!in || std::filesystem::is_directory(options.script, ec)) {
             std::fprintf(stderr, "hearth: cannot read the script '%s'\n", options.script.c_str());
             return 2;
         }
@@ -133,11 +136,27 @@ int main(int argc, char** argv) {
         FrameStats* stats = options.stats ? &runtime.GetOrCreateSystem<FrameStats>(FrameStats::kOrder) : nullptr;
         if (stats) stats->WaitForGl(window != nullptr);
         auto& scenes = runtime.Scenes();
-        if (scenes.BuildList().empty()) {
+        if (!options.script.empty()) {
+            // Actions come from the content's action map, so names are checked once it is loaded.
+            engine::InputSystem& input = engine::InputSystem::Get();
+            if (!script.CheckActions([&input](std::string_view name) { return input.FindAction(name) != nullptr; },
+                                     error)) {
+                std::fprintf(stderr, "hearth: %s: %s\n", options.script.c_str(), error.c_str());
+                return 2;
+            }
+        }
+        if (!options.scene.empty()) {
+            if (!runtime.GetContent().Exists(options.scene)) {
+                engine::Log::Error("no scene '" + options.scene + "' in the content");
+                return 1;
+            }
+            scenes.LoadScene(options.scene);
+        } else if (scenes.BuildList().empty()) {
             engine::Log::Error("the content has no scenes (project.json \"scenes\")");
             return 1;
+        } else {
+            scenes.LoadScene(0);
         }
-        scenes.LoadScene(0);
         if (!options.script.empty()) engine::InputSystem::Get().Scripted().Run(std::move(script));
 
         const auto start = std::chrono::steady_clock::now();
@@ -176,6 +195,12 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         }
         runtime.Shutdown();
+        // A save that failed was logged when it happened; the run still ends as a failure.
+        if (const int failed = runtime.GetPrefs().FailedSaves(); failed > 0) {
+            engine::Log::Error(std::to_string(failed) + (failed == 1 ? " save" : " saves") +
+                               " could not be written during the run");
+            return 1;
+        }
     } catch (const engine::ContentError& e) {
         engine::Log::Error(std::string("broken content: ") + e.what());
         return 1;

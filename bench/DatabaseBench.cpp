@@ -1,8 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
+#include <string>
 
 #include "Scripts/Data/Database.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Prefs.h"
 #include "engine/runtime/Runtime.h"
 
@@ -65,27 +70,55 @@ GameData LateGame() {
 }
 
 struct BenchRuntime {
-    BenchRuntime() {
+    explicit BenchRuntime(const std::string& dataDir = "") {
         engine::TimePoint start;
         engine::ParseUtc("2026-01-01T00:00:00Z", start);
         engine::RuntimeOptions options;
         options.clock = std::make_shared<engine::ManualClock>(start, std::chrono::minutes(7 * 60));
+        options.dataDir = dataDir;
         runtime = std::make_unique<engine::Runtime>(options);
     }
     std::unique_ptr<engine::Runtime> runtime;
 };
 
-void BM_SaveLateGame(benchmark::State& state) {
-    BenchRuntime rt;
-    const GameData data = LateGame();
-    size_t bytes = 0;
-    for (auto _ : state) {
-        Database::SaveData(data);
-        bytes = engine::Prefs::Current().GetString(Database::dataKey).size();
+// Saves go to a scratch data folder, so the file write and its flush to disk are in the figure.
+struct BenchDataDir {
+    BenchDataDir() {
+        path = (std::filesystem::temp_directory_path() / ("hearth-bench-" + std::to_string(::getpid()))).string();
+        std::filesystem::create_directories(path);
     }
-    state.counters["bytes"] = static_cast<double>(bytes);
+    ~BenchDataDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    std::string path;
+};
+
+void BM_SaveLateGame(benchmark::State& state) {
+    BenchDataDir dir;
+    BenchRuntime rt(dir.path);
+    const GameData data = LateGame();
+    for (auto _ : state) Database::SaveData(data);
+    std::string bytes;
+    engine::ReadFile(dir.path + "/prefs.json", bytes);
+    state.counters["bytes"] = static_cast<double>(bytes.size());
 }
 BENCHMARK(BM_SaveLateGame)->Unit(benchmark::kMillisecond);
+
+// The anchor: an atomic write of the very bytes a save of the late game puts on disk.
+void BM_RawAtomicWriteLateGame(benchmark::State& state) {
+    BenchDataDir dir;
+    std::string bytes;
+    {
+        BenchRuntime rt(dir.path);
+        Database::SaveData(LateGame());
+        engine::ReadFile(dir.path + "/prefs.json", bytes);
+    }
+    const std::string file = dir.path + "/raw.json";
+    for (auto _ : state) engine::WriteFileAtomic(file, bytes);
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_RawAtomicWriteLateGame)->Unit(benchmark::kMillisecond);
 
 void BM_LoadLateGame(benchmark::State& state) {
     BenchRuntime rt;

@@ -12,6 +12,9 @@ pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+# Debian's own CMake package; the library is shared and built with its own JSON and image readers,
+# so nothing of nlohmann's (whose ABI our JSON_DIAGNOSTICS changes) crosses its interface.
+find_package(TinyGLTF CONFIG REQUIRED)
 
 # Recast/Detour ship neither a CMake config nor a pkg-config file.
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Scripts/Data/Database.h"
 #include "engine/core/Log.h"
@@ -29,13 +30,21 @@ engine::Runtime& World() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::Prefs& prefs = World().GetPrefs();
-    prefs.DeleteKey(Database::backupKey);
-    prefs.SetString(Database::dataKey, std::string(reinterpret_cast<const char*>(data), size));
-    const std::unique_ptr<GameData> loaded = Database::LoadData();
-    if (!loaded) {
-        if (!prefs.HasKey(Database::backupKey)) std::abort();  // an unreadable save must be kept
-        return 0;
+    for (int n = 1; n <= Database::kMaxBackups; ++n) prefs.DeleteKey(Database::BackupKey(n));
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    // Both stored forms: the text in a string (earlier builds) and the document itself.
+    if (size % 2) {
+        prefs.SetString(Database::dataKey, input);
+    } else {
+        prefs.SetDocument(Database::dataKey, input);
     }
+    GameData probe;
+    std::vector<std::string> faults;
+    const bool whole = Database::FromJson(input, probe, nullptr, &faults) && faults.empty();
+    const std::unique_ptr<GameData> loaded = Database::LoadData();
+    // Whatever was not read in full must be kept.
+    if (!whole && prefs.GetString(Database::backupKey) != input) std::abort();
+    if (!loaded) return 0;
     const std::string text = Database::ToJson(*loaded);
     GameData again;
     if (!Database::FromJson(text, again) || !(again == *loaded) || Database::ToJson(again) != text) std::abort();

@@ -26,7 +26,9 @@ std::string ReadFile(const std::string& path) {
 // The saved game in the prefs file of a data folder.
 nlohmann::json SavedGame(const std::string& dataDir) {
     const auto prefs = nlohmann::json::parse(ReadFile(dataDir + "/prefs.json"));
-    return nlohmann::json::parse(prefs.at("GameData").get<std::string>());
+    const auto& game = prefs.at("GameData");
+    EXPECT_TRUE(game.is_object());  // stored as a document, not as a text in a string
+    return game;
 }
 
 int CountLines(const std::string& text, const std::string& part) {

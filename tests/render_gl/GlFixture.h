@@ -24,18 +24,22 @@ inline Rgb ToRgb(const engine::Color& c) {
     return {unit(c.r), unit(c.g), unit(c.b)};
 }
 
-#define EXPECT_RGB_NEAR(actual, expected, tolerance)   \
-    do {                                               \
+#define EXPECT_RGB_NEAR(actual, expected, tolerance)      \
+    do {                                                  \
         const ::test::Rgb a_ = (actual), e_ = (expected); \
-        EXPECT_NEAR(a_.r, e_.r, tolerance) << "red";   \
-        EXPECT_NEAR(a_.g, e_.g, tolerance) << "green"; \
-        EXPECT_NEAR(a_.b, e_.b, tolerance) << "blue";  \
+        EXPECT_NEAR(a_.r, e_.r, tolerance) << "red";      \
+        EXPECT_NEAR(a_.g, e_.g, tolerance) << "green";    \
+        EXPECT_NEAR(a_.b, e_.b, tolerance) << "blue";     \
     } while (0)
 
 // An offscreen window of 320 x 180 on a test world with the GL scene renderer behind it, and the
 // picture of the last frame to read pixels from.
 class GlFixture : public ::testing::Test {
 protected:
+    GlFixture() = default;
+    // A world on a content folder.
+    explicit GlFixture(TestWorld::Options options) : world(std::move(options)) {}
+
     void SetUp() override {
         engine::WindowOptions options;
         options.offscreen = true;

@@ -10,6 +10,12 @@
 namespace engine {
 
 namespace {
+AnimationClip::PoseSource g_poseSource = nullptr;
+}  // namespace
+
+void AnimationClip::SetPoseSource(PoseSource source) { g_poseSource = source; }
+
+namespace {
 // Frame times are sums of float deltas; an event exactly at a frame's end must not slip a frame.
 constexpr double kTimeSlack = 1e-5;
 }  // namespace
@@ -23,9 +29,17 @@ void AnimationEvent::Describe(Fields<AnimationEvent>& f) {
 void AnimationClip::Describe(Fields<AnimationClip>& f) {
     f.Inherit<Asset>();
     f("length", &AnimationClip::length)("loop", &AnimationClip::loop)("events", &AnimationClip::events);
+    f("model", &AnimationClip::model)("animation", &AnimationClip::animation);
 }
 
 void AnimationClip::OnLoaded() {
+    if (!model.empty()) {
+        std::string error;
+        float modelLength = 0;
+        if (!g_poseSource) throw ContentError(path + ": /model: no model loader to read '" + model + "'");
+        if (!g_poseSource(model, animation, channels, modelLength, error)) throw ContentError(path + ": " + error);
+        length = std::max(modelLength, 1e-3f);
+    }
     if (!(length > 0)) throw ContentError(path + ": /length: a clip's length must be above 0");
     for (size_t i = 0; i < events.size(); ++i) {
         const auto& e = events[i];

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/PoseChannel.h"
 #include "engine/content/Asset.h"
 
 namespace engine {
@@ -21,13 +22,20 @@ struct AnimationEvent {
     static void Describe(Fields<AnimationEvent>& f);
 };
 
-// The part of an animation the game logic sees: its length, whether it loops, and its events.
-// Poses are not modelled; a clip is a timeline.
+// An animation: its length, whether it loops, its events, and the joint poses it moves through.
+// Poses come from an animation of a model file ({"type": "AnimationClip", "model":
+// "models/adult.glb", "animation": "walk", "events": [...]}), which also gives the length; a
+// clip without a model is a timeline that moves nothing.
 class AnimationClip : public Asset {
 public:
     float length = 1;
     bool loop = false;
     std::vector<AnimationEvent> events;
+    // The model file and the name of its animation the poses come from.
+    std::string model;
+    std::string animation;
+    // One channel per joint property, read from the model when the clip loads.
+    std::vector<PoseChannel> channels;
 
     float Length() const { return length; }
     // Calls `fn` for every event whose time in playback lies in (from, to] (or [from, to] with
@@ -35,6 +43,12 @@ public:
     // the end for one that does not loop.
     void EventsBetween(double from, double to, bool includeFrom,
                        const std::function<void(const AnimationEvent&)>& fn) const;
+
+    // Reads an animation's channels and length from a model file; false with the reason.
+    // Installed by the model loader, which sits above animation in the engine.
+    using PoseSource = bool (*)(const std::string& model, const std::string& animation,
+                                std::vector<PoseChannel>& channels, float& length, std::string& error);
+    static void SetPoseSource(PoseSource source);
 
     void OnLoaded() override;
     static void Describe(Fields<AnimationClip>& f);

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/Skeleton2D.h"
+#include "engine/anim/TwoBoneIK.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ void AnimationSystem::AfterUpdate() {
     animators.ForEach([](Animator& a) { a.Update(DeltaFor(a.updateMode)); });
     players.ForEach([](ClipPlayer& p) { p.Update(DeltaFor(p.updateMode)); });
     skeletons.ForEach([](Skeleton2D& s) { s.Update(Time::DeltaTime()); });
+    iks.ForEach([](TwoBoneIK& ik) { ik.Solve(); });
 }
 
 }  // namespace engine

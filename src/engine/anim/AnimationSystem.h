@@ -7,9 +7,11 @@ namespace engine {
 class Animator;
 class ClipPlayer;
 class Skeleton2D;
+class TwoBoneIK;
 
 // Advances every enabled animator, clip player and 2D skeleton once a frame, after OnUpdate and
-// the routines, so parameters set during the frame take effect in it.
+// the routines, so parameters set during the frame take effect in it; then solves the two-bone
+// reach constraints over the poses they left.
 class AnimationSystem : public RuntimeSystem {
 public:
     static constexpr int kOrder = 100;
@@ -23,6 +25,7 @@ public:
     ActiveSet<Animator> animators;
     ActiveSet<ClipPlayer> players;
     ActiveSet<Skeleton2D> skeletons;
+    ActiveSet<TwoBoneIK> iks;
 };
 
 }  // namespace engine

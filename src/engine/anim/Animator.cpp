@@ -273,11 +273,64 @@ void Animator::UpdateLayer(int index, double dt, FiredEvents& fired) {
     }
 }
 
+PoseBinding& Animator::Binding() {
+    if (!binding_.Bound()) binding_.Bind(Object());
+    return binding_;
+}
+
+void Animator::SampleState(const AnimatorState& state, double time, PoseBinding::Pose& out) {
+    if (!state.clip || state.clip->channels.empty()) return;
+    const double length = state.clip->length;
+    double t = time;
+    if (state.Loops() && length > 0) {
+        t = std::fmod(time, length);
+        if (t < 0) t += length;
+    } else {
+        t = std::clamp(time, 0.0, length);
+    }
+    binding_.Sample(*state.clip, static_cast<float>(t), out);
+}
+
+void Animator::EvaluatePose() {
+    if (posedFor_ != bound_) {
+        posedFor_ = bound_;
+        hasPoses_ = false;
+        for (const auto& layer : bound_->layers) {
+            for (const auto& s : layer.states) hasPoses_ = hasPoses_ || (s.clip && !s.clip->channels.empty());
+        }
+        if (hasPoses_) {
+            Binding();
+            masks_.resize(bound_->layers.size());
+            for (size_t i = 0; i < masks_.size(); ++i) binding_.MakeMask(bound_->layers[i].mask, masks_[i]);
+        }
+    }
+    posed_ = hasPoses_;
+    if (!hasPoses_) return;
+    pose_ = binding_.Rest();
+    for (size_t i = 0; i < layers_.size(); ++i) {
+        const LayerRun& run = layers_[i];
+        const AnimatorLayer& layer = bound_->layers[i];
+        const float weight = i == 0 ? 1.0f : run.weight;
+        if (weight <= 0) continue;
+        layerPose_ = pose_;
+        SampleState(layer.states[run.state], run.time, layerPose_);
+        if (run.next >= 0) {
+            nextPose_ = pose_;
+            SampleState(layer.states[run.next], run.nextTime, nextPose_);
+            const float k = run.blendDuration > 0 ? std::clamp(run.blendElapsed / run.blendDuration, 0.0f, 1.0f) : 1.0f;
+            PoseBinding::Blend(layerPose_, nextPose_, k);
+        }
+        PoseBinding::Blend(pose_, layerPose_, weight, layer.mask.empty() ? nullptr : &masks_[i]);
+    }
+    binding_.Apply(pose_);
+}
+
 void Animator::Update(float dt) {
     if (!Bound()) return;
     FiredEvents fired;
     const double step = static_cast<double>(dt) * speed;
     for (size_t i = 0; i < layers_.size(); ++i) UpdateLayer(static_cast<int>(i), step, fired);
+    EvaluatePose();
     // Event receivers may change this animator or destroy its object; stop once it is gone.
     Ref<Animator> self(this);
     for (const AnimationEvent* e : fired) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/PoseBinding.h"
 #include "engine/core/Hash.h"
 #include "engine/scene/Component.h"
 
@@ -23,7 +24,10 @@ struct AnimatorStateInfo {
 };
 
 // Runs an animator controller: typed parameters by hashed name, one state machine per layer,
-// clip events sent to the components of this object. Advanced once a frame after OnUpdate.
+// clip events sent to the components of this object. Advanced once a frame after OnUpdate, when
+// it also poses the joints under its object: each layer's state clip (cross-faded to the next
+// state over a transition), layers above the first blended over it by weight within their
+// masks. Posing runs whether or not the object is seen, since game code waits on clip events.
 class Animator : public Component {
 public:
     AnimatorController* controller = nullptr;
@@ -70,8 +74,13 @@ public:
 
     // Back to the controller's defaults: parameter values and every layer's default state.
     void Rebind();
-    // Advances every layer by dt seconds and then sends the clip events passed.
+    // Advances every layer by dt seconds, poses the joints, then sends the clip events passed.
     void Update(float dt);
+
+    // The joints under this object, bound on the first pose.
+    PoseBinding& Binding();
+    // The pose of the last update, or null when its clips move no joints.
+    const PoseBinding::Pose* CurrentPose() const { return posed_ ? &pose_ : nullptr; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -105,10 +114,18 @@ private:
     bool ExitReached(const AnimatorState& state, const AnimatorTransition& t, double before, double now) const;
     void Begin(LayerRun& run, const AnimatorLayer& layer, const AnimatorTransition& t);
     AnimatorStateInfo Info(int layer, int state, double time) const;
+    void EvaluatePose();
+    void SampleState(const AnimatorState& state, double time, PoseBinding::Pose& out);
 
     mutable const AnimatorController* bound_ = nullptr;
     mutable std::vector<Value> values_;
     mutable std::vector<LayerRun> layers_;
+    PoseBinding binding_;
+    const AnimatorController* posedFor_ = nullptr;
+    bool hasPoses_ = false;
+    bool posed_ = false;
+    PoseBinding::Pose pose_, layerPose_, nextPose_;
+    std::vector<PoseBinding::Mask> masks_;
 };
 
 }  // namespace engine

@@ -73,6 +73,7 @@ void AnimatorState::Describe(Fields<AnimatorState>& f) {
 void AnimatorLayer::Describe(Fields<AnimatorLayer>& f) {
     f("name", &AnimatorLayer::name)("weight", &AnimatorLayer::weight)("defaultState", &AnimatorLayer::defaultState);
     f("states", &AnimatorLayer::states)("anyStateTransitions", &AnimatorLayer::anyStateTransitions);
+    f("mask", &AnimatorLayer::mask);
 }
 
 int AnimatorLayer::FindState(std::string_view stateName) const {

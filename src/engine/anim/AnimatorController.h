@@ -69,6 +69,8 @@ struct AnimatorLayer {
     std::string defaultState;
     std::vector<AnimatorState> states;
     std::vector<AnimatorTransition> anyStateTransitions;
+    // The joints the layer moves: these and everything under them (empty: the whole body).
+    std::vector<std::string> mask;
     int defaultIndex = 0;
 
     int FindState(std::string_view stateName) const;

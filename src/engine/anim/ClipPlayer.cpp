@@ -148,6 +148,7 @@ void ClipPlayer::Stop() {
 void ClipPlayer::Update(float dt) {
     std::vector<ClipLayer::Pending> pending;
     for (auto& layer : layers_) layer->Update(dt, pending);
+    EvaluatePose();
     // Callbacks may play, stop or destroy; each runs only while its play is still current.
     Ref<ClipPlayer> self(this);
     for (const auto& p : pending) {
@@ -161,6 +162,58 @@ void ClipPlayer::Update(float dt) {
             callback();
         }
     }
+}
+
+namespace {
+bool MovesJoints(const ClipState* s) { return s && s->Clip() && !s->Clip()->channels.empty() && s->Weight() > 0; }
+
+float ClipTime(const ClipState& s) {
+    const double length = s.Length();
+    double t = s.Time();
+    if (s.Clip()->loop && length > 0) {
+        t = std::fmod(t, length);
+        if (t < 0) t += length;
+    } else {
+        t = std::clamp(t, 0.0, length);
+    }
+    return static_cast<float>(t);
+}
+}  // namespace
+
+void ClipPlayer::EvaluatePose() {
+    bool any = false;
+    for (const auto& layer : layers_) {
+        if (layer->weight_ <= 0) continue;
+        any = any || MovesJoints(layer->current_.get());
+        for (const auto& f : layer->fading_) any = any || MovesJoints(f.get());
+    }
+    if (!any) return;
+    Animator* animator = GetComponent<Animator>();
+    PoseBinding& binding = animator ? animator->Binding() : own_;
+    if (!binding.Bound()) binding.Bind(Object());
+    const PoseBinding::Pose* base = animator && animator->IsActiveAndEnabled() ? animator->CurrentPose() : nullptr;
+    pose_ = base ? *base : binding.Rest();
+    masks_.resize(layers_.size());
+    maskNames_.resize(layers_.size(), std::string(1, '\0'));
+    for (size_t i = 0; i < layers_.size(); ++i) {
+        ClipLayer& layer = *layers_[i];
+        if (layer.weight_ <= 0) continue;
+        if (maskNames_[i] != layer.mask) {
+            maskNames_[i] = layer.mask;
+            if (!layer.mask.empty()) binding.MakeMask({layer.mask}, masks_[i]);
+        }
+        layerPose_ = pose_;
+        const auto play = [&](const ClipState* s) {
+            if (!MovesJoints(s)) return;
+            playPose_ = layerPose_;
+            binding.Sample(*s->Clip(), ClipTime(*s), playPose_);
+            PoseBinding::Blend(layerPose_, playPose_, s->Weight());
+        };
+        for (const auto& f : layer.fading_) play(f.get());
+        play(layer.current_.get());
+        PoseBinding::Blend(pose_, layerPose_, layer.weight_, layer.mask.empty() ? nullptr : &masks_[i]);
+    }
+    binding.Apply(pose_);
 }
 
 void ClipPlayer::OnEnable() { AnimationSystem::Get().players.Add(this); }

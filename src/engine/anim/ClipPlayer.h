@@ -6,6 +6,7 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/PoseBinding.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -71,7 +72,7 @@ public:
     ClipState* CurrentState() const { return current_ && current_->playing_ ? current_.get() : nullptr; }
     bool IsPlaying() const { return CurrentState() != nullptr; }
     int Index() const { return index_; }
-    // The body mask the layer is limited to (content name; poses are not modelled).
+    // The joint the layer's poses are limited to, with everything under it (empty: the whole body).
     std::string mask;
 
 private:
@@ -93,7 +94,9 @@ private:
 };
 
 // Plays clips directly on numbered layers, over or instead of an animator controller (the action
-// layer of a character). Events of the current clips go to this object's components.
+// layer of a character). Events of the current clips go to this object's components. Its poses
+// go over the animator's (or the rest pose): each layer's plays blended by their fade weights,
+// then the layer over what is below by its own weight.
 class ClipPlayer : public Component {
 public:
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
@@ -111,7 +114,13 @@ public:
     static void Describe(Fields<ClipPlayer>& f);
 
 private:
+    void EvaluatePose();
+
     std::vector<std::unique_ptr<ClipLayer>> layers_;
+    PoseBinding own_;
+    PoseBinding::Pose pose_, layerPose_, playPose_;
+    std::vector<PoseBinding::Mask> masks_;
+    std::vector<std::string> maskNames_;
 };
 
 }  // namespace engine

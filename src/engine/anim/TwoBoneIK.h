@@ -5,8 +5,8 @@
 namespace engine {
 
 // A two-bone reach constraint (upper arm, forearm, hand towards a target, bending towards a hint)
-// blended in by its weight. Poses are not solved headless; the constraint keeps its bones,
-// target and weight for the renderer and for game code.
+// blended in by its weight. Solved every frame after the animators and clip players, while its
+// effective weight is above 0.
 class TwoBoneIK : public Component {
 public:
     Ref<SceneObject> root;
@@ -20,6 +20,12 @@ public:
     void SetWeight(float weight);
     // The weight with the rig's applied (the rig this constraint belongs to, if any).
     float EffectiveWeight() const;
+    // Turns the root and mid bones so the tip reaches for the target (as far as the bones reach),
+    // by the effective weight. Does nothing while a bone or the target is missing.
+    void Solve();
+
+    void OnEnable() override;
+    void OnDisable() override;
 
     static void Describe(Fields<TwoBoneIK>& f);
 

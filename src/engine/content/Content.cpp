@@ -42,8 +42,21 @@ std::string Content::ReadText(const std::string& path) const {
     return s.str();
 }
 
+namespace {
+std::unordered_map<std::string, Content::Importer>& Importers() {
+    static std::unordered_map<std::string, Content::Importer> importers;
+    return importers;
+}
+}  // namespace
+
+void Content::RegisterImporter(const std::string& extension, Importer importer) { Importers()[extension] = importer; }
+
 const Json& Content::ReadJson(const std::string& path) const {
     if (auto it = jsonCache_.find(path); it != jsonCache_.end()) return *it->second;
+    if (auto it = Importers().find(fs::path(path).extension().string()); it != Importers().end()) {
+        auto doc = std::make_unique<Json>(it->second(const_cast<Content&>(*this), path));
+        return *(jsonCache_[path] = std::move(doc));
+    }
     const std::string text = ReadText(path);
     auto doc = std::make_unique<Json>();
     std::string error;
@@ -52,6 +65,11 @@ const Json& Content::ReadJson(const std::string& path) const {
 }
 
 // ---- Assets ----
+
+Asset* Content::FindLoaded(const std::string& path) const {
+    auto it = assets_.find(path);
+    return it == assets_.end() ? nullptr : it->second.get();
+}
 
 Asset* Content::AddAsset(const std::string& path, std::unique_ptr<Asset> asset) {
     asset->path = path;

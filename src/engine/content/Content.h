@@ -48,6 +48,14 @@ public:
     T* Load(const std::string& path) {
         return dynamic_cast<T*>(LoadAsset(path));
     }
+    // Reads files of another format (models) as the document a JSON file would be: a template
+    // node, with the assets its objects use under "assets". One importer per file extension
+    // (".glb"); it throws ContentError naming the file when the file is broken.
+    using Importer = Json (*)(Content& content, const std::string& path);
+    static void RegisterImporter(const std::string& extension, Importer importer);
+
+    // The asset already loaded (or added) under the path, or null; never loads.
+    Asset* FindLoaded(const std::string& path) const;
     // Makes an asset available under a path, as if loaded (tests and generated content).
     Asset* AddAsset(const std::string& path, std::unique_ptr<Asset> asset);
     // Every asset loaded so far of type T.

@@ -1,5 +1,8 @@
 #pragma once
 #include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -21,7 +24,9 @@ template <class T, class Enable = void>
 struct FieldCodec;
 
 template <class T>
-concept Described = requires { &T::Describe; };
+concept Described = requires {
+    &T::Describe;
+};
 
 namespace detail {
 template <class X>
@@ -196,10 +201,24 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
     static void Read(const Json& v, T& out, LoadContext& ctx) {
         detail::ExpectType(v, v.is_number(), "a number", ctx);
+        // Numbers outside the field's type are refused: a cast would wrap them or be undefined.
+        const double d = v.get<double>();
         if constexpr (std::is_integral_v<T>) {
-            if (!v.is_number_integer() && !v.is_number_unsigned()) {
-                const double d = v.get<double>();
-                if (d != static_cast<double>(static_cast<int64_t>(d))) ctx.Fail("expected a whole number");
+            if (!v.is_number_integer() && !v.is_number_unsigned() && d != std::trunc(d)) {
+                ctx.Fail("expected a whole number");
+            }
+            const bool fits =
+                v.is_number_unsigned() ? v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max())
+                : v.is_number_integer()
+                    ? v.get<int64_t>() >= static_cast<int64_t>(std::numeric_limits<T>::min()) &&
+                          (v.get<int64_t>() < 0 || static_cast<uint64_t>(v.get<int64_t>()) <=
+                                                       static_cast<uint64_t>(std::numeric_limits<T>::max()))
+                    : d >= static_cast<double>(std::numeric_limits<T>::min()) &&
+                          d <= static_cast<double>(std::numeric_limits<T>::max());
+            if (!fits) ctx.Fail("the number " + v.dump() + " is out of range");
+        } else {
+            if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<T>::max()))) {
+                ctx.Fail("the number " + v.dump() + " is out of range");
             }
         }
         out = v.get<T>();
@@ -224,7 +243,8 @@ struct FieldCodec<E> {
         }
         detail::ExpectType(v, v.is_number_integer(), "an enum name or number", ctx);
         const int64_t n = v.get<int64_t>();
-        if (!EnumIsDefined<E>(n)) ctx.Fail(std::to_string(n) + " is not a " + std::string(EnumTableFor<E>().TypeName()));
+        if (!EnumIsDefined<E>(n))
+            ctx.Fail(std::to_string(n) + " is not a " + std::string(EnumTableFor<E>().TypeName()));
         out = static_cast<E>(n);
     }
     static Json Write(E v, SaveContext&) { return Json(EnumName(v)); }
@@ -344,11 +364,14 @@ template <class T>
 struct FieldCodec<Ref<T>> {
     static void Read(const Json& v, Ref<T>& out, LoadContext& ctx) {
         out = nullptr;
-        ctx.ReadReference(v, [&out](Object* o) {
-            T* t = dynamic_cast<T*>(o);
-            if (t) out = t;
-            return t != nullptr;
-        }, typeid(T).name());
+        ctx.ReadReference(
+            v,
+            [&out](Object* o) {
+                T* t = dynamic_cast<T*>(o);
+                if (t) out = t;
+                return t != nullptr;
+            },
+            typeid(T).name());
     }
     static Json Write(const Ref<T>& v, SaveContext& ctx) { return ctx.Reference(detail::AsObject(v.Get())); }
 };

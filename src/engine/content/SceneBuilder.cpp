@@ -30,8 +30,10 @@ SceneBuilder::TemplateGuard::TemplateGuard(SceneBuilder& builder, const std::str
 SceneBuilder::TemplateGuard::~TemplateGuard() { builder_.openTemplates_.pop_back(); }
 
 namespace {
-const char* const kNodeKeys[] = {"id",       "name",  "tag",        "layer",    "active",   "position",
-                                 "rotation", "scale", "components", "children", "template", "set"};
+const char* const kNodeKeys[] = {"id", "name", "tag", "layer", "active", "position", "rotation", "scale",
+                                 "components", "children", "template", "set",
+                                 // An imported model's document carries the assets its objects use.
+                                 "assets"};
 
 bool IsNodeKey(const std::string& key) {
     for (const char* k : kNodeKeys) {

@@ -128,8 +128,9 @@ bool ParseLine(const std::vector<std::string_view>& w, std::vector<ScriptCommand
         c.from = Vec2(n[0], n[1]);
         c.to = Vec2(n[2], n[3]);
         c.seconds = n.size() > 4 ? n[4] : 0.25f;
-        if (c.seconds < 0) {
-            error = "a drag cannot take negative time";
+        if (c.seconds < 0 || c.seconds > InputScript::kMaxDragSeconds) {
+            error = "a drag takes from 0 to " + std::to_string(static_cast<int>(InputScript::kMaxDragSeconds)) +
+                    " seconds, not " + std::string(w[5]);
             return false;
         }
         out.push_back(c);
@@ -171,6 +172,16 @@ bool InputScript::Parse(std::string_view text, InputScript& out, std::string& er
             return false;
         }
         for (size_t i = before; i < out.commands_.size(); ++i) out.commands_[i].line = lineNumber;
+    }
+    return true;
+}
+
+bool InputScript::CheckActions(const std::function<bool(std::string_view)>& known, std::string& error) const {
+    for (const ScriptCommand& c : commands_) {
+        if (c.kind == ScriptCommand::Kind::Set && !known(c.action)) {
+            error = "line " + std::to_string(c.line) + ": no action '" + c.action + "' in the action map";
+            return false;
+        }
     }
     return true;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,14 +30,21 @@ struct ScriptCommand {
 //   hold ACTION [SECONDS]   press a button action (and release it after SECONDS)
 //   release ACTION          release it
 //   tap X Y                 press the pointer at a point and lift it the next frame
-//   drag X1 Y1 X2 Y2 [SECONDS]   press at the first point, move to the second (0.25 s), lift
+//   drag X1 Y1 X2 Y2 [SECONDS]   press at the first point, move to the second (0.25 s, at most
+//                           kMaxDragSeconds), lift
 //   quit                    ask the game to stop
 //   close                   close the window as its close button would (quit when there is none)
 // Taps and drags finish before the next command runs.
 class InputScript {
 public:
+    // A drag's path is laid out frame by frame, so its length is bounded.
+    static constexpr float kMaxDragSeconds = 60;
+
     // Reads a script; on a bad line returns false with "line N: ..." in `error`.
     static bool Parse(std::string_view text, InputScript& out, std::string& error);
+    // Checks that every action the script sets is one `known` accepts; false with "line N: ..."
+    // naming the first that is not.
+    bool CheckActions(const std::function<bool(std::string_view)>& known, std::string& error) const;
 
     const std::vector<ScriptCommand>& Commands() const { return commands_; }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Enum.h"
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 
 namespace engine {
 
@@ -53,6 +54,10 @@ public:
     // The nearest point of the mesh within maxDistance of the point.
     static std::optional<NavHit> Sample(const Vec3& point, float maxDistance);
     static NavPath CalculatePath(const Vec3& from, const Vec3& to);
+    // A mesh point near a random spot within `radius` of `center` (at its height): up to `tries`
+    // spots, each sampled within `sampleDistance`; nothing when none lies near the mesh.
+    static std::optional<Vec3> RandomPointAround(const Vec3& center, float radius, int tries, float sampleDistance = 2,
+                                                 Random* random = nullptr);
     static const NavSettings& Settings();
     // Takes effect at the next build.
     static void SetSettings(const NavSettings& settings);

@@ -465,8 +465,14 @@ void NavSystem::SyncAgent(NavAgent& a) {
 void NavSystem::FollowAgent(NavAgent& a, float dt) {
     const dtCrowdAgent* ag = CrowdAgent(a);
     if (!ag) return;
-    if (a.destination_ && !a.arrived_ && ag->targetState == DT_CROWDAGENT_TARGET_VALID &&
-        RemainingDistance(a) <= std::max(a.stoppingDistance, kArrived)) {
+    // The path is never shorter than the straight line to its end, so only an agent within reach
+    // of its path's end has its corners read (a string-pulling query each time).
+    const float reach = std::max(a.stoppingDistance, kArrived);
+    const float* end = ag->corridor.getTarget();
+    const float dx = end[0] - ag->npos[0], dz = end[2] - ag->npos[2];
+    const bool near = dx * dx + dz * dz <= (reach + 1e-3f) * (reach + 1e-3f);
+    if (a.destination_ && !a.arrived_ && ag->targetState == DT_CROWDAGENT_TARGET_VALID && near &&
+        RemainingDistance(a) <= reach) {
         crowd_->resetMoveTarget(a.crowdIndex_);
         a.arrived_ = true;
     }

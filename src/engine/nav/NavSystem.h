@@ -78,6 +78,10 @@ public:
     void AddObstacle(NavObstacle& o);
     void RemoveObstacle(NavObstacle& o);
 
+    // Detour's own mesh and crowd, for tools and benchmarks that set Detour itself beside ours.
+    const dtNavMesh* DetourMesh() const { return navMesh_.get(); }
+    const dtCrowd* DetourCrowd() const { return crowd_.get(); }
+
 private:
     void LoadSettings();
     bool Nearest(const Vec3& point, const Vec3& halfExtents, dtPolyRef& ref, Vec3& nearest) const;

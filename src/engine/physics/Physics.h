@@ -33,6 +33,13 @@ struct RaycastHit {
     float distance = 0;
 };
 
+// A collider found by a cone query and how far its closest point lies off the cone's axis.
+struct ConeHit {
+    Collider* collider = nullptr;
+    // Degrees.
+    float angle = 0;
+};
+
 // The simulation's queries and settings. Queries see every transform moved before them; edits of
 // collider fields (size, trigger, layer) reach the simulation at the next fixed step.
 // Layer masks select colliders by their object's layer. Project settings come from the "physics"
@@ -73,6 +80,13 @@ public:
     static int OverlapBox(const Vec3& center, const Vec3& halfExtents, std::span<Collider*> results,
                           const Quat& rotation = IdentityQuat(), uint32_t layerMask = kAllLayers,
                           QueryTriggers triggers = QueryTriggers::UseGlobal);
+
+    // The colliders within `distance` whose closest point lies within `coneAngle` degrees of the
+    // direction, nearest to the axis first (ties keep the sphere query's order). A collider holding
+    // the origin is straight ahead.
+    static std::vector<ConeHit> OverlapCone(const Vec3& origin, const Vec3& direction, float distance, float coneAngle,
+                                            uint32_t layerMask = kAllLayers,
+                                            QueryTriggers triggers = QueryTriggers::UseGlobal);
 
     static Vec3 Gravity();
     static void SetGravity(const Vec3& gravity);

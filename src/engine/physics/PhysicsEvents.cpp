@@ -11,6 +11,12 @@ namespace engine {
 using namespace physics_detail;
 
 void PhysicsWorld::GatherPairs() {
+    // A body awake at the start of this step, even if it has just fallen asleep.
+    auto stirred = [this](const btCollisionObject* o) {
+        if (o->isActive()) return true;
+        return o->getUserIndex() == kTagBody &&
+               static_cast<const RigidBody*>(o->getUserPointer())->state_->activeStep == stepCount_;
+    };
     const int manifolds = dispatcher_->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
@@ -18,6 +24,8 @@ void PhysicsWorld::GatherPairs() {
         if (points == 0) continue;
         const btCollisionObject* o0 = m->getBody0();
         const btCollisionObject* o1 = m->getBody1();
+        // Bullet left two resting objects alone, and so do we: their pair stands as it was.
+        if (!stirred(o0) && !stirred(o1)) continue;
         for (int j = 0; j < points; ++j) {
             const btManifoldPoint& pt = m->getContactPoint(j);
             Collider* c0 = ColliderOf(o0, pt.m_index0);
@@ -33,13 +41,18 @@ void PhysicsWorld::GatherPairs() {
             const bool firstIsZero = c0->Id() < c1->Id();
             Collider* a = firstIsZero ? c0 : c1;
             Collider* b = firstIsZero ? c1 : c0;
-            auto [it, inserted] = pairs_.try_emplace(PairKey{a->Id(), b->Id()});
+            const PairKey key{a->Id(), b->Id()};
+            auto [it, inserted] = pairs_.try_emplace(key);
             Pair& pair = it->second;
             if (inserted) {
+                pair.key = key;
                 pair.a = a;
                 pair.b = b;
                 pair.trigger = trigger;
+                a->state_->pairs.push_back(key);
+                b->state_->pairs.push_back(key);
             }
+            if (pair.awakeSlot < 0) WakePair(pair);
             if (pair.seenStep != stepCount_) {
                 pair.seenStep = stepCount_;
                 pair.contacts.clear();
@@ -63,38 +76,68 @@ void PhysicsWorld::GatherPairs() {
         return s.memberOf ? s.memberOf->state_->body.get() : nullptr;
     };
     std::vector<Event> events;
-    for (auto it = pairs_.begin(); it != pairs_.end();) {
-        Pair& pair = it->second;
+    for (size_t i = 0; i < awakePairs_.size();) {
+        Pair& pair = *awakePairs_[i];
         Collider* a = pair.a.Get();
         Collider* b = pair.b.Get();
         if (!a || !b) {
-            it = pairs_.erase(it);
+            ErasePair(pair.key);
             continue;
         }
-        bool touching = pair.seenStep == stepCount_;
-        if (!touching) {
-            // Bullet does not test two objects that are both at rest, so their contact stands.
-            const btCollisionObject* oa = bulletObjectOf(*a->state_);
-            const btCollisionObject* ob = bulletObjectOf(*b->state_);
-            touching = oa && ob && !oa->isActive() && !ob->isActive();
-        }
-        if (touching) {
+        const btCollisionObject* oa = bulletObjectOf(*a->state_);
+        const btCollisionObject* ob = bulletObjectOf(*b->state_);
+        // Bullet does not test two objects that are both at rest, so their contact stands.
+        const bool resting = oa && ob && !oa->isActive() && !ob->isActive();
+        if (pair.seenStep == stepCount_ || resting) {
             if (!pair.entered) {
-                events.push_back({EventKind::Enter, it->first, pair.a, pair.b, pair.trigger,
+                events.push_back({EventKind::Enter, pair.key, pair.a, pair.b, pair.trigger,
                                   MakeCollision(*a, *b, pair, true, false), MakeCollision(*b, *a, pair, false, false)});
             } else if (pair.trigger) {
-                events.push_back({EventKind::Stay, it->first, pair.a, pair.b, true, {}, {}});
+                events.push_back({EventKind::Stay, pair.key, pair.a, pair.b, true, {}, {}});
             }
-            ++it;
+            // Triggers report every step they are touched; a resting contact waits for a wake.
+            if (resting && !pair.trigger) {
+                SleepPair(pair);
+            } else {
+                ++i;
+            }
             continue;
         }
         if (pair.entered) {
-            events.push_back({EventKind::Exit, it->first, pair.a, pair.b, pair.trigger,
+            events.push_back({EventKind::Exit, pair.key, pair.a, pair.b, pair.trigger,
                               MakeCollision(*a, *b, pair, true, true), MakeCollision(*b, *a, pair, false, true)});
         }
-        it = pairs_.erase(it);
+        ErasePair(pair.key);
     }
+    // In the order of the colliders' ids, whatever order the pairs were found in.
+    std::stable_sort(events.begin(), events.end(), [](const Event& x, const Event& y) { return x.key < y.key; });
     DeliverEvents(events);
+}
+
+void PhysicsWorld::WakePair(Pair& pair) {
+    if (pair.awakeSlot >= 0) return;
+    pair.awakeSlot = static_cast<int>(awakePairs_.size());
+    awakePairs_.push_back(&pair);
+}
+
+void PhysicsWorld::SleepPair(Pair& pair) {
+    if (pair.awakeSlot < 0) return;
+    Pair* last = awakePairs_.back();
+    awakePairs_[static_cast<size_t>(pair.awakeSlot)] = last;
+    last->awakeSlot = pair.awakeSlot;
+    awakePairs_.pop_back();
+    pair.awakeSlot = -1;
+}
+
+void PhysicsWorld::ErasePair(PairKey key) {
+    auto it = pairs_.find(key);
+    if (it == pairs_.end()) return;
+    Pair& pair = it->second;
+    SleepPair(pair);
+    for (Collider* c : {pair.a.Get(), pair.b.Get()}) {
+        if (c) std::erase(c->state_->pairs, key);
+    }
+    pairs_.erase(it);
 }
 
 Collision PhysicsWorld::MakeCollision(Collider& self, Collider& other, const Pair& pair, bool selfIsA,
@@ -105,7 +148,7 @@ Collision PhysicsWorld::MakeCollision(Collider& self, Collider& other, const Pai
     c.rigidBody = other.state_->body;
     c.object = &other.Object();
     c.transform = c.rigidBody ? &c.rigidBody->GetTransform() : &other.GetTransform();
-    auto velocityOf = [](const Collider& x) -> Vec3 {
+    auto velocityOf = [this](const Collider& x) -> Vec3 {
         const RigidBody* b = x.state_->body;
         if (!b) {
             if (const auto* mover = dynamic_cast<const CharacterMover*>(&x)) return mover->Velocity();
@@ -113,7 +156,8 @@ Collision PhysicsWorld::MakeCollision(Collider& self, Collider& other, const Pai
         }
         const auto& bs = *b->state_;
         if (bs.applied.isKinematic) return bs.body ? FromBt(bs.body->getLinearVelocity()) : Vec3(0);
-        return bs.velocityBeforeStep;
+        // A body asleep when the step began was still.
+        return bs.activeStep == stepCount_ ? bs.velocityBeforeStep : Vec3(0);
     };
     c.relativeVelocity = velocityOf(other) - velocityOf(self);
     if (exiting) return c;

@@ -45,6 +45,102 @@ BodyParams ParamsOf(const RigidBody& b) {
     return {b.mass, b.drag, b.angularDrag, b.useGravity, b.isKinematic, b.constraints};
 }
 
+// Bullet finds a body in its list of movable bodies to remove it; a house of thousands of bodies
+// must tear down in linear time, so each body keeps its place in that list (user index 2).
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::addRigidBody;
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void addRigidBody(btRigidBody* body, int group, int mask) override {
+        btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
+        const int last = m_nonStaticRigidBodies.size() - 1;
+        body->setUserIndex2(last >= 0 && m_nonStaticRigidBodies[last] == body ? last : -1);
+    }
+    void removeRigidBody(btRigidBody* body) override {
+        const int i = body->getUserIndex2();
+        const int n = m_nonStaticRigidBodies.size();
+        if (i >= 0 && i < n && m_nonStaticRigidBodies[i] == body) {
+            btRigidBody* last = m_nonStaticRigidBodies[n - 1];
+            m_nonStaticRigidBodies[i] = last;
+            last->setUserIndex2(i);
+            m_nonStaticRigidBodies.pop_back();
+        } else {
+            m_nonStaticRigidBodies.remove(body);
+        }
+        body->setUserIndex2(-1);
+        btCollisionWorld::removeCollisionObject(body);
+    }
+};
+
+// Bullet looks through every pair in the world to drop those of one object that leaves; each
+// object's partners are kept here so that a scene of thousands tears down in linear time.
+class PairCache : public btHashedOverlappingPairCache {
+public:
+    btBroadphasePair* addOverlappingPair(btBroadphaseProxy* p0, btBroadphaseProxy* p1) override {
+        if (!needsBroadphaseCollision(p0, p1)) return nullptr;
+        if (btBroadphasePair* existing = findPair(p0, p1)) return existing;
+        btBroadphasePair* pair = btHashedOverlappingPairCache::addOverlappingPair(p0, p1);
+        if (pair) {
+            partners_[p0].push_back(p1);
+            partners_[p1].push_back(p0);
+        }
+        return pair;
+    }
+    void* removeOverlappingPair(btBroadphaseProxy* p0, btBroadphaseProxy* p1, btDispatcher* d) override {
+        Forget(p0, p1);
+        Forget(p1, p0);
+        return btHashedOverlappingPairCache::removeOverlappingPair(p0, p1, d);
+    }
+    void removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy, btDispatcher* d) override {
+        auto it = partners_.find(proxy);
+        if (it == partners_.end()) return;
+        const std::vector<btBroadphaseProxy*> others = std::move(it->second);
+        partners_.erase(it);
+        for (btBroadphaseProxy* other : others) {
+            Forget(other, proxy);
+            btHashedOverlappingPairCache::removeOverlappingPair(proxy, other, d);
+        }
+    }
+    void cleanProxyFromPairs(btBroadphaseProxy* proxy, btDispatcher* d) override {
+        auto it = partners_.find(proxy);
+        if (it == partners_.end()) return;
+        for (btBroadphaseProxy* other : it->second) {
+            if (btBroadphasePair* pair = findPair(proxy, other)) cleanOverlappingPair(*pair, d);
+        }
+    }
+
+private:
+    void Forget(btBroadphaseProxy* of, btBroadphaseProxy* other) {
+        auto it = partners_.find(of);
+        if (it == partners_.end()) return;
+        auto& list = it->second;
+        auto found = std::find(list.begin(), list.end(), other);
+        if (found == list.end()) return;
+        *found = list.back();
+        list.pop_back();
+        if (list.empty()) partners_.erase(it);
+    }
+    std::unordered_map<btBroadphaseProxy*, std::vector<btBroadphaseProxy*>> partners_;
+};
+
+// Layer filtering as Bullet does it, and no pairs between two pieces of level geometry (a room
+// of touching walls and furniture would otherwise keep a pair for every two that touch).
+struct PairFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+            !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask)) {
+            return false;
+        }
+        const auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
+        const auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
+        return !(a && b && a->isStaticObject() && b->isStaticObject());
+    }
+};
+
+bool NearIdentity(const btTransform& t) {
+    return t.getOrigin().length2() < 1e-10f && std::abs(std::abs(t.getRotation().w()) - 1.0f) < 1e-6f;
+}
+
 }  // namespace
 
 PhysicsWorld& PhysicsWorld::Get() { return Runtime::Current().GetOrCreateSystem<PhysicsWorld>(kOrder); }
@@ -57,10 +153,14 @@ PhysicsWorld* PhysicsWorld::Find() {
 PhysicsWorld::PhysicsWorld() {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
-    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    pairCache_ = std::make_unique<PairCache>();
+    broadphase_ = std::make_unique<btDbvtBroadphase>(pairCache_.get());
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world_ =
-        std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
+    world_ = std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
+    pairFilter_ = std::make_unique<PairFilter>();
+    pairCache_->setOverlapFilterCallback(pairFilter_.get());
+    // Whatever moves is marked (bodies awake, colliders placed): resting things cost no refresh.
+    world_->setForceUpdateAllAabbs(false);
     matrix_.fill(kAllLayers);
     LoadSettings();
     world_->setGravity(ToBt(gravity));
@@ -71,17 +171,27 @@ PhysicsWorld::PhysicsWorld() {
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    for (auto& [t, mirror] : mirrors_) t->Watch(nullptr, nullptr);
+    mirrors_.clear();
     for (Collider* c : colliders_) {
         TearDownCollider(*c);
-        c->state_->world = nullptr;
+        auto& s = *c->state_;
+        s.world = nullptr;
+        s.index = s.queueSlot = -1;
+        s.pairs.clear();
+        s.body = nullptr;
     }
     for (RigidBody* b : bodies_) {
         TakeBodyOutOfWorld(*b);
-        b->state_->children.clear();
-        b->state_->world = nullptr;
+        auto& s = *b->state_;
+        s.children.clear();
+        s.members.clear();
+        s.world = nullptr;
+        s.index = s.queueSlot = -1;
     }
     colliders_.clear();
     bodies_.clear();
+    awakePairs_.clear();
     pairs_.clear();
     world_.reset();
     g_filterWorld = previousWorld_;
@@ -136,11 +246,57 @@ void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
         matrix_[b] &= ~LayerBit(a);
     }
     // Filters are set when objects enter Bullet, so everything goes back in with the new ones.
-    for (Collider* c : colliders_) c->state_->built = false;
-    for (RigidBody* b2 : bodies_) b2->state_->structureDirty = true;
+    for (Collider* c : colliders_) {
+        c->state_->built = false;
+        QueueCollider(*c);
+    }
+    for (RigidBody* b2 : bodies_) {
+        b2->state_->structureDirty = true;
+        dirtyBodies_.Add(*b2, *b2->state_);
+    }
 }
 
 // ---- Registration ----
+
+void PhysicsWorld::QueueCollider(Collider& c) { dirtyColliders_.Add(c, *c.state_); }
+
+void PhysicsWorld::QueueBody(RigidBody& b) {
+    if (b.state_->world == this) dirtyBodies_.Add(b, *b.state_);
+}
+
+void PhysicsWorld::Watch(Collider& c) {
+    Transform& t = c.GetTransform();
+    Mirror& m = mirrors_[&t];
+    m.colliders.push_back(&c);
+    t.Watch(&log_, &m);
+}
+
+void PhysicsWorld::Watch(RigidBody& b) {
+    Transform& t = b.GetTransform();
+    Mirror& m = mirrors_[&t];
+    m.bodies.push_back(&b);
+    t.Watch(&log_, &m);
+}
+
+void PhysicsWorld::Unwatch(Collider& c) {
+    Transform& t = c.GetTransform();
+    auto it = mirrors_.find(&t);
+    if (it == mirrors_.end()) return;
+    std::erase(it->second.colliders, &c);
+    if (!it->second.colliders.empty() || !it->second.bodies.empty()) return;
+    t.Watch(nullptr, nullptr);
+    mirrors_.erase(it);
+}
+
+void PhysicsWorld::Unwatch(RigidBody& b) {
+    Transform& t = b.GetTransform();
+    auto it = mirrors_.find(&t);
+    if (it == mirrors_.end()) return;
+    std::erase(it->second.bodies, &b);
+    if (!it->second.colliders.empty() || !it->second.bodies.empty()) return;
+    t.Watch(nullptr, nullptr);
+    mirrors_.erase(it);
+}
 
 void PhysicsWorld::AddCollider(Collider& c) {
     auto& s = *c.state_;
@@ -148,32 +304,41 @@ void PhysicsWorld::AddCollider(Collider& c) {
     s.world = this;
     s.built = false;
     s.ownerKnown = false;
+    s.index = static_cast<int>(colliders_.size());
     colliders_.push_back(&c);
+    Watch(c);
+    QueueCollider(c);
 }
 
 void PhysicsWorld::RemoveCollider(Collider& c, bool reportExits) {
-    auto it = std::find(colliders_.begin(), colliders_.end(), &c);
-    if (it == colliders_.end()) return;
-    colliders_.erase(it);
+    auto& s = *c.state_;
+    if (s.world != this || s.index < 0) return;
+    Collider* last = colliders_.back();
+    colliders_[static_cast<size_t>(s.index)] = last;
+    last->state_->index = s.index;
+    colliders_.pop_back();
+    s.index = -1;
+    dirtyColliders_.Drop(s);
+    Unwatch(c);
 
     std::vector<Event> exits;
-    const uint64_t id = c.Id();
-    for (auto p = pairs_.begin(); p != pairs_.end();) {
-        if (p->first.first != id && p->first.second != id) {
-            ++p;
-            continue;
-        }
+    const std::vector<PairKey> keys = s.pairs;
+    for (const PairKey& key : keys) {
+        auto p = pairs_.find(key);
+        if (p == pairs_.end()) continue;
         Pair& pair = p->second;
         Collider* a = pair.a.Get();
         Collider* b = pair.b.Get();
         if (pair.entered && a && b) {
-            exits.push_back({EventKind::Exit, p->first, pair.a, pair.b, pair.trigger,
+            exits.push_back({EventKind::Exit, key, pair.a, pair.b, pair.trigger,
                              MakeCollision(*a, *b, pair, true, true), MakeCollision(*b, *a, pair, false, true)});
         }
-        p = pairs_.erase(p);
+        ErasePair(key);
     }
+    s.pairs.clear();
     TearDownCollider(c);
-    c.state_->world = nullptr;
+    SetOwner(c, nullptr);
+    s.world = nullptr;
     if (reportExits) DeliverEvents(exits);
 }
 
@@ -183,36 +348,48 @@ void PhysicsWorld::AddBody(RigidBody& b) {
     s.world = this;
     s.structureDirty = true;
     s.inWorld = false;
+    s.index = static_cast<int>(bodies_.size());
     bodies_.push_back(&b);
-    ownersDirty_ = true;
+    Watch(b);
+    dirtyBodies_.Add(b, s);
+    ReviewOwners(b.Object());
 }
 
 void PhysicsWorld::RemoveBody(RigidBody& b) {
-    auto it = std::find(bodies_.begin(), bodies_.end(), &b);
-    if (it == bodies_.end()) return;
-    bodies_.erase(it);
     auto& s = *b.state_;
+    if (s.world != this || s.index < 0) return;
+    RigidBody* last = bodies_.back();
+    bodies_[static_cast<size_t>(s.index)] = last;
+    last->state_->index = s.index;
+    bodies_.pop_back();
+    s.index = -1;
+    dirtyBodies_.Drop(s);
+    Unwatch(b);
     TakeBodyOutOfWorld(b);
     for (Collider* child : s.children) {
         child->state_->childIndex = -1;
         child->state_->memberOf = nullptr;
         child->state_->built = false;
+        QueueCollider(*child);
     }
     s.children.clear();
     s.compound.reset();
-    for (Collider* c : colliders_) {
-        if (c->state_->body == &b) c->state_->body = nullptr;
+    s.direct = false;
+    // Its colliders look for another body above them, or become level geometry.
+    const std::vector<Collider*> members = s.members;
+    for (Collider* c : members) {
+        SetOwner(*c, nullptr);
+        c->state_->ownerKnown = false;
+        QueueCollider(*c);
     }
     s.world = nullptr;
-    ownersDirty_ = true;
 }
 
 btRigidBody* PhysicsWorld::ReadyBody(RigidBody& b) {
     auto& s = *b.state_;
     if (s.world != this) return nullptr;
-    if (ownersDirty_ || s.structureDirty || !s.inWorld) {
-        Sync();
-    } else {
+    if (s.structureDirty || !s.inWorld || s.queueSlot >= 0 || !dirtyColliders_.items.empty()) SyncForQuery();
+    if (s.inWorld) {
         const BodyParams p = ParamsOf(b);
         if (p.mass != s.applied.mass || p.isKinematic != s.applied.isKinematic) {
             BuildBody(b);
@@ -225,23 +402,41 @@ btRigidBody* PhysicsWorld::ReadyBody(RigidBody& b) {
 
 // ---- Mirroring colliders ----
 
+void PhysicsWorld::ReviewOwners(const SceneObject& root) {
+    const Transform& t = root.GetTransform();
+    if (t.WatchedBy() == &log_) {
+        for (Collider* c : static_cast<const Mirror*>(t.WatchData())->colliders) {
+            c->state_->ownerKnown = false;
+            QueueCollider(*c);
+        }
+    }
+    for (const auto& child : root.Children()) ReviewOwners(*child);
+}
+
 void PhysicsWorld::ResolveOwner(Collider& c) {
+    // Every body in the simulation is watched, so its object's record says so without a look at
+    // the components.
     RigidBody* owner = nullptr;
     if (!c.IsCharacter()) {
         for (const SceneObject* o = &c.Object(); o && !owner; o = o->Parent()) {
-            for (const auto& comp : o->Components()) {
-                auto* b = dynamic_cast<RigidBody*>(comp.get());
-                if (b && b->state_->world == this) {
-                    owner = b;
-                    break;
-                }
-            }
+            const Transform& t = o->GetTransform();
+            if (t.WatchedBy() != &log_) continue;
+            const auto& bodies = static_cast<const Mirror*>(t.WatchData())->bodies;
+            if (!bodies.empty()) owner = bodies.front();
         }
     }
     auto& s = *c.state_;
-    s.body = owner;
+    SetOwner(c, owner);
     s.ownerKnown = true;
     s.lastParent = c.Object().Parent();
+}
+
+void PhysicsWorld::SetOwner(Collider& c, RigidBody* owner) {
+    auto& s = *c.state_;
+    if (s.body == owner) return;
+    if (s.body) std::erase(s.body->state_->members, &c);
+    s.body = owner;
+    if (owner) owner->state_->members.push_back(&c);
 }
 
 ShapeKey PhysicsWorld::KeyOf(const Collider& c, bool moved) const {
@@ -311,6 +506,7 @@ void PhysicsWorld::BuildCollider(Collider& c, const ShapeKey& key) {
         auto& bs = *s.body->state_;
         bs.children.push_back(&c);
         bs.structureDirty = true;
+        dirtyBodies_.Add(*s.body, bs);
         s.memberOf = s.body;
         return;
     }
@@ -328,7 +524,8 @@ void PhysicsWorld::BuildCollider(Collider& c, const ShapeKey& key) {
     obj.setCollisionFlags(flags);
     obj.forceActivationState(moving ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     world_->addCollisionObject(&obj, static_cast<int>(LayerBit(key.layer)), static_cast<int>(CollisionMask(key.layer)));
-    if (!moving) WakeAround(obj);
+    // New level geometry wakes what rests where it appears, all of a sync's new pieces at once.
+    if (!moving) newStatics_.push_back(&c);
 }
 
 void PhysicsWorld::TearDownCollider(Collider& c) {
@@ -355,6 +552,7 @@ void PhysicsWorld::DetachFromBody(Collider& c) {
     // The compound holds the child's shape, so the body leaves Bullet until it is rebuilt.
     TakeBodyOutOfWorld(*b);
     b->state_->structureDirty = true;
+    dirtyBodies_.Add(*b, *b->state_);
 }
 
 void PhysicsWorld::PlaceCollider(Collider& c, bool wake) {
@@ -364,24 +562,47 @@ void PhysicsWorld::PlaceCollider(Collider& c, bool wake) {
     const WorldShape ws = c.GetWorldShape();
     const btTransform frame = Frame(ws.position, ws.rotation);
     if (s.object) {
-        if (wake) WakeAround(*s.object);
+        wake = wake && !bodies_.empty();
+        btVector3 lo, hi, lo2, hi2;
+        if (wake) s.shape->getAabb(s.object->getWorldTransform(), lo, hi);
         s.object->setWorldTransform(frame);
         s.object->setInterpolationWorldTransform(frame);
         world_->updateSingleAabb(s.object.get());
-        if (wake) WakeAround(*s.object);
+        if (wake) {
+            // Where it was and where it is, in one look.
+            s.shape->getAabb(frame, lo2, hi2);
+            lo.setMin(lo2);
+            hi.setMax(hi2);
+            WakeIn(lo, hi);
+        }
         return;
     }
     if (s.childIndex < 0 || !s.body) return;
     auto& bs = *s.body->state_;
-    if (!bs.compound || !bs.inWorld) return;
+    if (!bs.inWorld) return;
     const btTransform local = BodyFrame(*s.body).inverse() * frame;
-    if (local == s.childFrame) return;
+    if (bs.direct) {
+        // The shape no longer sits at the body's centre: it needs a compound after all.
+        if (!NearIdentity(local)) {
+            bs.structureDirty = true;
+            dirtyBodies_.Add(*s.body, bs);
+        }
+        return;
+    }
+    if (!bs.compound || local == s.childFrame) return;
     s.childFrame = local;
     bs.compound->updateChildTransform(s.childIndex, local, true);
     world_->updateSingleAabb(bs.body.get());
 }
 
 void PhysicsWorld::WakeAround(const btCollisionObject& obj) {
+    if (!obj.getBroadphaseHandle() || bodies_.empty()) return;
+    btVector3 lo, hi;
+    obj.getCollisionShape()->getAabb(obj.getWorldTransform(), lo, hi);
+    WakeIn(lo, hi);
+}
+
+void PhysicsWorld::WakeIn(const btVector3& lo, const btVector3& hi) {
     // Bodies resting on static geometry that moves or goes away must notice.
     struct Waker : btBroadphaseAabbCallback {
         bool process(const btBroadphaseProxy* proxy) override {
@@ -390,9 +611,6 @@ void PhysicsWorld::WakeAround(const btCollisionObject& obj) {
             return true;
         }
     } waker;
-    if (!obj.getBroadphaseHandle()) return;
-    btVector3 lo, hi;
-    obj.getCollisionShape()->getAabb(obj.getWorldTransform(), lo, hi);
     const btVector3 pad(0.05f, 0.05f, 0.05f);
     broadphase_->aabbTest(lo - pad, hi + pad, waker);
 }
@@ -436,23 +654,33 @@ void PhysicsWorld::BuildBody(RigidBody& b) {
 
     const btTransform frame = BodyFrame(b);
     const btTransform toBody = frame.inverse();
-    s.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(s.children.size()));
     uint32_t group = 0, mask = 0;
     for (size_t i = 0; i < s.children.size(); ++i) {
         auto& cs = *s.children[i]->state_;
         const WorldShape ws = s.children[i]->GetWorldShape();
         cs.childFrame = toBody * Frame(ws.position, ws.rotation);
         cs.childIndex = static_cast<int>(i);
-        s.compound->addChildShape(cs.childFrame, cs.shape.get());
         group |= LayerBit(cs.applied.layer);
         mask |= CollisionMask(cs.applied.layer);
+    }
+    // One shape centred on the body is the body's shape; a compound only where it must be.
+    s.direct = s.children.size() == 1 && NearIdentity(s.children[0]->state_->childFrame);
+    s.compound.reset();
+    if (s.direct) {
+        s.children[0]->state_->childFrame = btTransform::getIdentity();
+    } else if (!s.children.empty()) {
+        s.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(s.children.size()));
+        for (Collider* child : s.children)
+            s.compound->addChildShape(child->state_->childFrame, child->state_->shape.get());
     }
     if (s.children.empty()) {
         group = LayerBit(b.Object().layer);
         mask = CollisionMask(b.Object().layer);
     }
     if (!s.empty) s.empty = std::make_unique<btEmptyShape>();
-    btCollisionShape* shape = s.children.empty() ? static_cast<btCollisionShape*>(s.empty.get()) : s.compound.get();
+    btCollisionShape* shape = s.children.empty() ? static_cast<btCollisionShape*>(s.empty.get())
+                              : s.direct         ? s.children[0]->state_->shape.get()
+                                                 : s.compound.get();
     if (!s.body) {
         btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, shape);
         s.body = std::make_unique<btRigidBody>(info);
@@ -468,6 +696,15 @@ void PhysicsWorld::BuildBody(RigidBody& b) {
     if (!p.isKinematic) {
         if (s.children.empty()) {
             inertia = btVector3(1, 1, 1) * (0.1f * mass);
+        } else if (s.direct) {
+            // As a compound would have it (the box around the shape), so bodies turn the same
+            // whichever way they are built.
+            btVector3 lo, hi;
+            shape->getAabb(btTransform::getIdentity(), lo, hi);
+            const btVector3 l = hi - lo;
+            inertia =
+                btVector3(l.y() * l.y() + l.z() * l.z(), l.x() * l.x() + l.z() * l.z(), l.x() * l.x() + l.y() * l.y()) *
+                (mass / 12.0f);
         } else {
             s.compound->calculateLocalInertia(mass, inertia);
         }
@@ -494,7 +731,7 @@ void PhysicsWorld::BuildBody(RigidBody& b) {
     if (!s.children.empty()) {
         // Fast small things (darts, thrown toys) must not pass through walls between two steps.
         btVector3 lo, hi;
-        s.compound->getAabb(btTransform::getIdentity(), lo, hi);
+        shape->getAabb(btTransform::getIdentity(), lo, hi);
         const btVector3 size = hi - lo;
         const float smallest = std::min({size.x(), size.y(), size.z()});
         rb.setCcdMotionThreshold(smallest * 0.5f);
@@ -544,9 +781,10 @@ void PhysicsWorld::SyncBody(RigidBody& b) {
         ApplyBodyParams(b);
     }
     btRigidBody& rb = *s.body;
-    const Transform& t = b.GetTransform();
+    Transform& t = b.GetTransform();
     const Vec3 pos = t.Position();
     const Quat rot = t.Rotation();
+    t.hasChanged = false;
     if (pos != s.lastPosition || rot != s.lastRotation) {
         // Something other than the simulation moved the object: the body jumps there.
         const btTransform frame = BodyFrame(b);
@@ -581,43 +819,76 @@ void PhysicsWorld::SyncForQuery() { SyncAll(false); }
 void PhysicsWorld::SyncAll(bool full) {
     if (syncing_) return;
     syncing_ = true;
-    if (ownersDirty_) {
-        for (Collider* c : colliders_) c->state_->ownerKnown = false;
-        ownersDirty_ = false;
-        full = true;
+    if (full) CheckFields();
+    // What moved since the last sync, through the transforms' own marks.
+    log_.Take(moved_);
+    for (Transform* t : moved_) {
+        if (!t) continue;
+        auto* m = static_cast<Mirror*>(t->WatchData());
+        for (Collider* c : m->colliders) QueueCollider(*c);
+        for (RigidBody* b : m->bodies) dirtyBodies_.Add(*b, *b->state_);
     }
-    // Transforms report moves through hasChanged; a full sync compares matrices as well, so a flag
-    // cleared elsewhere can only delay what a query sees until the next step.
-    changed_.clear();
+    moved_.clear();
+    // Colliders first: building them queues their bodies.
+    auto& colliders = dirtyColliders_.items;
+    for (size_t i = 0; i < colliders.size(); ++i) {
+        Collider* c = colliders[i];
+        if (!c) continue;
+        c->state_->queueSlot = -1;
+        SyncCollider(*c);
+    }
+    colliders.clear();
+    if (!bodies_.empty()) {
+        for (Collider* c : newStatics_) {
+            if (c->state_->object) WakeAround(*c->state_->object);
+        }
+    }
+    newStatics_.clear();
+    auto& bodies = dirtyBodies_.items;
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        RigidBody* b = bodies[i];
+        if (!b) continue;
+        b->state_->queueSlot = -1;
+        SyncBody(*b);
+    }
+    bodies.clear();
+    syncing_ = false;
+}
+
+void PhysicsWorld::CheckFields() {
+    // Sizes, triggers, layers and body settings are plain fields: edits show only here.
     for (Collider* c : colliders_) {
-        auto& s = *c->state_;
-        Transform& t = c->GetTransform();
-        if (t.hasChanged) changed_.push_back(&t);
-        if (!full && s.built && !t.hasChanged) continue;
-        const Mat4& m = t.LocalToWorld();
-        const bool moved = m != s.lastWorld;
-        if (!s.ownerKnown || c->Object().Parent() != s.lastParent || (moved && s.applied.role == Role::Static)) {
-            ResolveOwner(*c);
-        }
-        const ShapeKey key = KeyOf(*c, moved);
-        if (!s.built || !(key == s.applied)) {
-            BuildCollider(*c, key);
-        } else if (moved) {
-            if (s.applied.role == Role::Child) {
-                s.lastWorld = m;
-            } else {
-                PlaceCollider(*c, s.applied.role == Role::Static);
-            }
-        }
+        const auto& s = *c->state_;
+        if (s.queueSlot >= 0) continue;
+        if (!s.built || !(KeyOf(*c, false) == s.applied)) QueueCollider(*c);
     }
     for (RigidBody* b : bodies_) {
-        const auto& s = *b->state_;
-        Transform& t = b->GetTransform();
-        if (t.hasChanged) changed_.push_back(&t);
-        if (full || s.structureDirty || !s.inWorld || s.movePosition || s.moveRotation || t.hasChanged) SyncBody(*b);
+        auto& s = *b->state_;
+        if (s.queueSlot >= 0) continue;
+        if (s.structureDirty || !s.inWorld || !(ParamsOf(*b) == s.applied)) dirtyBodies_.Add(*b, s);
     }
-    for (Transform* t : changed_) t->hasChanged = false;
-    syncing_ = false;
+}
+
+void PhysicsWorld::SyncCollider(Collider& c) {
+    auto& s = *c.state_;
+    Transform& t = c.GetTransform();
+    const Mat4& m = t.LocalToWorld();
+    t.hasChanged = false;
+    const bool moved = m != s.lastWorld;
+    if (!s.ownerKnown || c.Object().Parent() != s.lastParent || (moved && s.applied.role == Role::Static)) {
+        ResolveOwner(c);
+    }
+    const ShapeKey key = KeyOf(c, moved);
+    if (!s.built || !(key == s.applied)) {
+        BuildCollider(c, key);
+    } else if (moved) {
+        // A shape on the body's own object moves with it; one below it may have moved within it.
+        if (s.applied.role == Role::Child && s.body && &s.body->Object() == &c.Object()) {
+            s.lastWorld = m;
+        } else {
+            PlaceCollider(c, s.applied.role == Role::Static);
+        }
+    }
 }
 
 // ---- Stepping ----
@@ -626,7 +897,16 @@ void PhysicsWorld::FixedStep(float dt) {
     Sync();
     for (RigidBody* b : bodies_) {
         auto& s = *b->state_;
-        if (s.inWorld) s.velocityBeforeStep = FromBt(s.body->getLinearVelocity());
+        if (!s.inWorld || !s.body->isActive()) continue;
+        s.velocityBeforeStep = FromBt(s.body->getLinearVelocity());
+        s.activeStep = stepCount_ + 1;
+        // Its resting contacts are checked again while it is awake.
+        for (Collider* c : s.members) {
+            for (const PairKey& key : c->state_->pairs) {
+                auto it = pairs_.find(key);
+                if (it != pairs_.end() && it->second.awakeSlot < 0) WakePair(it->second);
+            }
+        }
     }
     world_->stepSimulation(dt, 0, dt);
     ++stepCount_;
@@ -646,11 +926,26 @@ void PhysicsWorld::WriteBack() {
         if (s.applied.isKinematic && !moved) continue;
         if (!s.applied.isKinematic && !rb.isActive() && !moved) continue;
         const btTransform& f = rb.getWorldTransform();
-        const Quat rot = FromBt(f.getRotation());
+        const Quat rot = glm::normalize(FromBt(f.getRotation()));
+        const Vec3 pos = FromBt(f.getOrigin()) - rot * s.centerOfMass;
         Transform& t = b->GetTransform();
-        t.SetPositionAndRotation(FromBt(f.getOrigin()) - rot * s.centerOfMass, rot);
-        s.lastPosition = t.Position();
-        s.lastRotation = t.Rotation();
+        // The simulation's own move needs no mirroring back (objects below it are looked at).
+        bool own = !t.Logged();
+        for (const Collider* c : static_cast<const Mirror*>(t.WatchData())->colliders) {
+            own = own && c->state_->memberOf == b;
+        }
+        t.SetPositionAndRotation(pos, rot);
+        const bool root = t.Parent() == nullptr;
+        if (own) {
+            log_.Remove(t);
+            // Below a parent, the flag may only drop once the parents' matrices are read (or a
+            // later move of a parent would not reach it).
+            if (!root) t.LocalToWorld();
+            t.hasChanged = false;
+        }
+        // A root's pose reads back exactly as set; below a parent it is recomputed.
+        s.lastPosition = root ? pos : t.Position();
+        s.lastRotation = root ? rot : t.Rotation();
     }
 }
 
@@ -660,7 +955,9 @@ Collider* PhysicsWorld::ColliderOf(const btCollisionObject* obj, int childIndex)
     if (!obj) return nullptr;
     if (obj->getUserIndex() == kTagCollider) return static_cast<Collider*>(obj->getUserPointer());
     if (obj->getUserIndex() != kTagBody) return nullptr;
-    const auto& children = static_cast<RigidBody*>(obj->getUserPointer())->state_->children;
+    const auto& bs = *static_cast<RigidBody*>(obj->getUserPointer())->state_;
+    const auto& children = bs.children;
+    if (bs.direct) return children.empty() ? nullptr : children.front();
     if (childIndex < 0 || childIndex >= static_cast<int>(children.size())) return nullptr;
     Collider* c = children[static_cast<size_t>(childIndex)];
     return c->state_->childIndex == childIndex ? c : nullptr;

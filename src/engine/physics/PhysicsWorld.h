@@ -4,9 +4,9 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <array>
-#include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/physics/Collider.h"
@@ -14,6 +14,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
@@ -34,6 +35,14 @@ enum ObjectTag { kTagCollider = 1, kTagBody = 2 };
 // its body's compound.
 enum class Role : uint8_t { Static, Trigger, Mover, Child };
 
+// Two colliders' ids, lower first.
+using PairKey = std::pair<uint64_t, uint64_t>;
+struct PairKeyHash {
+    size_t operator()(const PairKey& k) const {
+        return std::hash<uint64_t>()(k.first * 0x9E3779B97F4A7C15ull ^ k.second);
+    }
+};
+
 // Everything that, when it changes, means a collider's Bullet shape must be rebuilt.
 struct ShapeKey {
     ColliderShape shape;
@@ -49,6 +58,11 @@ struct ColliderState {
     PhysicsWorld* world = nullptr;
     bool built = false;
     bool ownerKnown = false;
+    // Its place in the world's list and in the list of colliders to look at (-1: none).
+    int index = -1;
+    int queueSlot = -1;
+    // The contact pairs it is part of.
+    std::vector<PairKey> pairs;
     ShapeKey applied;
     // The body this collider moves with (for every role), and the one whose compound holds it.
     RigidBody* body = nullptr;
@@ -76,6 +90,14 @@ struct BodyState {
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
     std::vector<Collider*> children;
+    // Every collider that moves with this body (children, and its triggers).
+    std::vector<Collider*> members;
+    int index = -1;
+    int queueSlot = -1;
+    // Its one child's shape is the body's own shape (no compound around it).
+    bool direct = false;
+    // The last step it was awake at the start of.
+    uint64_t activeStep = 0;
     bool structureDirty = true;
     bool inWorld = false;
     bool wasKinematic = false;
@@ -88,6 +110,30 @@ struct BodyState {
     std::optional<Quat> moveRotation;
     bool moved = false;
     Vec3 velocityBeforeStep{0, 0, 0};
+};
+
+// What the world keeps for a watched transform: the colliders and bodies on its object.
+struct Mirror {
+    std::vector<Collider*> colliders;
+    std::vector<RigidBody*> bodies;
+};
+
+// A list of colliders or bodies to look at in the next sync; each state keeps its slot.
+template <class T>
+struct WorkList {
+    std::vector<T*> items;
+    template <class State>
+    void Add(T& item, State& s) {
+        if (s.queueSlot >= 0) return;
+        s.queueSlot = static_cast<int>(items.size());
+        items.push_back(&item);
+    }
+    template <class State>
+    void Drop(State& s) {
+        if (s.queueSlot < 0) return;
+        items[static_cast<size_t>(s.queueSlot)] = nullptr;
+        s.queueSlot = -1;
+    }
 };
 
 // A hit of a swept character capsule.
@@ -127,6 +173,8 @@ public:
     // The body's Bullet object with its own pending changes applied (null while it has none).
     btRigidBody* ReadyBody(RigidBody& b);
     const std::vector<Collider*>& Colliders() const { return colliders_; }
+    // A body's MovePosition or MoveRotation is waiting for the next step.
+    void QueueBody(RigidBody& b);
 
     // Queries (see Physics). `only` restricts a ray to one collider.
     std::optional<RaycastHit> Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, uint32_t mask,
@@ -171,15 +219,19 @@ public:
     static bool IsStaticSolid(const Collider& c);
 
 private:
+    using PairKey = physics_detail::PairKey;
     struct Pair {
+        PairKey key;
         Ref<Collider> a, b;
         bool trigger = false;
         bool entered = false;
         uint64_t seenStep = 0;
+        // Its place among the pairs checked each step; a pair of two resting objects stands
+        // unchecked until one of them wakes (-1).
+        int awakeSlot = -1;
         std::vector<ContactPoint> contacts;  // normals point from b towards a
         Vec3 impulse{0, 0, 0};
     };
-    using PairKey = std::pair<uint64_t, uint64_t>;
     enum class EventKind { Enter, Stay, Exit };
     struct Event {
         EventKind kind;
@@ -191,7 +243,18 @@ private:
 
     void LoadSettings();
     void SyncAll(bool full);
+    // Queues every collider and body whose fields changed since they were applied.
+    void CheckFields();
+    void SyncCollider(Collider& c);
+    void QueueCollider(Collider& c);
+    void Watch(Collider& c);
+    void Watch(RigidBody& b);
+    void Unwatch(Collider& c);
+    void Unwatch(RigidBody& b);
+    // Colliders at or below the object must look for their body again.
+    void ReviewOwners(const SceneObject& root);
     void ResolveOwner(Collider& c);
+    void SetOwner(Collider& c, RigidBody* owner);
     // The collider's key now; its scale is read again only when its transform moved.
     physics_detail::ShapeKey KeyOf(const Collider& c, bool moved) const;
     void BuildCollider(Collider& c, const physics_detail::ShapeKey& key);
@@ -204,24 +267,36 @@ private:
     void TakeBodyOutOfWorld(RigidBody& b);
     void WriteBack();
     void WakeAround(const btCollisionObject& obj);
+    void WakeIn(const btVector3& lo, const btVector3& hi);
     btTransform BodyFrame(const RigidBody& b) const;
     void GatherPairs();
+    void WakePair(Pair& pair);
+    void SleepPair(Pair& pair);
+    void ErasePair(PairKey key);
     void DeliverEvents(std::vector<Event>& events);
     Collision MakeCollision(Collider& self, Collider& other, const Pair& pair, bool selfIsA, bool exiting) const;
     void Send(Collider& self, Collider& other, EventKind kind, bool trigger, const Collision& collision);
 
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btHashedOverlappingPairCache> pairCache_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btOverlapFilterCallback> pairFilter_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::vector<Collider*> colliders_;
     std::vector<RigidBody*> bodies_;
-    std::map<PairKey, Pair> pairs_;
-    std::vector<Transform*> changed_;
+    std::unordered_map<PairKey, Pair, physics_detail::PairKeyHash> pairs_;
+    std::vector<Pair*> awakePairs_;
+    // Moved transforms, and the colliders and bodies to look at in the next sync.
+    TransformLog log_;
+    std::unordered_map<Transform*, physics_detail::Mirror> mirrors_;
+    physics_detail::WorkList<Collider> dirtyColliders_;
+    physics_detail::WorkList<RigidBody> dirtyBodies_;
+    std::vector<Transform*> moved_;
+    std::vector<Collider*> newStatics_;
     std::array<uint32_t, 32> matrix_;
     uint64_t stepCount_ = 0;
-    bool ownersDirty_ = true;
     bool syncing_ = false;
     PhysicsWorld* previousWorld_ = nullptr;
 };

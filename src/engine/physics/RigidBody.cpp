@@ -113,9 +113,15 @@ void RigidBody::AddForceAtPosition(const Vec3& force, const Vec3& position, Forc
     }
 }
 
-void RigidBody::MovePosition(const Vec3& position) { state_->movePosition = position; }
+void RigidBody::MovePosition(const Vec3& position) {
+    state_->movePosition = position;
+    if (state_->world) state_->world->QueueBody(*this);
+}
 
-void RigidBody::MoveRotation(const Quat& rotation) { state_->moveRotation = glm::normalize(rotation); }
+void RigidBody::MoveRotation(const Quat& rotation) {
+    state_->moveRotation = glm::normalize(rotation);
+    if (state_->world) state_->world->QueueBody(*this);
+}
 
 Vec3 RigidBody::Position() const {
     if (!state_->inWorld) return GetTransform().Position();

@@ -8,10 +8,10 @@
 
 namespace engine {
 
-class Image;
 class Material;
 class Mesh;
 class Renderer;
+class Texture;
 
 // One lit mesh to draw: what a renderer hands to the draw list and all a back-end reads to draw
 // it. The render system fills the world matrix, material, colours, light mask and sort keys,
@@ -26,8 +26,10 @@ struct DrawItem {
     // Base colour (alpha below 1 makes it see-through) and emitted light.
     Vec4 color{1};
     Vec3 emission{0};
-    // Picture sampled over the surface (times `color`), null for a plain colour.
-    std::shared_ptr<const Image> texture;
+    // Picture sampled over the surface (times `color`), null for a plain colour, with the
+    // material's offset (xy) and scale (zw) of its coordinates.
+    const Texture* texture = nullptr;
+    Vec4 textureST{0, 0, 1, 1};
     // Skinning palette, one matrix per joint from the mesh's bind pose to the renderer's own
     // space; empty for a rigid mesh. It must outlive the frame's drawing (the renderer owns it).
     std::span<const Mat4> joints;

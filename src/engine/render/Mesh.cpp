@@ -169,4 +169,22 @@ std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveType type) {
     return (i >= 0 && i < static_cast<int>(std::size(meshes))) ? meshes[i] : nullptr;
 }
 
+void Mesh::RecalculateJointBounds() {
+    jointBounds.assign(bindposes.size(), Bounds());
+    std::vector<bool> seen(bindposes.size(), false);
+    for (size_t v = 0; v < vertices.size() && v < joints.size() && v < weights.size(); ++v) {
+        for (int k = 0; k < 4; ++k) {
+            const size_t j = joints[v][k];
+            if (weights[v][k] <= 0 || j >= bindposes.size()) continue;
+            const Vec3 p = Vec3(bindposes[j] * Vec4(vertices[v], 1));
+            if (!seen[j]) {
+                jointBounds[j] = Bounds(p, Vec3(0));
+                seen[j] = true;
+            } else {
+                jointBounds[j].Encapsulate(p);
+            }
+        }
+    }
+}
+
 }  // namespace engine

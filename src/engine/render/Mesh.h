@@ -20,6 +20,16 @@ public:
     std::vector<Vec3> normals;
     std::vector<Vec2> uvs;
     std::vector<uint32_t> triangles;
+    // Skinning: up to four joints a vertex and their weights (summing to 1), the inverse bind
+    // matrix of each joint, and the box round each joint's vertices in that joint's bind space.
+    std::vector<glm::u16vec4> joints;
+    std::vector<Vec4> weights;
+    std::vector<Mat4> bindposes;
+    std::vector<Bounds> jointBounds;
+
+    bool Skinned() const { return !joints.empty() && joints.size() == vertices.size() && !bindposes.empty(); }
+    // Fills jointBounds from the vertices, weights and bind poses.
+    void RecalculateJointBounds();
 
     const Bounds& GetBounds() const { return bounds_; }
     void RecalculateBounds();

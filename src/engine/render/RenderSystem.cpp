@@ -14,6 +14,7 @@
 #include "engine/render/Particles.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TrailView.h"
 
 namespace engine {
@@ -98,6 +99,10 @@ void RenderSystem::BuildDrawList(const Camera& camera, DrawList& out) {
         if (item.material) {
             item.color = ToVec(item.material->color);
             item.emission = Vec3(item.material->emission.r, item.material->emission.g, item.material->emission.b);
+            if (!item.material->texture.empty()) {
+                item.texture = Texture::Find(item.material->texture);
+                item.textureST = Vec4(item.material->textureOffset, item.material->textureScale);
+            }
         }
         item.layer = layer;
         if (!r.FillDrawItem(item)) {

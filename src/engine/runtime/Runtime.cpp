@@ -21,12 +21,14 @@
 
 namespace engine {
 
-// The enabled components that override one per-step hook, in the order they were enabled.
-// Removal leaves a hole that is closed at the end of the frame, so passes never skip or repeat.
+// The started, enabled components that override one per-step hook, in the order they joined
+// (at their start, or when enabled again after it). Removal leaves a hole that is closed at the
+// end of the frame, so passes never skip or repeat; a pass reads nothing but the list itself.
 class UpdateList {
 public:
     explicit UpdateList(int which) : which_(which) {}
     void Add(Component* c) {
+        if (c->slots_[which_] >= 0) return;
         c->slots_[which_] = static_cast<int>(items_.size());
         items_.push_back(c);
     }
@@ -40,11 +42,9 @@ public:
     template <class Fn>
     void Run(Fn fn) {
         // Components added during the pass wait for the next one.
-        // Components not yet started (enabled during this frame) wait for their start.
         const size_t count = items_.size();
         for (size_t i = 0; i < count; ++i) {
-            Component* c = items_[i];
-            if (c && c->started_) fn(c);
+            if (Component* c = items_[i]) fn(c);
         }
     }
     void Compact() {
@@ -167,11 +167,16 @@ void Runtime::RemoveSystem(RuntimeSystem* system) {
     std::erase_if(systems_, [system](const SystemEntry& e) { return e.system == system; });
 }
 
-void Runtime::RegisterEnabled(Component* c) {
+void Runtime::JoinUpdates(Component* c) {
     const uint8_t hooks = c->Hooks();
     if (hooks & kHookUpdate) updates_[kUpdate]->Add(c);
     if (hooks & kHookLateUpdate) updates_[kLate]->Add(c);
     if (hooks & kHookFixedUpdate) updates_[kFixed]->Add(c);
+}
+
+void Runtime::RegisterEnabled(Component* c) {
+    // Components not yet started join the per-step lists at their start.
+    if (c->started_) JoinUpdates(c);
     if (!c->started_ && !c->pendingStart_) {
         c->pendingStart_ = true;
         pendingStarts_.emplace_back(c);
@@ -196,6 +201,7 @@ void Runtime::RunPendingStarts() {
             if (c->started_ || !c->registered_) continue;
             c->started_ = true;
             c->OnStart();
+            if (ref.Get() && c->registered_) JoinUpdates(c);
         }
     }
 }
@@ -203,9 +209,9 @@ void Runtime::RunPendingStarts() {
 void Runtime::AdvanceClocks() {
     float unscaled = options_.frameSeconds;
     if (!options_.virtualTime) {
-        const int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                std::chrono::steady_clock::now().time_since_epoch())
-                                .count();
+        const int64_t now =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+                .count();
         if (lastWallNanos_ >= 0) unscaled = static_cast<float>((now - lastWallNanos_) * 1e-9);
         lastWallNanos_ = now;
     }

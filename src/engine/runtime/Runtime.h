@@ -141,6 +141,7 @@ private:
     void ReadProjectSettings();
     void AdvanceClocks();
     void RunPendingStarts();
+    void JoinUpdates(Component* c);
     void FixedSteps();
     void DestroyQueued();
     template <class Fn>

@@ -38,12 +38,12 @@ void SceneManager::SetActiveScene(Scene* scene) {
     if (scene && !scene->IsHidden()) active_ = scene;
 }
 
-namespace {
-void DestroyRoots(Scene& scene) {
+void SceneManager::DestroyRoots(Scene& scene) {
+    // First to last, each taken from the back of the list, so a big scene empties in linear time.
     Runtime& rt = Runtime::Current();
-    while (!scene.Roots().empty()) rt.DestroyObjectNow(scene.Roots().front().get());
+    std::reverse(scene.roots_.begin(), scene.roots_.end());
+    while (!scene.roots_.empty()) rt.DestroyObjectNow(scene.roots_.back().get());
 }
-}  // namespace
 
 void SceneManager::UnloadScene(Scene* scene) {
     if (!scene) return;

@@ -71,6 +71,7 @@ public:
     Relay<Scene*> sceneUnloaded;
 
 private:
+    static void DestroyRoots(Scene& scene);
     Scene* BuildNow(const std::string& path, int buildIndex, LoadMode mode, const Json* document);
     void UnloadAllButPersistent();
 

@@ -104,11 +104,12 @@ std::vector<std::unique_ptr<SceneObject>>& SceneObject::OwnerList() {
 }
 
 std::unique_ptr<SceneObject> SceneObject::DetachFromOwner() {
+    // From the back: unloading takes the last object first, so a scene empties in linear time.
     auto& list = OwnerList();
-    auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
-    if (it == list.end()) return nullptr;
+    auto it = std::find_if(list.rbegin(), list.rend(), [this](const auto& p) { return p.get() == this; });
+    if (it == list.rend()) return nullptr;
     auto owned = std::move(*it);
-    list.erase(it);
+    list.erase(std::next(it).base());
     return owned;
 }
 
@@ -145,8 +146,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetPosition(wp);
         SetRotation(wr);
         const Vec3 ps = np ? np->GetTransform().LossyScale() : Vec3(1.0f);
-        SetLocalScale(Vec3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
-                           ps.z != 0 ? ws.z / ps.z : ws.z));
+        SetLocalScale(
+            Vec3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z));
     }
 
     SceneHost& rt = SceneHost::Current();

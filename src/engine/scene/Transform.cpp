@@ -45,10 +45,44 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
     return false;
 }
 
+TransformLog::~TransformLog() {
+    for (Transform* t : entries_) {
+        if (t) t->logSlot_ = -1;
+    }
+}
+
+void TransformLog::Take(std::vector<Transform*>& out) {
+    out.swap(entries_);
+    entries_.clear();
+    for (Transform* t : out) {
+        if (t) t->logSlot_ = -1;
+    }
+}
+
+void TransformLog::Remove(Transform& t) {
+    if (t.log_ != this || t.logSlot_ < 0) return;
+    entries_[static_cast<size_t>(t.logSlot_)] = nullptr;
+    t.logSlot_ = -1;
+}
+
+Transform::~Transform() {
+    if (log_) log_->Remove(*this);
+}
+
+void Transform::Watch(TransformLog* log, void* data) {
+    if (log_ != log && log_) log_->Remove(*this);
+    log_ = log;
+    logData_ = log ? data : nullptr;
+}
+
 void Transform::MarkDirty() {
     if (dirty_ && hasChanged) return;
     dirty_ = true;
     hasChanged = true;
+    if (log_ && logSlot_ < 0) {
+        logSlot_ = static_cast<int>(log_->entries_.size());
+        log_->entries_.push_back(this);
+    }
     for (const auto& child : owner_.Children()) child->GetTransform().MarkDirty();
 }
 

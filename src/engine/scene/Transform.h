@@ -1,13 +1,35 @@
 #pragma once
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 
 namespace engine {
 
 class SceneObject;
+class Transform;
 
 enum class Space { World, Self };
+
+// The watched transforms that moved (themselves or through a parent) since the system that
+// mirrors them last took the list; each is listed once, and a destroyed one leaves a null entry.
+class TransformLog {
+public:
+    TransformLog() = default;
+    TransformLog(const TransformLog&) = delete;
+    TransformLog& operator=(const TransformLog&) = delete;
+    ~TransformLog();
+
+    // Hands over the moved transforms (null entries included) and starts a new list.
+    void Take(std::vector<Transform*>& out);
+    // Drops one transform from the current list (no-op when it is not listed).
+    void Remove(Transform& t);
+    bool Empty() const { return entries_.empty(); }
+
+private:
+    friend class Transform;
+    std::vector<Transform*> entries_;
+};
 
 // Position, rotation and scale of a scene object relative to its parent. Euler angles are in
 // degrees, applied Z, then X, then Y. World values are derived and cached.
@@ -16,6 +38,7 @@ public:
     explicit Transform(SceneObject& owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
+    ~Transform();
 
     SceneObject& Object() const { return owner_; }
     Transform* Parent() const;
@@ -71,11 +94,23 @@ public:
     void RotateAround(const Vec3& point, const Vec3& axis, float degrees);
     void LookAt(const Vec3& target, const Vec3& worldUp = kUp);
 
-    // Set whenever this transform or one above it moves; systems that mirror transforms clear it.
+    // Set whenever this transform or one above it moves; systems that mirror transforms clear it,
+    // after reading LocalToWorld (a move below a flagged, dirty transform is not propagated again).
     bool hasChanged = true;
 
+    // Lists this transform in `log` at each move from now on (null stops it); `data` is the
+    // watching system's own record for it. One system watches a transform at a time.
+    void Watch(TransformLog* log, void* data);
+    TransformLog* WatchedBy() const { return log_; }
+    void* WatchData() const { return logData_; }
+    bool Logged() const { return logSlot_ >= 0; }
+
 private:
+    friend class TransformLog;
     void MarkDirty();
+    TransformLog* log_ = nullptr;
+    void* logData_ = nullptr;
+    int logSlot_ = -1;
     SceneObject& owner_;
     Vec3 localPosition_{0, 0, 0};
     Quat localRotation_{1, 0, 0, 0};

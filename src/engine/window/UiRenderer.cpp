@@ -15,6 +15,8 @@
 #include "engine/content/Content.h"
 #include "engine/runtime/Screen.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/EventSystem.h"
@@ -196,7 +198,8 @@ void UiRenderer::DrawTree(SceneObject& obj, const ScreenCamera* camera, bool top
     if (!obj.ActiveInHierarchy()) return;
     if (!top) {
         // A nested canvas that sorts by itself is drawn at its own turn; a disabled one hides its tree.
-        if (const auto* canvas = obj.GetComponent<UiCanvas>(); canvas && (!canvas->Enabled() || canvas->overrideSorting)) {
+        if (const auto* canvas = obj.GetComponent<UiCanvas>();
+            canvas && (!canvas->Enabled() || canvas->overrideSorting)) {
             return;
         }
     }
@@ -230,80 +233,41 @@ void UiRenderer::DrawTree(SceneObject& obj, const ScreenCamera* camera, bool top
     if (clipped) target.list->PopClipRect();
 }
 
-namespace {
-
-// The points of a radial fill's outline, in rect space: the sector's centre, then its edge
-// along the rect's border. Radial360 turns about the centre from the bottom, right, top or left;
-// Radial180 about the middle of the bottom, left, top or right edge; Radial90 about the
-// lower-left, upper-left, upper-right or lower-right corner.
-std::vector<Vec2> RadialOutline(const Rect& r, FillMethod method, int origin, bool clockwise, float degrees) {
-    origin = ((origin % 4) + 4) % 4;
-    Vec2 centre(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
-    float start = 0;
-    if (method == FillMethod::Radial360) {
-        static constexpr float kStart[] = {-90, 0, 90, 180};
-        start = kStart[origin];
-    } else if (method == FillMethod::Radial180) {
-        static constexpr float kInward[] = {90, 0, -90, 180};
-        const Vec2 mids[] = {{centre.x, r.y}, {r.x, centre.y}, {centre.x, r.Max().y}, {r.Max().x, centre.y}};
-        centre = mids[origin];
-        start = kInward[origin] + (clockwise ? 90.0f : -90.0f);
-    } else {
-        static constexpr float kInward[] = {45, -45, -135, 135};
-        const Vec2 corners[] = {r.Min(), {r.x, r.Max().y}, r.Max(), {r.Max().x, r.y}};
-        centre = corners[origin];
-        start = kInward[origin] + (clockwise ? 45.0f : -45.0f);
-    }
-    const float turn = clockwise ? -1.0f : 1.0f;
-    std::vector<Vec2> out{centre};
-    const int steps = std::max(1, static_cast<int>(std::ceil(degrees)));
-    for (int i = 0; i <= steps; ++i) {
-        const float a = glm::radians(start + turn * degrees * static_cast<float>(i) / static_cast<float>(steps));
-        const Vec2 d(std::cos(a), std::sin(a));
-        // How far the ray from the centre runs before it leaves the rect.
-        float t = 1e9f;
-        if (d.x > 1e-6f) t = std::min(t, (r.Max().x - centre.x) / d.x);
-        if (d.x < -1e-6f) t = std::min(t, (r.x - centre.x) / d.x);
-        if (d.y > 1e-6f) t = std::min(t, (r.Max().y - centre.y) / d.y);
-        if (d.y < -1e-6f) t = std::min(t, (r.y - centre.y) / d.y);
-        out.push_back(centre + d * std::max(t, 0.0f));
-    }
-    return out;
-}
-
-}  // namespace
-
 void UiRenderer::DrawImage(const UiImage& image, const ScreenCamera* camera, Target& target) {
     const Color color = image.DrawnColor();
     const UiRect* rect = image.OwnRect();
     if (color.a <= 0 || !rect) return;
-    const bool radial = image.type == ImageType::Filled && image.fillMethod != FillMethod::Horizontal &&
-                        image.fillMethod != FillMethod::Vertical;
-    std::vector<Vec2> outline;
-    if (radial) {
-        if (image.FilledDegrees() <= 0) return;
-        outline = RadialOutline(rect->GetRect(), image.fillMethod, image.fillOrigin, image.fillClockwise,
-                                image.FilledDegrees());
-    } else {
-        const Rect r = image.FilledRect();
-        if (r.width <= 0 || r.height <= 0) return;
-        outline = {r.Min(), {r.x, r.Max().y}, r.Max(), {r.Max().x, r.y}};
+    const Sprite* sprite = image.sprite.empty() ? nullptr : Sprite::Find(image.sprite);
+    const unsigned tex = sprite && sprite->GetTexture() ? sprites_.Get(*sprite->GetTexture()) : 0;
+    const SpriteFrame frame =
+        tex ? UiImageMesh::Frame(sprite->UvRect(), sprite->PixelRect(), sprite->border) : SpriteFrame{};
+    mesh_.Build(image, rect->GetRect(), tex ? &frame : nullptr);
+    if (mesh_.Empty()) return;
+    points_.resize(mesh_.positions.size());
+    for (size_t i = 0; i < mesh_.positions.size(); ++i) {
+        if (!target.ToDisplay(image.Object(), camera, mesh_.positions[i], points_[i])) return;
     }
-    std::vector<ImVec2> points(outline.size());
-    for (size_t i = 0; i < outline.size(); ++i) {
-        if (!target.ToDisplay(image.Object(), camera, outline[i], points[i])) return;
-    }
-    // A fan from the first point: exact edges, and no fringe between a sector's triangles.
     const ImU32 col = ToImColor(color);
-    const int n = static_cast<int>(points.size());
-    target.list->PrimReserve((n - 2) * 3, n);
-    const auto base = static_cast<ImDrawIdx>(target.list->_VtxCurrentIdx);
-    for (const ImVec2& p : points) target.list->PrimWriteVtx(p, target.whiteUv, col);
-    for (int i = 1; i + 1 < n; ++i) {
-        target.list->PrimWriteIdx(base);
-        target.list->PrimWriteIdx(static_cast<ImDrawIdx>(base + i));
-        target.list->PrimWriteIdx(static_cast<ImDrawIdx>(base + i + 1));
+    if (tex) target.list->PushTextureID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(tex)));
+    // ImGui indices are 16-bit: a big tiled image goes in pieces of whole triangles.
+    constexpr size_t kChunk = 60000;
+    for (size_t start = 0; start < mesh_.indices.size(); start += kChunk) {
+        const size_t end = std::min(mesh_.indices.size(), start + kChunk);
+        uint32_t lo = UINT32_MAX, hi = 0;
+        for (size_t i = start; i < end; ++i) {
+            lo = std::min(lo, mesh_.indices[i]);
+            hi = std::max(hi, mesh_.indices[i]);
+        }
+        target.list->PrimReserve(static_cast<int>(end - start), static_cast<int>(hi - lo + 1));
+        const auto base = static_cast<ImDrawIdx>(target.list->_VtxCurrentIdx);
+        for (uint32_t v = lo; v <= hi; ++v) {
+            const ImVec2 uv = tex ? ImVec2(mesh_.uvs[v].x, mesh_.uvs[v].y) : target.whiteUv;
+            target.list->PrimWriteVtx(points_[v], uv, col);
+        }
+        for (size_t i = start; i < end; ++i)
+            target.list->PrimWriteIdx(static_cast<ImDrawIdx>(base + mesh_.indices[i] - lo));
     }
+    if (tex) target.list->PopTextureID();
     ++drawn_;
 }
 

@@ -5,7 +5,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include <imgui.h>
+
+#include "engine/core/Math.h"
+#include "engine/window/GlTextureCache.h"
 #include "engine/ui/FontMetrics.h"
+#include "engine/ui/UiImageMesh.h"
 
 struct ImDrawList;
 struct ImFont;
@@ -38,7 +43,8 @@ public:
 
 // Draws the UI canvases into the window through ImGui's background draw list, under ImGui's own
 // windows and over the scene: canvases in the event system's order, each tree parents first,
-// images as coloured (or, for run-time textures, textured) shapes with their fill, texts glyph by
+// images as their sprites (simple, sliced, tiled or filled; a missing sprite as the
+// colour), run-time textures as what they show, texts glyph by
 // glyph where their layout puts them, masks as clip rectangles, group alpha on everything.
 // A font size is the font's em in canvas units.
 class UiRenderer {
@@ -81,6 +87,10 @@ private:
     ImFont* bold_ = nullptr;
     std::shared_ptr<BakedFontMetrics> metrics_;
     std::unordered_map<uint64_t, GpuTexture> textures_;
+    GlTextureCache sprites_;
+    // Kept between images so drawing allocates nothing once warm.
+    UiImageMesh mesh_;
+    std::vector<ImVec2> points_;
     int drawn_ = 0;
 };
 

@@ -18,11 +18,20 @@
 #include "Scripts/UI/RewardController.h"
 #include "Scripts/Utils/TutFunnelParam.h"
 #include "engine/content/Fields.h"
+#include "engine/core/Saturating.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Screen.h"
 #include "services/registry/ServiceRegistry.h"
 
 namespace {
+// Money, stars and pranks can change while the game quits, after the hub is gone: the change is
+// kept and nobody is told.
+struct HubOrNothing {
+    template <class F>
+    void operator()(F&& raise) const {
+        if (EventGlobalManager* hub = EventGlobalManager::Instance()) raise(*hub);
+    }
+};
 EventGlobalManager& Evm() { return *EventGlobalManager::Instance(); }
 
 bool IsBlank(const std::string& s) { return s.find_first_not_of(" \t\r\n") == std::string::npos; }
@@ -65,7 +74,7 @@ void GameManager::LoadSavedGame() {
         Database::SaveData(data);
     }
     data.VerifyData();
-    data.user.sessionPlayed += 1;
+    data.user.sessionPlayed = engine::SaturatingAdd(data.user.sessionPlayed, 1);
     RemoteConfigManager::savedPlayerSpawnPointIndex = [] {
         return GameManager::HasInstance() ? &GameManager::Instance()->data.setting.playerSpawnPointIndex : nullptr;
     };
@@ -112,44 +121,45 @@ void GameManager::StartLevel() {
 }
 
 void GameManager::AddMoney(int value, const std::string& position, bool claimFx) {
-    data.user.money += value;
+    // Money never goes below nothing nor wraps past the limit.
+    data.user.money = std::max(0, engine::SaturatingAdd(data.user.money, value));
     if (!IsBlank(position)) AnalyticManager::LogEarnCurrency(Currency::Money, value, position);
     RewardController* rewards = RewardController::Instance();
     if (claimFx && panel_stand_in::PlayScreenShown() && rewards && rewards->ClaimMoney(value, position)) return;
-    Evm().OnMoneyChange.Invoke(true);
+    HubOrNothing()([](EventGlobalManager& hub) { hub.OnMoneyChange.Invoke(true); });
 }
 
 bool GameManager::SpendMoney(int value, const std::string& position) {
-    if (data.user.money < value) {
-        Evm().OnMoneyChange.Invoke(false);
+    if (value < 0 || data.user.money < value) {
+        HubOrNothing()([](EventGlobalManager& hub) { hub.OnMoneyChange.Invoke(false); });
         return false;
     }
     data.user.money -= value;
-    Evm().OnMoneyChange.Invoke(true);
+    HubOrNothing()([](EventGlobalManager& hub) { hub.OnMoneyChange.Invoke(true); });
     AnalyticManager::LogSpendCurrency(Currency::Money, value, position);
     return true;
 }
 
 void GameManager::AddStar(int value, const std::string& position, bool claimFx) {
-    data.user.star += value;
+    data.user.star = std::max(0, engine::SaturatingAdd(data.user.star, value));
     RewardController* rewards = RewardController::Instance();
     if (claimFx && rewards && rewards->ClaimStars(value, position)) return;
-    Evm().onStarCollected.Invoke();
+    HubOrNothing()([](EventGlobalManager& hub) { hub.onStarCollected.Invoke(); });
 }
 
 void GameManager::AddPrankPoint(int value) {
-    data.user.prankPoint += value;
+    data.user.prankPoint = std::max(0, engine::SaturatingAdd(data.user.prankPoint, value));
     if (data.user.prankPoint > 9) {
         data.user.prankPoint -= 10;
         AddStar(10, "PrankProgress", true);
     }
-    Evm().onClaimPrankPoint.Invoke(value);
+    HubOrNothing()([value](EventGlobalManager& hub) { hub.onClaimPrankPoint.Invoke(value); });
 }
 
 void GameManager::PunishPrankPoint(int value) {
     if (data.user.prankPoint < value) return;
     data.user.prankPoint -= value;
-    Evm().onClaimPrankPoint.Invoke(value);
+    HubOrNothing()([value](EventGlobalManager& hub) { hub.onClaimPrankPoint.Invoke(value); });
 }
 
 void GameManager::UpdateSetting() {

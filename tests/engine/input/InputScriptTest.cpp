@@ -27,9 +27,8 @@ TEST(InputScriptParseTest, CommandsReadAsWrittenWithCommentsAndBlankLines) {
     std::vector<K> kinds;
     for (const auto& c : script.Commands()) kinds.push_back(c.kind);
     // "hold Jump 0.5" is a press, a wait and a release.
-    EXPECT_EQ(kinds,
-              (std::vector<K>{K::Set, K::Wait, K::WaitFrames, K::Set, K::Wait, K::Set, K::Tap, K::Drag, K::Quit,
-                               K::Close}));
+    EXPECT_EQ(kinds, (std::vector<K>{K::Set, K::Wait, K::WaitFrames, K::Set, K::Wait, K::Set, K::Tap, K::Drag, K::Quit,
+                                     K::Close}));
     const auto& c = script.Commands();
     EXPECT_EQ(c[0].action, "Move");
     EXPECT_EQ(c[0].value, Vec2(0, 1));
@@ -60,6 +59,16 @@ TEST(InputScriptParseTest, BadLinesAreRefusedWithTheirLineNumber) {
         {"drag 1 2 3", "line 1: 'drag' takes X1 Y1 X2 Y2 [SECONDS]"},
         {"quit now", "line 1: 'quit' takes nothing"},
         {"close it", "line 1: 'close' takes nothing"},
+        // Values that are not sound numbers, or would lay out an endless gesture.
+        {"drag 0 0 10 10 1e6", "line 1: a drag takes from 0 to 60 seconds, not 1e6"},
+        {"drag 0 0 10 10 -1", "line 1: a drag takes from 0 to 60 seconds, not -1"},
+        {"drag 0 0 10 10 nan", "line 1: 'nan' is not a number"},
+        {"wait inf", "line 1: 'inf' is not a number"},
+        {"set Move 1e39 0", "line 1: '1e39' is not a number"},
+        {"tap 10 -nan", "line 1: '-nan' is not a number"},
+        {"hold Jump 1e400", "line 1: '1e400' is not a number"},
+        {"wait 99999999999 frames", "line 1: '99999999999' is not a whole number of frames"},
+        {"wait -3 frames", "line 1: '-3' is not a whole number of frames"},
     };
     for (const Case& c : cases) {
         InputScript script;
@@ -68,6 +77,17 @@ TEST(InputScriptParseTest, BadLinesAreRefusedWithTheirLineNumber) {
         EXPECT_EQ(error, c.error) << c.text;
         EXPECT_TRUE(script.Commands().empty());
     }
+}
+
+TEST(InputScriptParseTest, ActionsTheMapDoesNotHaveAreNamedWithTheirLine) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(InputScript::Parse("set Move 0 1\nwait 1\nhold Jupm 0.5\nrelease Jump\n", script, error)) << error;
+    const auto known = [](std::string_view name) { return name == "Move" || name == "Jump"; };
+    EXPECT_FALSE(script.CheckActions(known, error));
+    EXPECT_EQ(error, "line 3: no action 'Jupm' in the action map");
+    ASSERT_TRUE(InputScript::Parse("set Move 0 1\ndrag 0 0 5 5 60\nhold Jump\n", script, error)) << error;
+    EXPECT_TRUE(script.CheckActions(known, error)) << error;
 }
 
 // Logs, per frame, what the script did to the actions and the pointer.

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <cmath>
+#include <limits>
+#include <vector>
 
 #include "QuorlinSDK/Scripts/Utilities/Utils.h"
 #include "engine/platform/Localization.h"
@@ -15,8 +18,12 @@ TEST(UtilsTest, TimeTextsFollowTheirRanges) {
         const char* compact;
     };
     const Case cases[] = {
-        {-1, "", ""},           {0, "", "00:00"},          {59, "59s", "00:59"},
-        {60, "01m 00s", "01:00"}, {3599, "59m 59s", "59:59"}, {3600, "1h 00m", "1:00:00"},
+        {-1, "", ""},
+        {0, "", "00:00"},
+        {59, "59s", "00:59"},
+        {60, "01m 00s", "01:00"},
+        {3599, "59m 59s", "59:59"},
+        {3600, "1h 00m", "1:00:00"},
         {90061, "25h 01m", "25:01:01"},
     };
     for (const auto& c : cases) {
@@ -35,6 +42,31 @@ TEST(UtilsTest, NumbersAreGroupedInTheDeviceCulture) {
     EXPECT_EQ(Utils::ToQuantityString(int64_t{2500}), "x2.500");
     // Fixed decimals never follow the culture.
     EXPECT_EQ(Utils::GetFixedString(3.14159f, 2), "3.14");
+}
+
+TEST(UtilsTest, DoublesOfAnySizeFormatWithoutAnUndefinedCast) {
+    test::TestWorld world;
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {2.5, "3"},
+        {-2.5, "-3"},
+        {1e300, "9,223,372,036,854,775,807"},
+        {-1e300, "-9,223,372,036,854,775,808"},
+        {std::numeric_limits<double>::infinity(), "9,223,372,036,854,775,807"},
+        {std::nan(""), "0"},
+        {9.3e18, "9,223,372,036,854,775,807"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Utils::ToFormatString(c.value), c.text) << c.value;
+}
+
+TEST(UtilsTest, GetLastOfAnAbsentOrEmptyListIsTheDefault) {
+    const std::vector<int> empty, some = {1, 2, 3};
+    EXPECT_EQ(Utils::GetLast<int>(nullptr), 0);
+    EXPECT_EQ(Utils::GetLast(&empty), 0);
+    EXPECT_EQ(Utils::GetLast(&some), 3);
 }
 
 TEST(UtilsTest, ShuffleOfOneElementDrawsNothingAndPickRandomReordersTheCallersList) {

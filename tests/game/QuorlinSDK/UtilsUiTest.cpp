@@ -5,6 +5,7 @@
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiScaler.h"
+#include "engine/ui/UiText.h"
 #include "support/TestWorld.h"
 #include "support/UiKit.h"
 
@@ -60,6 +61,31 @@ TEST(UtilsUiTest, ToggleDisplaySetsAtOnceOrFadesAndCallsBackOnlyWhenFading) {
     world.Step(10);
     EXPECT_FLOAT_EQ(group->alpha, 1);
     EXPECT_EQ(calls, 1);
+}
+
+// Counting to a large total shows every digit of it, and whole steps between.
+TEST(UtilsUiTest, ChangeTextCountsLargeNumbersWithoutLosingDigits) {
+    test::TestWorld world;
+    auto* label = CreateObject("counter")->AddComponent<UiText>();
+    struct Case {
+        int64_t start, end;
+        const char* format;
+        std::string last;
+    };
+    const Case cases[] = {
+        {0, 16'777'217, "", "16777217"},                   // 2^24 + 1: a float cannot hold it
+        {2'147'483'000, 2'147'483'647, "", "2147483647"},  // near the top of an int
+        {9'000'000'000'000'000'001, 9'000'000'000'000'000'003, "{0} coins", "9000000000000000003 coins"},
+        {10, 3, "", "3"},  // counting down
+    };
+    for (const auto& c : cases) {
+        Utils::ChangeText(label, c.start, c.end, 0.2f, c.format);
+        world.Step(3);
+        const std::string midway = label->Text();
+        EXPECT_FALSE(midway.empty());
+        world.Step(20);
+        EXPECT_EQ(label->Text(), c.last);
+    }
 }
 
 }  // namespace

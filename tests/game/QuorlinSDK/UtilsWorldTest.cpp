@@ -22,27 +22,14 @@ TEST(UtilsWorldTest, RandomNavPointNeedsTriesAndFindsTheFloor) {
     EXPECT_FALSE(Utils::GetRandomPointOnNavMesh({0, 50, 0}, 1, point, 3));
 }
 
-TEST(UtilsWorldTest, OverlapConeKeepsCollidersInsideTheAngleNearestToTheAxisFirst) {
+TEST(UtilsWorldTest, OverlapConeIsThePhysicsQuery) {
     test::TestWorld world;
     test::StaticBox("ahead", {0, 0, 5}, {1, 1, 1});
-    test::StaticBox("side", {4, 0, 4}, {1, 1, 1});
     test::StaticBox("behind", {0, 0, -5}, {1, 1, 1});
     world.Step();
-    auto names = [](const std::vector<Utils::ConeHit>& hits) {
-        std::vector<std::string> out;
-        for (const auto& h : hits) out.push_back(h.collider->Object().name);
-        return out;
-    };
-    EXPECT_EQ(names(Utils::OverlapCone({0, 0, 0}, {0, 0, 1}, 8, 30, kAllLayers)), std::vector<std::string>{"ahead"});
-    EXPECT_EQ(names(Utils::OverlapCone({0, 0, 0}, {0, 0, 1}, 8, 180, kAllLayers)),
-              (std::vector<std::string>{"ahead", "side", "behind"}));
-    // A collider holding the origin counts as straight ahead.
-    test::StaticBox("around", {0, 0, 0}, {0.5f, 0.5f, 0.5f});
-    world.Step();
-    const auto hits = Utils::OverlapCone({0, 0, 0}, {1, 0, 0}, 8, 10, kAllLayers);
-    ASSERT_FALSE(hits.empty());
-    EXPECT_EQ(hits.front().collider->Object().name, "around");
-    EXPECT_FLOAT_EQ(hits.front().angle, 0);
+    const auto hits = Utils::OverlapCone({0, 0, 0}, {0, 0, 1}, 8, 30, kAllLayers);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits.front().collider->Object().name, "ahead");
 }
 
 }  // namespace

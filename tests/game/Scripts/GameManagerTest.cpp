@@ -21,7 +21,7 @@ namespace {
 
 GameData Stored() {
     GameData out;
-    EXPECT_TRUE(Database::FromJson(engine::Prefs::Current().GetString(Database::dataKey), out));
+    EXPECT_TRUE(Database::FromJson(engine::Prefs::Current().GetDocument(Database::dataKey), out));
     return out;
 }
 

@@ -10,11 +10,12 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/runtime/Screen.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gl/GlShaders.h"
+#include "engine/runtime/Screen.h"
 #include "engine/window/Window.h"
 #include "engine/window/WindowSystem.h"
 
@@ -123,6 +124,8 @@ GlRenderBackend::~GlRenderBackend() {
         depth_.Abandon();
         unlit_.Abandon();
         outline_.Abandon();
+        textures_.Abandon();
+        palettes_.Abandon();
         return;
     }
     for (auto& [key, m] : meshes_) {
@@ -184,6 +187,8 @@ void GlRenderBackend::DrawScreen(Window& window) {
     queued_ = 0;
     glViewport(0, 0, window.Width(), window.Height());
     Prune();
+    textures_.Prune();
+    palettes_.Prune();
     // Said once, and cleared so a later read-back of the frame does not fail on it.
     if (const GLenum e = glGetError(); e != GL_NO_ERROR) {
         if (!errorWarned_) Log::Warning("OpenGL error " + std::to_string(e) + " while drawing the scene");
@@ -280,10 +285,12 @@ void GlRenderBackend::DrawShadowMap(Pass& pass) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
     depth_.Use();
+    depth_.Set("uJoints", 2);
     for (const DrawItem& item : list.casters) {
         const GpuMesh* mesh = Upload(item.mesh);
         if (!mesh) continue;
         depth_.Set("uMatrix", list.shadowMatrix * item.world);
+        BindPalette(depth_, item, *mesh);
         glBindVertexArray(mesh->vao);
         glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
     }
@@ -306,6 +313,8 @@ void GlRenderBackend::DrawMeshes(Pass& pass, const std::vector<DrawItem>& items,
     lit_.Set("uShadowLight", pass.shadowed ? list.shadowLight : -1);
     lit_.Set("uShadowMatrix", list.shadowMatrix);
     lit_.Set("uShadowMap", 0);
+    lit_.Set("uTexture", 1);
+    lit_.Set("uJoints", 2);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadowMap_);
 
@@ -330,6 +339,15 @@ void GlRenderBackend::DrawMeshes(Pass& pass, const std::vector<DrawItem>& items,
         lit_.Set("uColor", item.color);
         lit_.Set("uEmission", item.emission);
         lit_.Set("uLightMask", static_cast<int>(item.lightMask));
+        const unsigned texture = item.texture ? textures_.Get(*item.texture) : 0;
+        lit_.Set("uTextured", texture ? 1 : 0);
+        lit_.Set("uTextureST", item.textureST);
+        if (texture) {
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, texture);
+            glActiveTexture(GL_TEXTURE0);
+        }
+        BindPalette(lit_, item, *mesh);
         // Front faces wind clockwise on screen; a mirroring scale turns that round.
         glFrontFace(glm::determinant(linear) < 0 ? GL_CCW : GL_CW);
         glBindVertexArray(mesh->vao);
@@ -381,6 +399,7 @@ void GlRenderBackend::DrawOutlines(Pass& pass) {
     glStencilFunc(GL_ALWAYS, 1, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     depth_.Use();
+    depth_.Set("uSkinned", 0);
     for (const DrawList::OutlineItem& o : list.outlines) {
         const GpuMesh* mesh = Upload(o.mesh);
         if (!mesh) continue;
@@ -408,6 +427,16 @@ void GlRenderBackend::DrawOutlines(Pass& pass) {
     }
 }
 
+void GlRenderBackend::BindPalette(GlProgram& program, const DrawItem& item, const GpuMesh& mesh) {
+    // A palette that does not cover the mesh's joints would read past its end: drawn rigid.
+    const bool skin = mesh.joints > 0 && static_cast<int>(item.joints.size()) >= mesh.joints && item.renderer;
+    program.Set("uSkinned", skin ? 1 : 0);
+    if (!skin) return;
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_BUFFER, palettes_.Upload(*item.renderer, item.joints));
+    glActiveTexture(GL_TEXTURE0);
+}
+
 const GlRenderBackend::GpuMesh* GlRenderBackend::Upload(const std::shared_ptr<const Mesh>& mesh) {
     if (!mesh) return nullptr;
     auto it = meshes_.find(mesh.get());
@@ -430,14 +459,24 @@ const GlRenderBackend::GpuMesh* GlRenderBackend::Upload(const std::shared_ptr<co
             return nullptr;
         }
     }
+    // Positions, normals and uvs; skinned meshes add their joints and weights.
+    const bool skinned = mesh->Skinned() && mesh->weights.size() == count;
+    const int width = skinned ? 16 : 8;
     std::vector<float> data;
-    data.reserve(count * 6);
+    data.reserve(count * width);
     for (size_t i = 0; i < count; ++i) {
         const Vec3 p = mesh->vertices[i];
         const Vec3 n = i < mesh->normals.size() ? mesh->normals[i] : kUp;
-        data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z});
+        const Vec2 uv = i < mesh->uvs.size() ? mesh->uvs[i] : Vec2(0);
+        data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
+        if (skinned) {
+            const auto j = mesh->joints[i];
+            const Vec4 w = mesh->weights[i];
+            data.insert(data.end(), {float(j.x), float(j.y), float(j.z), float(j.w), w.x, w.y, w.z, w.w});
+        }
     }
     GpuMesh gpu;
+    gpu.joints = skinned ? static_cast<int>(mesh->bindposes.size()) : 0;
     gpu.source = mesh;
     gpu.indexCount = static_cast<int>(mesh->triangles.size());
     gpu.centre = mesh->GetBounds().center;
@@ -451,9 +490,18 @@ const GlRenderBackend::GpuMesh* GlRenderBackend::Upload(const std::shared_ptr<co
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->triangles.size() * sizeof(uint32_t)),
                  mesh->triangles.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+    const auto stride = static_cast<GLsizei>(width * sizeof(float));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+    if (skinned) {
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
+        glEnableVertexAttribArray(4);
+        glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(12 * sizeof(float)));
+    }
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     return &meshes_.emplace(mesh.get(), gpu).first->second;

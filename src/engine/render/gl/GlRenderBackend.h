@@ -8,7 +8,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/gl/GlJointPalettes.h"
 #include "engine/render/gl/GlProgram.h"
+#include "engine/window/GlTextureCache.h"
 
 namespace engine {
 
@@ -60,6 +62,8 @@ private:
         unsigned vao = 0, vbo = 0, ebo = 0;
         int indexCount = 0;
         Vec3 centre{0};
+        // Joints of a skinned mesh's palette (0: rigid).
+        int joints = 0;
     };
     struct Framebuffer {
         Ref<const RenderTarget> target;
@@ -78,12 +82,16 @@ private:
     void DrawUnlit(Pass& pass);
     void DrawOutlines(Pass& pass);
     const GpuMesh* Upload(const std::shared_ptr<const Mesh>& mesh);
+    // Sets the program's skinning switch and binds the item's palette to texture unit 2.
+    void BindPalette(GlProgram& program, const DrawItem& item, const GpuMesh& mesh);
     Framebuffer* FramebufferFor(const RenderTarget& target);
     void Prune();
     void ResetState();
 
     GlProgram lit_, depth_, unlit_, outline_;
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
+    GlTextureCache textures_;
+    GlJointPalettes palettes_;
     std::unordered_map<uint64_t, Framebuffer> targets_;
     // This frame's screen lists are the first queued_; the rest keep their storage.
     std::vector<DrawList> screenQueue_;

@@ -9,18 +9,44 @@ inline constexpr int kMaxLights = 8;
 inline constexpr const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aJoints;
+layout(location = 4) in vec4 aWeights;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
+uniform vec4 uTextureST;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vShadow;
+out vec2 vUv;
+uniform int uSkinned;
+uniform samplerBuffer uJoints;
+// The blend of a vertex's joint matrices (bind pose to the renderer's space) when skinned.
+mat4 Joint(float i) {
+    int b = int(i) * 4;
+    return mat4(texelFetch(uJoints, b), texelFetch(uJoints, b + 1), texelFetch(uJoints, b + 2), texelFetch(uJoints, b + 3));
+}
+mat4 Skin() {
+    return aWeights.x * Joint(aJoints.x) + aWeights.y * Joint(aJoints.y) + aWeights.z * Joint(aJoints.z) +
+           aWeights.w * Joint(aJoints.w);
+}
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    mat4 model = uModel;
+    mat3 normalMatrix = uNormalMatrix;
+    if (uSkinned != 0) {
+        // The palette takes bind-pose vertices into the renderer's own space.
+        mat4 skin = Skin();
+        model = uModel * skin;
+        normalMatrix = uNormalMatrix * mat3(skin);
+    }
+    vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    vShadow = uShadowMatrix * world;
+    vNormal = normalMatrix * aNormal;
+    vUv = aUv * uTextureST.zw + uTextureST.xy;
+    // Looked up a little off the surface, so a surface does not shadow itself in stripes.
+    vShadow = uShadowMatrix * (world + vec4(normalize(vNormal) * 0.03, 0.0));
     gl_Position = uViewProjection * world;
 }
 )";
@@ -32,7 +58,10 @@ inline constexpr const char* kLitFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vShadow;
+in vec2 vUv;
 uniform vec4 uColor;
+uniform int uTextured;
+uniform sampler2D uTexture;
 uniform vec3 uEmission;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
@@ -78,14 +107,32 @@ void main() {
         if (i == uShadowLight && ndotl > 0.0) fade *= Shadow(ndotl);
         light += uLightColor[i].rgb * ndotl * fade;
     }
-    fragColor = vec4(uColor.rgb * light + uEmission, uColor.a);
+    vec4 albedo = uTextured != 0 ? uColor * texture(uTexture, vUv) : uColor;
+    fragColor = vec4(albedo.rgb * light + uEmission, albedo.a);
 }
 )";
 
 inline constexpr const char* kDepthVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
+layout(location = 3) in vec4 aJoints;
+layout(location = 4) in vec4 aWeights;
 uniform mat4 uMatrix;
-void main() { gl_Position = uMatrix * vec4(aPosition, 1.0); }
+uniform int uSkinned;
+uniform samplerBuffer uJoints;
+// The blend of a vertex's joint matrices (bind pose to the renderer's space) when skinned.
+mat4 Joint(float i) {
+    int b = int(i) * 4;
+    return mat4(texelFetch(uJoints, b), texelFetch(uJoints, b + 1), texelFetch(uJoints, b + 2), texelFetch(uJoints, b + 3));
+}
+mat4 Skin() {
+    return aWeights.x * Joint(aJoints.x) + aWeights.y * Joint(aJoints.y) + aWeights.z * Joint(aJoints.z) +
+           aWeights.w * Joint(aJoints.w);
+}
+void main() {
+    vec4 p = vec4(aPosition, 1.0);
+    if (uSkinned != 0) p = Skin() * p;
+    gl_Position = uMatrix * p;
+}
 )";
 
 inline constexpr const char* kDepthFragment = R"(#version 330 core

@@ -4,14 +4,18 @@
 #include "Scripts/GameManager.h"
 #include "Scripts/Rewards/RewardConfigs.h"
 #include "engine/content/Fields.h"
+#include "engine/core/Saturating.h"
 
 void DailyRewardGroupConfig::ClaimReward(int day) const {
-    const int loop = GameManager::Instance()->data.magicBeanData.loopCount;
+    const GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    const int loop = gm->data.magicBeanData.loopCount;
     if (loop != 0) {
         if (day < 0 || day >= static_cast<int>(dailyRewardLoopItems.size()) || !dailyRewardLoopItems[day]) return;
         for (const RewardData& entry : dailyRewardLoopItems[day]->rewards) {
             RewardData granted = entry;
-            if (dynamic_cast<MoneyConfig*>(entry.reward)) granted.quantity = entry.quantity * loop;
+            if (dynamic_cast<MoneyConfig*>(entry.reward))
+                granted.quantity = engine::SaturatingMul(entry.quantity, loop);
             granted.OnClaimReward();
         }
         return;

@@ -6,7 +6,8 @@
 #include "engine/content/Fields.h"
 
 LevelProgressMilestoneConfig* LevelProgressGroupConfig::GetCurrentMilestone(int& starThisMilestone) const {
-    int stars = GameManager::Instance()->data.user.star;
+    const GameManager* gm = GameManager::Instance();
+    int stars = gm ? gm->data.user.star : 0;
     for (LevelProgressMilestoneConfig* m : milestones) {
         if (!m) continue;
         if (stars < m->starRequired) {
@@ -24,7 +25,9 @@ bool LevelProgressGroupConfig::CheckAnyMilestoneCanClaim() const {
     const LevelProgressMilestoneConfig* current = GetCurrentMilestone(stars);
     const int n = current ? current->index : static_cast<int>(milestones.size());
     if (n <= 0) return false;
-    const std::vector<int>& claimed = GameManager::Instance()->data.user.claimedRewardLevelProgress;
+    const GameManager* gm = GameManager::Instance();
+    if (!gm) return false;
+    const std::vector<int>& claimed = gm->data.user.claimedRewardLevelProgress;
     for (int i = 0; i < n; ++i) {
         if (std::find(claimed.begin(), claimed.end(), i) == claimed.end()) return true;
     }

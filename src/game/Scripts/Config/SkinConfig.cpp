@@ -11,14 +11,17 @@ void SkinConfig::Describe(engine::Fields<SkinConfig>& f) {
 }
 
 bool SkinConfig::CanClaim() const {
-    return needUnlock && !GameManager::Instance()->data.user.inventoryData.IsSkinUnlocked(skinId);
+    const GameManager* gm = GameManager::Instance();
+    return gm && needUnlock && !gm->data.user.inventoryData.IsSkinUnlocked(skinId);
 }
 
 void SkinConfig::OnClaimReward(int /*quantity*/) {
-    InventoryData& inventory = GameManager::Instance()->data.user.inventoryData;
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    InventoryData& inventory = gm->data.user.inventoryData;
     inventory.UnlockSkin(skinId);
     inventory.SetCurrentSkin(*this);
-    EventGlobalManager::Instance()->onChangeSkin.Invoke(this);
+    if (EventGlobalManager* hub = EventGlobalManager::Instance()) hub->onChangeSkin.Invoke(this);
 }
 
 ENGINE_REGISTER(SkinConfig);

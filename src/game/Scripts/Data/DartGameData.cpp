@@ -44,8 +44,8 @@ bool DartGameData::IsShowedNewIndicator(DartTrophyType type) const {
 
 void DartGameData::DescribeSave(SaveFields<DartGameData>& f) {
     using C = DartGameData;
-    f("lastGameStartTime", &C::lastGameStartTime)("totalScore", &C::totalScore);
-    f("remainingThrows", &C::remainingThrows)("remainingPlay", &C::remainingPlay);
-    f("perfectCount", &C::perfectCount)("highScore", &C::highScore);
+    f("lastGameStartTime", &C::lastGameStartTime)("totalScore", &C::totalScore, 0);
+    f("remainingThrows", &C::remainingThrows, 0)("remainingPlay", &C::remainingPlay, 0);
+    f("perfectCount", &C::perfectCount, 0)("highScore", &C::highScore, 0);
     f("trophiesUnlocked", &C::trophiesUnlocked)("trophiesShowIndicator", &C::trophiesShowIndicator);
 }

@@ -12,43 +12,84 @@ bool Database::SaveData() {
 
 bool Database::SaveData(const GameData& data) {
     engine::Prefs& prefs = engine::Prefs::Current();
-    prefs.SetString(dataKey, ToJson(data));
-    return prefs.Save();
+    // Stored as a document, not a string, so the game is turned into text once.
+    prefs.SetDocument(dataKey, ToJson(data));
+    if (prefs.Save()) return true;
+    engine::Log::Error("the game could not be saved; it is saved again at the next pause or quit");
+    return false;
+}
+
+std::string Database::BackupKey(int n) { return n <= 1 ? backupKey : backupKey + "." + std::to_string(n); }
+
+std::string Database::KeepAside(const std::string& text) {
+    engine::Prefs& prefs = engine::Prefs::Current();
+    int slot = 1;
+    while (slot <= kMaxBackups && prefs.HasKey(BackupKey(slot))) ++slot;
+    std::string dropped;
+    if (slot > kMaxBackups) {
+        // All taken: the oldest goes and the rest move down one.
+        slot = kMaxBackups;
+        dropped = BackupKey(1);
+        for (int n = 2; n <= kMaxBackups; ++n) {
+            const std::string from = BackupKey(n);
+            if (prefs.IsDocument(from)) {
+                prefs.SetDocument(BackupKey(n - 1), prefs.GetDocument(from));
+            } else {
+                prefs.SetString(BackupKey(n - 1), prefs.GetString(from));
+            }
+        }
+    }
+    const std::string key = BackupKey(slot);
+    prefs.SetString(key, text);
+    if (!prefs.Save()) return "it could not be kept aside (the prefs file cannot be written)";
+    std::string where = "it is kept under \"" + key + "\"";
+    if (!dropped.empty()) where += " (the oldest kept save, \"" + dropped + "\", made room for it)";
+    return where;
 }
 
 std::unique_ptr<GameData> Database::LoadData() {
     engine::Prefs& prefs = engine::Prefs::Current();
     if (!prefs.HasKey(dataKey)) return nullptr;
-    const std::string text = prefs.GetString(dataKey);
+    // The object form first; earlier builds stored the text in a string. Anything else is kept
+    // as its JSON text and read as that (so it fails and is set aside, not lost).
+    const std::string text = prefs.IsDocument(dataKey) ? prefs.GetDocument(dataKey)
+                             : prefs.IsString(dataKey) ? prefs.GetString(dataKey)
+                                                       : prefs.GetJsonText(dataKey);
     auto data = std::make_unique<GameData>();
     std::string error;
-    if (FromJson(text, *data, &error)) return data;
-
-    if (prefs.HasKey(backupKey)) {
-        engine::Log::Error("the saved game cannot be read (" + error +
-                           "); an earlier unreadable save is kept under \"" + backupKey +
-                           "\", so this one is not; the game starts afresh");
-    } else {
-        prefs.SetString(backupKey, text);
-        prefs.Save();
-        engine::Log::Error("the saved game cannot be read (" + error + "); it is kept under \"" + backupKey +
-                           "\" and the game starts afresh");
+    std::vector<std::string> faults;
+    if (!FromJson(text, *data, &error, &faults)) {
+        engine::Log::Error("the saved game cannot be read (" + error + "); " + KeepAside(text) +
+                           "; the game starts afresh");
+        return nullptr;
     }
-    return nullptr;
+    if (faults.empty()) return data;
+    for (const auto& fault : faults) {
+        engine::Log::Warning("the saved game: " + fault + "; the default is used instead");
+    }
+    engine::Log::Error("the saved game could not be read in full (" + std::to_string(faults.size()) +
+                       (faults.size() == 1 ? " value" : " values") + " took defaults); " + KeepAside(text) +
+                       "; the rest of it is played on");
+    return data;
 }
 
 std::string Database::ToJson(const GameData& data) {
-    return SaveCodec<GameData>::Write(data).dump(-1, ' ', false, SaveJson::error_handler_t::replace);
+    std::string out;
+    out.reserve(64 * 1024);
+    SaveCodec<GameData>::Write(data, out);
+    return out;
 }
 
-bool Database::FromJson(std::string_view text, GameData& out, std::string* error) {
+bool Database::FromJson(std::string_view text, GameData& out, std::string* error, std::vector<std::string>* faults) {
     const SaveJson doc = SaveJson::parse(text, nullptr, false);
     std::string reason;
     if (doc.is_discarded()) {
         reason = "it is not JSON";
     } else {
         SaveReader reader;
-        if (SaveCodec<GameData>::Read(doc, out, reader)) return true;
+        const bool read = SaveCodec<GameData>::Read(doc, out, reader);
+        if (faults) *faults = reader.Faults();
+        if (read) return true;
         reason = reader.Error();
     }
     if (error) *error = reason;

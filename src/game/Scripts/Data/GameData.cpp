@@ -5,6 +5,11 @@
 #include "Scripts/Config/ConfigManager.h"
 #include "Scripts/Data/SaveCodec.h"
 
+void GameData::UserData::SetLevelProperties(int value) {
+    _levelProperties = value;
+    onLevelPropertiesSet.Invoke(value);
+}
+
 void GameData::UserData::SetKeyCount(int value) { _keyCount = std::clamp(value, 0, 3); }
 
 LevelWinRateData& GameData::UserData::GetLevelWinRateData(int level) { return levelWinRateDataMap[level]; }
@@ -38,21 +43,22 @@ void GameData::SettingData::DescribeSave(SaveFields<SettingData>& f) {
     f("androidPnIndexes", &C::androidPnIndexes)("enablePn", &C::enablePn)("requestedPn", &C::requestedPn);
     f("haptic", &C::haptic)("soundVolume", &C::soundVolume)("musicVolume", &C::musicVolume);
     f("highPerformance", &C::highPerformance)("iOsTrackingRequested", &C::iOsTrackingRequested);
-    f("cameraSpeed", &C::cameraSpeed)("playerSpawnPointIndex", &C::playerSpawnPointIndex);
+    f("cameraSpeed", &C::cameraSpeed)("playerSpawnPointIndex", &C::playerSpawnPointIndex, 0, C::kMaxSpawnPointIndex);
 }
 
 void GameData::UserData::DescribeSave(SaveFields<UserData>& f) {
     using C = UserData;
     f("lastTimeLogOut", &C::lastTimeLogOut)("levelWinRateDataMap", &C::levelWinRateDataMap);
-    f("money", &C::money)("star", &C::star)("claimedRewardLevelProgress", &C::claimedRewardLevelProgress);
-    f("score", &C::score)("name", &C::name)("luckyWheelProgress", &C::luckyWheelProgress);
+    f("money", &C::money, 0)("star", &C::star, 0)("claimedRewardLevelProgress", &C::claimedRewardLevelProgress);
+    f("score", &C::score, 0)("name", &C::name)("luckyWheelProgress", &C::luckyWheelProgress, 0);
     f("isConsentUpdated", &C::isConsentUpdated)("firstTimePlaying", &C::firstTimePlaying);
     f("lastFreeSpinTime", &C::lastFreeSpinTime)("lastDailyRewardClaimTime", &C::lastDailyRewardClaimTime);
     f("trackedTutFunnelIds", &C::trackedTutFunnelIds)("showedChooseRoleLevels", &C::showedChooseRoleLevels);
     f("lastTimeClaimAddStarRv", &C::lastTimeClaimAddStarRv)("rated", &C::rated);
-    f("totalScoreOffset", &C::totalScoreOffset)("sessionPlayed", &C::sessionPlayed);
+    f("totalScoreOffset", &C::totalScoreOffset)("sessionPlayed", &C::sessionPlayed, 0);
     f("controlTutFinished", &C::controlTutFinished)("guideTutFinished", &C::guideTutFinished);
-    f("babyPlace", &C::babyPlace)("progressCollectible", &C::progressCollectible)("prankPoint", &C::prankPoint);
+    f("babyPlace", &C::babyPlace, 0)("progressCollectible", &C::progressCollectible, 0)("prankPoint", &C::prankPoint, 0,
+                                                                                        9);
     f("isFirstPrankInteract", &C::isFirstPrankInteract)("skinTabViewMap", &C::skinTabViewMap);
     f("completeQuestSteps", &C::completeQuestSteps)("completedFeedPetQuests", &C::completedFeedPetQuests);
     f("plantAreaMap", &C::plantAreaMap)("plantStockData", &C::plantStockData);
@@ -64,7 +70,7 @@ void GameData::UserData::DescribeSave(SaveFields<UserData>& f) {
     f("isFinishFirstTimePlayPiano", &C::isFinishFirstTimePlayPiano);
     f("isFinishFirstTimePlaySeeSaw", &C::isFinishFirstTimePlaySeeSaw);
     f("doneFirstOnboarding", &C::doneFirstOnboarding)("inventoryData", &C::inventoryData);
-    f.Property("LevelProperties", &C::LevelProperties, &C::SetLevelProperties);
+    f.Property("LevelProperties", &C::LevelProperties, &C::SetLevelProperties, 0);
     f.Property("KeyCount", &C::KeyCount, &C::SetKeyCount);
 }
 

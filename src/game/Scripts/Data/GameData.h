@@ -21,6 +21,7 @@
 #include "Scripts/Data/UserLevelData.h"
 #include "Scripts/Utils/SerializedDictionary.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Relay.h"
 
 // Everything the game remembers between runs: settings, the player, levels and one record per
 // feature. The game keeps one, changes it in place and saves it whole (Database).
@@ -44,6 +45,8 @@ public:
         // Look sensitivity.
         float cameraSpeed = 0.2f;
         int playerSpawnPointIndex = 1;
+        // The highest spawn point index accepted from the save or the remote configuration.
+        static constexpr int kMaxSpawnPointIndex = 15;
 
         bool operator==(const SettingData&) const = default;
         static void DescribeSave(SaveFields<SettingData>& f);
@@ -102,7 +105,9 @@ public:
 
         // A progress counter reported as a user property.
         int LevelProperties() const { return _levelProperties; }
-        void SetLevelProperties(int value) { _levelProperties = value; }
+        // Stores the value and raises onLevelPropertiesSet (analytics sends "level_properties").
+        void SetLevelProperties(int value);
+        static inline engine::Relay<int> onLevelPropertiesSet;
         // Treasure keys, 0 to 3.
         int KeyCount() const { return _keyCount; }
         void SetKeyCount(int value);

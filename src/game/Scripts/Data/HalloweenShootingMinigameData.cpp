@@ -78,6 +78,6 @@ int HalloweenShootingMinigameData::GetCurrentCountDownTime() const {
 void HalloweenShootingMinigameData::DescribeSave(SaveFields<HalloweenShootingMinigameData>& f) {
     using C = HalloweenShootingMinigameData;
     f("lastPlayedTime", &C::lastPlayedTime)("nextRechargeTurnTime", &C::nextRechargeTurnTime);
-    f("remainingPlayTime", &C::remainingPlayTime)("playTime", &C::playTime);
-    f("progressPoint", &C::progressPoint)("claimedList", &C::claimedList);
+    f("remainingPlayTime", &C::remainingPlayTime, 0, C::MaxPlayTime)("playTime", &C::playTime, 0);
+    f("progressPoint", &C::progressPoint, 0)("claimedList", &C::claimedList);
 }

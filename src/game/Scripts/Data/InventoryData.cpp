@@ -55,5 +55,5 @@ void InventoryData::DescribeSave(SaveFields<InventoryData>& f) {
     f("isAutomaticPetFeederUnlocked", &C::isAutomaticPetFeederUnlocked)("isFishTankUnlocked", &C::isFishTankUnlocked);
     f("isAutoCleanerUnlocked", &C::isAutoCleanerUnlocked);
     f("isFirstMagicBeanQuestAppeared", &C::isFirstMagicBeanQuestAppeared);
-    f("remainNerfGunBullet", &C::remainNerfGunBullet)("remainHalloweenGunBullet", &C::remainHalloweenGunBullet);
+    f("remainNerfGunBullet", &C::remainNerfGunBullet, 0)("remainHalloweenGunBullet", &C::remainHalloweenGunBullet, 0);
 }

@@ -3,7 +3,7 @@
 #include "Scripts/Data/SaveCodec.h"
 
 void LevelWinRateData::DescribeSave(SaveFields<LevelWinRateData>& f) {
-    f("playCount", &LevelWinRateData::playCount)("winRateTracked", &LevelWinRateData::winRateTracked);
+    f("playCount", &LevelWinRateData::playCount, 0)("winRateTracked", &LevelWinRateData::winRateTracked);
 }
 
 void LevelWinRateData::TryTrackWinRate(int level, GameMode gameMode) {

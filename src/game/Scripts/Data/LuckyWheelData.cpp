@@ -45,6 +45,6 @@ void LuckyWheelData::SpecialSpinReward() {
 }
 
 void LuckyWheelData::DescribeSave(SaveFields<LuckyWheelData>& f) {
-    f("freeSpin", &LuckyWheelData::freeSpin)("rewardSpin", &LuckyWheelData::rewardSpin);
+    f("freeSpin", &LuckyWheelData::freeSpin, 0)("rewardSpin", &LuckyWheelData::rewardSpin, 0);
     f("lastFreeSpinTime", &LuckyWheelData::lastFreeSpinTime);
 }

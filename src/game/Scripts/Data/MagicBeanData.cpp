@@ -4,8 +4,9 @@
 
 void MagicBeanData::DescribeSave(SaveFields<MagicBeanData>& f) {
     using C = MagicBeanData;
-    f("currentLevel", &C::currentLevel)("claimedDays", &C::claimedDays)("wateringDays", &C::wateringDays);
-    f("loopCount", &C::loopCount)("lastTimeWateringTree", &C::lastTimeWateringTree);
+    f("currentLevel", &C::currentLevel, 0, C::MaxLevel)("claimedDays", &C::claimedDays, 0)("wateringDays",
+                                                                                           &C::wateringDays, 0);
+    f("loopCount", &C::loopCount, 0)("lastTimeWateringTree", &C::lastTimeWateringTree);
     f("rewardsClaimed", &C::rewardsClaimed);
     f.ReadOnly("IsOpenTreeHouse", &C::IsOpenTreeHouse);
 }

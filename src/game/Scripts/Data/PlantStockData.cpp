@@ -3,7 +3,7 @@
 #include "Scripts/Data/SaveCodec.h"
 
 void PlantSeedStockData::DescribeSave(SaveFields<PlantSeedStockData>& f) {
-    f("plantType", &PlantSeedStockData::plantType)("seedCount", &PlantSeedStockData::seedCount);
+    f("plantType", &PlantSeedStockData::plantType)("seedCount", &PlantSeedStockData::seedCount, 0);
 }
 
 void PlantStockData::DescribeSave(SaveFields<PlantStockData>& f) {

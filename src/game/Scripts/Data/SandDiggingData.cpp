@@ -66,8 +66,8 @@ void SandDiggingData::VerifyData() {
 
 void SandDiggingData::DescribeSave(SaveFields<SandDiggingData>& f) {
     using C = SandDiggingData;
-    f("energy", &C::energy)("energyUpgradeCount", &C::energyUpgradeCount);
-    f("digSpeedUpgradeCount", &C::digSpeedUpgradeCount)("digRadiusUpgradeCount", &C::digRadiusUpgradeCount);
+    f("energy", &C::energy, 0)("energyUpgradeCount", &C::energyUpgradeCount, 0);
+    f("digSpeedUpgradeCount", &C::digSpeedUpgradeCount, 0)("digRadiusUpgradeCount", &C::digRadiusUpgradeCount, 0);
     f("lastTimeStartChargingEnergy", &C::lastTimeStartChargingEnergy)("isNewData", &C::isNewData);
     f("indexDiggableObjectMap", &C::indexDiggableObjectMap)("collectedObjects", &C::collectedObjects);
     f("showedNewIndicatorObjects", &C::showedNewIndicatorObjects);

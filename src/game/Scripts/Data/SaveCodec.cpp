@@ -1,11 +1,9 @@
 #include "Scripts/Data/SaveCodec.h"
 
 bool SaveReader::Fail(std::string_view message) {
-    if (error_.empty()) {
-        std::string path;
-        for (const auto& p : path_) path += "/" + p;
-        error_ = (path.empty() ? "/" : path) + ": " + std::string(message);
-    }
+    std::string path;
+    for (const auto& p : path_) path += "/" + p;
+    faults_.push_back((path.empty() ? "/" : path) + ": " + std::string(message));
     return false;
 }
 
@@ -35,14 +33,45 @@ bool SaveCodec<int>::Read(const SaveJson& v, int& out, SaveReader& r) {
     return r.Fail("expected a whole number");
 }
 
-SaveJson SaveCodec<float>::Write(float v) {
-    if (!std::isfinite(v)) return nullptr;
-    // The shortest text of the float, read as a double, dumps as that same text.
+namespace savetext {
+
+void Quote(std::string& out, std::string_view text) {
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u >= 0x80) {
+            // Control characters and anything beyond ASCII: the library's rules (escapes, UTF-8 checks).
+            out += SaveJson(std::string(text)).dump(-1, ' ', false, SaveJson::error_handler_t::replace);
+            return;
+        }
+    }
+    out.reserve(out.size() + text.size() + 2);
+    out += '"';
+    for (const char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    out += '"';
+}
+
+void Int(std::string& out, int64_t v) {
+    char text[24];
+    const auto written = std::to_chars(text, text + sizeof text, v);
+    out.append(text, written.ptr);
+}
+
+}  // namespace savetext
+
+void SaveCodec<float>::Write(float v, std::string& out) {
+    if (!std::isfinite(v)) {
+        out += "null";
+        return;
+    }
+    // The shortest text of the float, read as a double, is written as that same text.
     char text[32];
     const auto written = std::to_chars(text, text + sizeof text, v);
     double d = 0;
     std::from_chars(text, written.ptr, d);
-    return d;
+    out += SaveJson(d).dump();
 }
 
 bool SaveCodec<float>::Read(const SaveJson& v, float& out, SaveReader& r) {

@@ -22,18 +22,29 @@
 // The saved game's JSON: members keep the order they are written in.
 using SaveJson = nlohmann::ordered_json;
 
-// Where a reader of the saved document is, and the first fault it met (with its JSON path).
+// Writing is straight to text, in one pass: the saved document is turned into JSON once.
+namespace savetext {
+// Appends the JSON string of `text` (invalid UTF-8 replaced, as the library's writer does).
+void Quote(std::string& out, std::string_view text);
+void Int(std::string& out, int64_t v);
+}  // namespace savetext
+
+// Where a reader of the saved document is, and the faults it met (each with its JSON path).
 class SaveReader {
 public:
-    // Records the fault (the first one only) and returns false, so readers can `return Fail(...)`.
+    // Records the fault and returns false, so readers can `return Fail(...)`.
     bool Fail(std::string_view message);
-    const std::string& Error() const { return error_; }
+    // The first fault, or empty.
+    const std::string& Error() const { return faults_.empty() ? kNone : faults_.front(); }
+    // Every fault, as "/path/to/member: what was wrong", in document order.
+    const std::vector<std::string>& Faults() const { return faults_; }
     void Push(std::string key) { path_.push_back(std::move(key)); }
     void Pop() { path_.pop_back(); }
 
 private:
+    static inline const std::string kNone;
     std::vector<std::string> path_;
-    std::string error_;
+    std::vector<std::string> faults_;
 };
 
 class SavePathGuard {
@@ -48,7 +59,9 @@ private:
 };
 
 // How one type is written to the saved document and read back. Read returns false (through
-// SaveReader::Fail) when the value is of the wrong kind; the whole document is then unreadable.
+// SaveReader::Fail) when the value is of the wrong kind; whoever holds it then puts the default in
+// its place (a record member, a list element) or drops it (a dictionary pair), so one bad value
+// costs only itself.
 template <class T, class Enable = void>
 struct SaveCodec;
 
@@ -63,37 +76,75 @@ class SaveFields {
 public:
     struct Member {
         std::string name;
-        std::function<SaveJson(const T&)> write;
+        // The member's name as a quoted JSON key with its colon.
+        std::string key;
+        std::function<void(const T&, std::string&)> write;
         // Empty for read-only properties, which are written and ignored when read.
         std::function<bool(T&, const SaveJson&, SaveReader&)> read;
+        // Puts back the value a freshly made record has, after a read that failed.
+        std::function<void(T&)> reset;
     };
 
     template <class M>
     SaveFields& operator()(const char* name, M T::*field) {
-        Add({name, [field](const T& self) { return SaveCodec<M>::Write(self.*field); },
-             [field](T& self, const SaveJson& v, SaveReader& r) { return ReadSaved(v, self.*field, r); }});
+        Add({name,
+             {},
+             [field](const T& self, std::string& out) { SaveCodec<M>::Write(self.*field, out); },
+             [field](T& self, const SaveJson& v, SaveReader& r) { return ReadSaved(v, self.*field, r); },
+             [field](T& self) { self.*field = T{}.*field; }});
         return *this;
     }
-    // Written from the getter; read through the setter, so its rules (clamps) apply.
+    // A whole number that must lie in lo..hi (a count, an amount, an index); one outside takes
+    // the default like any value that cannot be read.
+    SaveFields& operator()(const char* name, int T::*field, int lo, int hi = std::numeric_limits<int>::max()) {
+        Add({name,
+             {},
+             [field](const T& self, std::string& out) { savetext::Int(out, self.*field); },
+             [field, lo, hi](T& self, const SaveJson& v, SaveReader& r) {
+                 int value = self.*field;
+                 if (!ReadSaved(v, value, r) || !InRange(value, lo, hi, r)) return false;
+                 self.*field = value;
+                 return true;
+             },
+             [field](T& self) { self.*field = T{}.*field; }});
+        return *this;
+    }
+    // Written from the getter; read through the setter, so its rules (clamps) apply; a value
+    // outside lo..hi takes the default instead.
     template <class V>
-    SaveFields& Property(const char* name, V (T::*get)() const, void (T::*set)(V)) {
-        Add({name, [get](const T& self) { return SaveCodec<V>::Write((self.*get)()); },
-             [set](T& self, const SaveJson& v, SaveReader& r) {
+    SaveFields& Property(const char* name, V (T::*get)() const, void (T::*set)(V),
+                         V lo = std::numeric_limits<V>::lowest(), V hi = std::numeric_limits<V>::max()) {
+        Add({name,
+             {},
+             [get](const T& self, std::string& out) { SaveCodec<V>::Write((self.*get)(), out); },
+             [set, lo, hi](T& self, const SaveJson& v, SaveReader& r) {
                  if (v.is_null()) return true;
                  V value{};
-                 if (!SaveCodec<V>::Read(v, value, r)) return false;
+                 if (!SaveCodec<V>::Read(v, value, r) || !InRange(value, lo, hi, r)) return false;
                  (self.*set)(value);
                  return true;
-             }});
+             },
+             [get, set](T& self) { (self.*set)((T{}.*get)()); }});
         return *this;
     }
     template <class V>
     SaveFields& ReadOnly(const char* name, V (T::*get)() const) {
-        Add({name, [get](const T& self) { return SaveCodec<V>::Write((self.*get)()); }, nullptr});
+        Add({name,
+             {},
+             [get](const T& self, std::string& out) { SaveCodec<V>::Write((self.*get)(), out); },
+             nullptr,
+             nullptr});
         return *this;
     }
 
     const std::vector<Member>& Members() const { return members_; }
+    template <class V>
+    static bool InRange(V value, V lo, V hi, SaveReader& r) {
+        if (value >= lo && value <= hi) return true;
+        std::string range = std::to_string(lo) + " to " + std::to_string(hi);
+        if (hi == std::numeric_limits<V>::max()) range = "at least " + std::to_string(lo);
+        return r.Fail(std::to_string(value) + " is out of range (" + range + ")");
+    }
     const Member* Find(const std::string& name) const {
         auto it = byName_.find(name);
         return it == byName_.end() ? nullptr : &members_[it->second];
@@ -101,6 +152,8 @@ public:
 
 private:
     void Add(Member m) {
+        savetext::Quote(m.key, m.name);
+        m.key += ':';
         byName_.emplace(m.name, members_.size());
         members_.push_back(std::move(m));
     }
@@ -127,7 +180,7 @@ const SaveFields<T>& SaveFieldsOf() {
 
 template <>
 struct SaveCodec<bool> {
-    static SaveJson Write(bool v) { return v; }
+    static void Write(bool v, std::string& out) { out += v ? "true" : "false"; }
     static bool Read(const SaveJson& v, bool& out, SaveReader& r) {
         if (!v.is_boolean()) return r.Fail("expected true or false");
         out = v.get<bool>();
@@ -137,7 +190,7 @@ struct SaveCodec<bool> {
 
 template <>
 struct SaveCodec<int> {
-    static SaveJson Write(int v) { return v; }
+    static void Write(int v, std::string& out) { savetext::Int(out, v); }
     static bool Read(const SaveJson& v, int& out, SaveReader& r);
 };
 
@@ -145,13 +198,13 @@ struct SaveCodec<int> {
 // 0.20000000298...).
 template <>
 struct SaveCodec<float> {
-    static SaveJson Write(float v);
+    static void Write(float v, std::string& out);
     static bool Read(const SaveJson& v, float& out, SaveReader& r);
 };
 
 template <>
 struct SaveCodec<std::string> {
-    static SaveJson Write(const std::string& v) { return v; }
+    static void Write(const std::string& v, std::string& out) { savetext::Quote(out, v); }
     static bool Read(const SaveJson& v, std::string& out, SaveReader& r) {
         if (!v.is_string()) return r.Fail("expected a string");
         out = v.get<std::string>();
@@ -163,7 +216,13 @@ struct SaveCodec<std::string> {
 template <>
 struct SaveCodec<std::optional<std::string>> {
     static constexpr bool kHoldsNull = true;
-    static SaveJson Write(const std::optional<std::string>& v) { return v ? SaveJson(*v) : SaveJson(nullptr); }
+    static void Write(const std::optional<std::string>& v, std::string& out) {
+        if (v) {
+            savetext::Quote(out, *v);
+        } else {
+            out += "null";
+        }
+    }
     static bool Read(const SaveJson& v, std::optional<std::string>& out, SaveReader& r) {
         if (v.is_null()) {
             out.reset();
@@ -178,7 +237,7 @@ struct SaveCodec<std::optional<std::string>> {
 
 template <>
 struct SaveCodec<engine::DateTime> {
-    static SaveJson Write(const engine::DateTime& v) { return v.ToRoundTripString(); }
+    static void Write(const engine::DateTime& v, std::string& out) { savetext::Quote(out, v.ToRoundTripString()); }
     static bool Read(const SaveJson& v, engine::DateTime& out, SaveReader& r) {
         if (!v.is_string() || !engine::DateTime::TryParseRoundTrip(v.get_ref<const std::string&>(), out)) {
             return r.Fail("expected an ISO 8601 date and time");
@@ -190,16 +249,19 @@ struct SaveCodec<engine::DateTime> {
 // Enum values are written as numbers; numbers and names (in any letter case) are read.
 template <engine::ReflectedEnum E>
 struct SaveCodec<E> {
-    static SaveJson Write(E v) { return static_cast<int>(v); }
+    static void Write(E v, std::string& out) { savetext::Int(out, static_cast<int>(v)); }
     static bool Read(const SaveJson& v, E& out, SaveReader& r);
 };
 
 template <class T, class A>
 struct SaveCodec<std::vector<T, A>> {
-    static SaveJson Write(const std::vector<T, A>& list) {
-        SaveJson out = SaveJson::array();
-        for (const auto& item : list) out.push_back(SaveCodec<T>::Write(item));
-        return out;
+    static void Write(const std::vector<T, A>& list, std::string& out) {
+        out += '[';
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (i) out += ',';
+            SaveCodec<T>::Write(list[i], out);
+        }
+        out += ']';
     }
     static bool Read(const SaveJson& v, std::vector<T, A>& out, SaveReader& r) {
         if (!v.is_array()) return r.Fail("expected an array");
@@ -209,10 +271,10 @@ struct SaveCodec<std::vector<T, A>> {
             SavePathGuard g(r, std::to_string(i));
             if constexpr (std::is_same_v<T, bool>) {
                 bool b = false;
-                if (!ReadSaved(v[i], b, r)) return false;
+                ReadSaved(v[i], b, r);
                 out[i] = b;
             } else if (!ReadSaved(v[i], out[i], r)) {
-                return false;
+                out[i] = T{};
             }
         }
         return true;
@@ -222,17 +284,20 @@ struct SaveCodec<std::vector<T, A>> {
 // A fixed-length array: a stored list of another length fills what it has and drops the rest.
 template <class T, size_t N>
 struct SaveCodec<std::array<T, N>> {
-    static SaveJson Write(const std::array<T, N>& list) {
-        SaveJson out = SaveJson::array();
-        for (const auto& item : list) out.push_back(SaveCodec<T>::Write(item));
-        return out;
+    static void Write(const std::array<T, N>& list, std::string& out) {
+        out += '[';
+        for (size_t i = 0; i < N; ++i) {
+            if (i) out += ',';
+            SaveCodec<T>::Write(list[i], out);
+        }
+        out += ']';
     }
     static bool Read(const SaveJson& v, std::array<T, N>& out, SaveReader& r) {
         if (!v.is_array()) return r.Fail("expected an array");
         out = {};
         for (size_t i = 0; i < v.size() && i < N; ++i) {
             SavePathGuard g(r, std::to_string(i));
-            if (!ReadSaved(v[i], out[i], r)) return false;
+            if (!ReadSaved(v[i], out[i], r)) out[i] = T{};
         }
         return true;
     }
@@ -272,23 +337,29 @@ struct SaveKey<E> {
 
 template <class K, class V>
 struct SaveCodec<OrderedDictionary<K, V>> {
-    static SaveJson Write(const OrderedDictionary<K, V>& d) {
-        SaveJson out = SaveJson::object();
-        for (const auto& [key, value] : d) out[SaveKey<K>::Text(key)] = SaveCodec<V>::Write(value);
-        return out;
+    static void Write(const OrderedDictionary<K, V>& d, std::string& out) {
+        out += '{';
+        bool first = true;
+        for (const auto& [key, value] : d) {
+            if (!first) out += ',';
+            first = false;
+            savetext::Quote(out, SaveKey<K>::Text(key));
+            out += ':';
+            SaveCodec<V>::Write(value, out);
+        }
+        out += '}';
     }
-    // Replaces whatever the dictionary held; anything but an object reads as an empty one.
+    // Replaces whatever the dictionary held; a pair whose value cannot be read is dropped.
     static bool Read(const SaveJson& v, OrderedDictionary<K, V>& out, SaveReader& r) {
         out.Clear();
-        if (!v.is_object()) return true;
+        if (!v.is_object()) return r.Fail("expected an object");
         out.Reserve(v.size());
         for (const auto& [name, value] : v.items()) {
             K key{};
             if (!SaveKey<K>::Parse(name, key)) continue;
             SavePathGuard g(r, name);
             V item{};
-            if (!ReadSaved(value, item, r)) return false;
-            out.Set(key, std::move(item));
+            if (ReadSaved(value, item, r)) out.Set(key, std::move(item));
         }
         return true;
     }
@@ -297,7 +368,9 @@ struct SaveCodec<OrderedDictionary<K, V>> {
 // Saved like a plain dictionary; its content lists are not written.
 template <class K, class V>
 struct SaveCodec<SerializedDictionary<K, V>> {
-    static SaveJson Write(const SerializedDictionary<K, V>& d) { return SaveCodec<OrderedDictionary<K, V>>::Write(d); }
+    static void Write(const SerializedDictionary<K, V>& d, std::string& out) {
+        SaveCodec<OrderedDictionary<K, V>>::Write(d, out);
+    }
     static bool Read(const SaveJson& v, SerializedDictionary<K, V>& out, SaveReader& r) {
         return SaveCodec<OrderedDictionary<K, V>>::Read(v, out, r);
     }
@@ -307,12 +380,19 @@ struct SaveCodec<SerializedDictionary<K, V>> {
 
 template <SavedRecord T>
 struct SaveCodec<T> {
-    static SaveJson Write(const T& v) {
-        SaveJson out = SaveJson::object();
-        for (const auto& m : SaveFieldsOf<T>().Members()) out[m.name] = m.write(v);
-        return out;
+    static void Write(const T& v, std::string& out) {
+        out += '{';
+        bool first = true;
+        for (const auto& m : SaveFieldsOf<T>().Members()) {
+            if (!first) out += ',';
+            first = false;
+            out += m.key;
+            m.write(v, out);
+        }
+        out += '}';
     }
-    // Members the record does not know are ignored; members missing keep their defaults.
+    // Members the record does not know are ignored; members missing, or that cannot be read, keep
+    // their defaults.
     static bool Read(const SaveJson& v, T& out, SaveReader& r) {
         if (!v.is_object()) return r.Fail("expected an object");
         const SaveFields<T>& fields = SaveFieldsOf<T>();
@@ -320,7 +400,7 @@ struct SaveCodec<T> {
             const auto* m = fields.Find(name);
             if (!m || !m->read) continue;
             SavePathGuard g(r, name);
-            if (!m->read(out, value, r)) return false;
+            if (!m->read(out, value, r)) m->reset(out);
         }
         return true;
     }

@@ -5,9 +5,10 @@
 #include "Scripts/Config/ConfigManager.h"
 #include "Scripts/Data/SaveCodec.h"
 #include "Scripts/EventGlobalManager.h"
+#include "engine/core/Saturating.h"
 
 void SelfieData::OnTakeSelfie(int likeCount) {
-    selfieCount += 1;
+    selfieCount = engine::SaturatingAdd(selfieCount, 1);
     if (freeShoot > 0) freeShoot -= 1;
     mostLikeCount = std::max(mostLikeCount, likeCount);
     lastShootTime = engine::DateTime::Now();
@@ -22,7 +23,7 @@ void SelfieData::VerifyData() {
 }
 
 void SelfieData::DescribeSave(SaveFields<SelfieData>& f) {
-    f("freeShoot", &SelfieData::freeShoot)("selfieCount", &SelfieData::selfieCount);
-    f("mostLikeCount", &SelfieData::mostLikeCount)("tutShown", &SelfieData::tutShown);
+    f("freeShoot", &SelfieData::freeShoot, 0)("selfieCount", &SelfieData::selfieCount, 0);
+    f("mostLikeCount", &SelfieData::mostLikeCount, 0)("tutShown", &SelfieData::tutShown);
     f("lastShootTime", &SelfieData::lastShootTime);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Scripts/Data/SaveCodec.h"
+#include "engine/core/Saturating.h"
 
 namespace {
 bool Contains(const std::vector<std::string>& list, const std::string& id) {
@@ -27,7 +28,10 @@ int TreasureData::GetKeyQuantity(ChestType type) const {
     return n ? *n : 0;
 }
 
-void TreasureData::AddKey(ChestType type) { keyQuantityMap[type] += 1; }
+void TreasureData::AddKey(ChestType type) {
+    int& keys = keyQuantityMap[type];
+    keys = engine::SaturatingAdd(keys, 1);
+}
 
 void TreasureData::VerifyData() {
     for (ChestType type : engine::EnumValues<ChestType>()) keyQuantityMap.TryAdd(type, 0);

@@ -5,7 +5,7 @@
 void UserLevelData::DescribeSave(SaveFields<UserLevelData>& f) {
     f("levelQuestsDoneMap", &UserLevelData::levelQuestsDoneMap)("startedLevels", &UserLevelData::startedLevels);
     f("timePlayCurrentLevel", &UserLevelData::timePlayCurrentLevel);
-    f.Property("Level", &UserLevelData::Level, &UserLevelData::SetLevel);
+    f.Property("Level", &UserLevelData::Level, &UserLevelData::SetLevel, 0);
 }
 
 void UserLevelData::SetLevel(int value) {

@@ -4,17 +4,22 @@
 
 #include "QuorlinSDK/Scripts/Analytics/AnalyticManager.h"
 #include "QuorlinSDK/Scripts/QLDebug.h"
+#include "Scripts/Audio/AudioAssistant.h"
 #include "Scripts/Config/ConfigManager.h"
 #include "Scripts/EventGlobalManager.h"
 #include "Scripts/GameManager.h"
+#include "Scripts/Gameplay/Interact/InteractData.h"
 #include "Scripts/Level/LevelConfig.h"
 #include "Scripts/Level/LevelConfigGroup.h"
 #include "Scripts/Quests/QuestConfig.h"
 #include "Scripts/Quests/QuestManager.h"
 #include "Scripts/Utils/Yielders.h"
+#include "engine/content/Content.h"
 #include "engine/content/Fields.h"
+#include "engine/core/Saturating.h"
 
 namespace {
+// Only called where the game manager has been checked (quests can end while the game quits).
 GameData& Data() { return GameManager::Instance()->data; }
 const GameConfig* Config() {
     const ConfigManager* cfg = ConfigManager::Instance();
@@ -33,6 +38,9 @@ void LevelManager::ListenToQuests() {
 
 void LevelManager::Init() {
     ListenToQuests();
+    // A level starts with nothing carried, focused or viewed.
+    if (!interactData) interactData = InteractData::FromContent(engine::Runtime::Current().GetContent());
+    if (interactData) interactData->Clear();
     if (const GameConfig* cfg = Config(); cfg && cfg->gameplayConfig) {
         for (QuestStepConfig* step : cfg->gameplayConfig->questStepsNeedResetOnStartLevel) {
             if (step) step->ResetExternal();
@@ -43,34 +51,45 @@ void LevelManager::Init() {
 
 engine::Routine LevelManager::LoadLevel() {
     engine::Ref<LevelManager> self = this;
+    if (AudioAssistant* audio = AudioAssistant::Instance.Get()) audio->PlayRandomMusic();
     co_await engine::NextFixedStep{};
     if (!self || !GameManager::HasInstance()) co_return;
     GameData& data = Data();
+    // A level number below the first (a bad save) plays the first level.
+    if (data.userLevelData.Level() < 0) data.userLevelData.SetLevel(0);
     const int level = data.userLevelData.Level();
     engine::Log::Info("load level " + std::to_string(level));
-    std::vector<int>& started = data.userLevelData.startedLevels;
-    if (std::find(started.begin(), started.end(), level) == started.end()) {
-        started.push_back(level);
-        data.userLevelData.timePlayCurrentLevel = 0;
-        AnalyticManager::LogLevelStart(level, GameMode::Normal);
-    }
-    // Every load of a level is a play of it, so its first-win rate has a count to divide by.
-    data.user.GetLevelWinRateData(level).playCount += 1;
 
     const GameConfig* cfg = Config();
-    LevelConfigGroup* group = cfg && cfg->levelGroupContainer ? cfg->levelGroupContainer->GetLevelConfigGroup() : nullptr;
+    LevelConfigGroup* group =
+        cfg && cfg->levelGroupContainer ? cfg->levelGroupContainer->GetLevelConfigGroup() : nullptr;
     LevelConfig* levelConfig = nullptr;
     if (group && group->TryGetLevel(level, levelConfig)) {
+        // Only a level that exists is started and played (and reported so).
+        std::vector<int>& started = data.userLevelData.startedLevels;
+        if (std::find(started.begin(), started.end(), level) == started.end()) {
+            started.push_back(level);
+            data.userLevelData.timePlayCurrentLevel = 0;
+            AnalyticManager::LogLevelStart(level, GameMode::Normal);
+        }
+        // Every load of a level is a play of it, so its first-win rate has a count to divide by.
+        int& playCount = data.user.GetLevelWinRateData(level).playCount;
+        playCount = engine::SaturatingAdd(playCount, 1);
         _currentLevelConfig = levelConfig;
         onLevelLoaded.Invoke(levelConfig);
         UpdateMainQuests(levelConfig, level);
+        // A level whose quests are all done already (a save from its last moment) ends now
+        // rather than never.
+        if (_currentLevelConfig == levelConfig && levelConfig->IsLevelComplete(level)) FinishLevel(level);
     } else {
+        engine::Log::Warning("level " + std::to_string(level) + " is past the last level; no quests are offered");
         QLDebug::LogError("Out of level");
     }
 
     const int magicBeanLevel = cfg && cfg->extraFeatureConfig ? cfg->extraFeatureConfig->levelAppearMagicBeanQuest : 3;
     InventoryData& inventory = data.user.inventoryData;
-    if (!inventory.isFirstMagicBeanQuestAppeared && level >= magicBeanLevel) inventory.isFirstMagicBeanQuestAppeared = true;
+    if (!inventory.isFirstMagicBeanQuestAppeared && level >= magicBeanLevel)
+        inventory.isFirstMagicBeanQuestAppeared = true;
 }
 
 void LevelManager::UpdateMainQuests(LevelConfig* levelConfig, int level) {
@@ -79,22 +98,38 @@ void LevelManager::UpdateMainQuests(LevelConfig* levelConfig, int level) {
 }
 
 void LevelManager::HandleQuestRemoved(QuestConfig* questConfig) {
-    if (!_currentLevelConfig) return;
+    if (!_currentLevelConfig || !GameManager::HasInstance()) return;
     UserLevelData& progress = Data().userLevelData;
     const int level = progress.Level();
     LevelQuestConfig* entry = nullptr;
-    if (_currentLevelConfig->TryGetLevelQuest(questConfig, entry)) progress.CompleteLevelQuest(entry->levelQuestId, level);
+    if (_currentLevelConfig->TryGetLevelQuest(questConfig, entry))
+        progress.CompleteLevelQuest(entry->levelQuestId, level);
     if (_currentLevelConfig->IsLevelComplete(level)) {
-        engine::Log::Info("level " + std::to_string(level) + " complete");
-        AnalyticManager::LogLevelWin(level, GameMode::Normal, progress.timePlayCurrentLevel);
-        progress.SetLevel(level + 1);
-        _currentLevelConfig = nullptr;
+        FinishLevel(level);
+    } else {
+        RestartFollowUp();
     }
-    engine::StartRoutine(this, DelayProcessQuestCompleted());
+}
+
+void LevelManager::FinishLevel(int level) {
+    UserLevelData& progress = Data().userLevelData;
+    engine::Log::Info("level " + std::to_string(level) + " complete");
+    AnalyticManager::LogLevelWin(level, GameMode::Normal, progress.timePlayCurrentLevel);
+    progress.SetLevel(engine::SaturatingAdd(level, 1));
+    _currentLevelConfig = nullptr;
+    RestartFollowUp();
+}
+
+void LevelManager::RestartFollowUp() {
+    // One follow-up at a time, counted from the last removal: quests ending together, or a
+    // quest ending just before the level's last one, never bring the next level early or twice.
+    engine::StopRoutine(_followUp);
+    _followUp = engine::StartRoutine(this, DelayProcessQuestCompleted());
 }
 
 engine::Routine LevelManager::DelayProcessQuestCompleted() {
     co_await Yielders::Get(kNextLevelDelay);
+    if (!GameManager::HasInstance()) co_return;
     if (_currentLevelConfig) {
         UpdateMainQuests(_currentLevelConfig, Data().userLevelData.Level());
     } else {
@@ -124,7 +159,7 @@ void LevelManager::OnUpdate() {
     data.userLevelData.timePlayCurrentLevel += engine::Runtime::Current().GetTime().deltaTime;
     if (data.userLevelData.timePlayCurrentLevel > kOnboardingSeconds && !data.user.doneFirstOnboarding) {
         data.user.doneFirstOnboarding = true;
-        EventGlobalManager::Instance()->onDoneOnBoarding.Invoke();
+        if (EventGlobalManager* hub = EventGlobalManager::Instance()) hub->onDoneOnBoarding.Invoke();
     }
 }
 

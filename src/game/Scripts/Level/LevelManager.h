@@ -3,6 +3,7 @@
 #include "engine/core/Relay.h"
 #include "engine/routine/Routine.h"
 
+class InteractData;
 class LevelConfig;
 class QuestConfig;
 class QuestStepConfig;
@@ -16,6 +17,9 @@ public:
     static constexpr float kOnboardingSeconds = 180;
     static constexpr float kNextLevelDelay = 2;
 
+    // The shared interaction state, cleared at each level start; the content's one when not set.
+    InteractData* interactData = nullptr;
+
     // Raised on every level load, before the level's quests are offered.
     engine::Relay<LevelConfig*> onLevelLoaded;
 
@@ -23,7 +27,7 @@ public:
     // when the group has no level.
     LevelConfig* CurrentLevelConfig() const { return _currentLevelConfig; }
 
-    // Resets the level-start steps and loads the current level.
+    // Empties the hands, resets the level-start steps and loads the current level.
     void Init();
     void UpdateMainQuests(LevelConfig* levelConfig, int level);
     void HandleQuestRemoved(QuestConfig* questConfig);
@@ -36,6 +40,10 @@ private:
     void ListenToQuests();
     engine::Routine LoadLevel();
     engine::Routine DelayProcessQuestCompleted();
+    // Reports the win, raises the level number and schedules the next level's load.
+    void FinishLevel(int level);
+    void RestartFollowUp();
 
     LevelConfig* _currentLevelConfig = nullptr;
+    engine::RoutineHandle _followUp{};
 };

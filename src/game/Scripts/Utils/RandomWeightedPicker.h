@@ -1,5 +1,7 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <random>
@@ -28,11 +30,21 @@ public:
         } else if (items->empty()) {
             reason = "items cannot be empty";
         } else if (checkWeights) {
+            double total = 0;
             for (const T& item : *items) {
-                if (WeightOf(item) <= 0) {
+                const float w = WeightOf(item);
+                if (std::isnan(w) || std::isinf(w)) {
+                    reason = "There exists some items with a weight that is not a finite number";
+                    break;
+                }
+                if (w <= 0) {
                     reason = "There exists some items with a non positive weight";
                     break;
                 }
+                total += w;
+            }
+            if (reason.empty() && total > std::numeric_limits<float>::max()) {
+                reason = "The weights add up to more than a float holds";
             }
         }
         if (!reason.empty()) {

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -162,7 +163,7 @@ TEST(DatabaseTest, DatesWithAnOffsetBecomeLocalTimesOfTheSameInstant) {
     EXPECT_EQ(d.user.firstTimePlaying.Kind(), engine::DateTimeKind::Unspecified);
 }
 
-TEST(DatabaseTest, AValueOfTheWrongKindMakesTheDocumentUnreadableAndNamesItsPath) {
+TEST(DatabaseTest, OnlyATextThatIsNotAJsonObjectIsUnreadable) {
     DataWorld w;
     struct Case {
         const char* text;
@@ -172,15 +173,7 @@ TEST(DatabaseTest, AValueOfTheWrongKindMakesTheDocumentUnreadableAndNamesItsPath
         {"{broken", "it is not JSON"},
         {"[1,2]", "/: expected an object"},
         {"null", "/: expected an object"},
-        {R"({"user":{"money":"lots"}})", "/user/money: expected a whole number"},
-        {R"({"user":{"money":1.5}})", "/user/money: expected a whole number"},
-        {R"({"user":{"money":3000000000}})", "/user/money: the number is too large"},
-        {R"({"setting":{"soundVolume":1e39}})", "/setting/soundVolume: the number is out of range"},
-        {R"({"user":{"lastTimeLogOut":"yesterday"}})", "/user/lastTimeLogOut: expected an ISO 8601 date and time"},
-        {R"({"user":{"plantAreaMap":{"Curve":{"plantMap":{"0_0":{"type":"Melon"}}}}}})",
-         "/user/plantAreaMap/Curve/plantMap/0_0/type: 'Melon' is not a PlantType"},
-        {R"({"shootingMinigameData":{"claimedList":[true,1]}})",
-         "/shootingMinigameData/claimedList/1: expected true or false"},
+        {"12", "/: expected an object"},
     };
     for (const auto& c : cases) {
         GameData out;
@@ -188,41 +181,144 @@ TEST(DatabaseTest, AValueOfTheWrongKindMakesTheDocumentUnreadableAndNamesItsPath
         EXPECT_FALSE(Database::FromJson(c.text, out, &error)) << c.text;
         EXPECT_EQ(error, c.error) << c.text;
     }
-    // Whole numbers written as floats, names of enum values and short fixed lists are accepted.
-    const GameData d = Read(R"({"user":{"money":2.0,"completedFeedPetQuests":["cat",4]},
-        "shootingMinigameData":{"claimedList":[true]}})");
-    EXPECT_EQ(d.user.money, 2);
-    EXPECT_EQ(d.user.completedFeedPetQuests, (std::vector<PetType>{PetType::Cat, PetType::Ghost}));
-    EXPECT_EQ(d.shootingMinigameData.claimedList, (std::array<bool, 6>{true, false, false, false, false, false}));
 }
 
-TEST(DatabaseTest, AnUnreadableSaveIsKeptUnderTheBackupKeyAndNeverOverwritten) {
-    test::TempDir dir;
-    {
-        DataWorld w({.dataDir = dir.Path()});
-        engine::Prefs& prefs = engine::Prefs::Current();
-        prefs.SetString(Database::dataKey, "{\"user\":{\"money\":");
-        engine::LogCapture log;
-        EXPECT_EQ(Database::LoadData(), nullptr);
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "kept under \"GameData.bak\""));
-        // Start-up then runs on a fresh game and saves it.
-        GameManager::Instance()->data = GameData();
-        ASSERT_TRUE(Database::SaveData());
+// A member that cannot be read takes its default, named by its path; the rest is read.
+TEST(DatabaseTest, AValueOfTheWrongKindTakesItsDefaultAndTheRestIsRead) {
+    DataWorld w;
+    struct Case {
+        std::string member;  // inside "user" unless it starts with '"'
+        const char* fault;
+    };
+    const Case cases[] = {
+        {R"("money":"12")", "/user/money: expected a whole number"},
+        {R"("money":1.5)", "/user/money: expected a whole number"},
+        {R"("money":3000000000)", "/user/money: the number is too large"},
+        {R"("money":1e400)", "it is not JSON"},
+        {R"("lastTimeLogOut":"yesterday")", "/user/lastTimeLogOut: expected an ISO 8601 date and time"},
+        {R"("skinTabViewMap":[true])", "/user/skinTabViewMap: expected an object"},
+        {R"("levelWinRateDataMap":"none")", "/user/levelWinRateDataMap: expected an object"},
+        {R"("plantAreaMap":{"Curve":{"plantMap":{"0_0":{"type":"Melon"}}}})",
+         "/user/plantAreaMap/Curve/plantMap/0_0/type: 'Melon' is not a PlantType"},
+        {R"("completedFeedPetQuests":[1,"x",3])", "/user/completedFeedPetQuests/1: 'x' is not a PetType"},
+        {R"("inventoryData":7)", "/user/inventoryData: expected an object"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.member);
+        const std::string text =
+            R"({"setting":{"soundVolume":0.5},"user":{"star":4,)" + c.member + R"(,"prankPoint":9}})";
+        GameData out;
+        std::string error;
+        std::vector<std::string> faults;
+        const bool read = Database::FromJson(text, out, &error, &faults);
+        if (std::string(c.fault) == "it is not JSON") {
+            EXPECT_FALSE(read);
+            EXPECT_EQ(error, c.fault);
+            continue;
+        }
+        ASSERT_TRUE(read) << error;
+        EXPECT_EQ(faults, std::vector<std::string>{c.fault});
+        EXPECT_EQ(out.user.money, 0);
+        EXPECT_EQ(out.user.star, 4);
+        EXPECT_EQ(out.user.prankPoint, 9);
+        EXPECT_FLOAT_EQ(out.setting.soundVolume, 0.5f);
     }
-    {
-        DataWorld w({.dataDir = dir.Path()});
-        engine::Prefs& prefs = engine::Prefs::Current();
-        EXPECT_EQ(prefs.GetString(Database::backupKey), "{\"user\":{\"money\":");
-        ASSERT_NE(Database::LoadData(), nullptr);
+    // The readable parts of a partly bad list or map survive.
+    GameData d;
+    std::vector<std::string> faults;
+    ASSERT_TRUE(Database::FromJson(R"({"user":{"completedFeedPetQuests":["cat","x",4],
+        "plantAreaMap":{"Curve":{"plantMap":{"0_0":{"type":"Melon"},"0_1":{"type":1}}}}},
+        "shootingMinigameData":{"claimedList":[true,1,true]}})",
+                                   d, nullptr, &faults));
+    EXPECT_EQ(faults.size(), 3u);
+    EXPECT_EQ(d.user.completedFeedPetQuests, (std::vector<PetType>{PetType::Cat, PetType{}, PetType::Ghost}));
+    ASSERT_NE(d.user.plantAreaMap.Find(PlantAreaType::Curve), nullptr);
+    const auto& plants = d.user.plantAreaMap.Find(PlantAreaType::Curve)->plantMap;
+    ASSERT_EQ(plants.Count(), 2u);
+    EXPECT_EQ(plants.Find("0_0")->type, PlantData().type);
+    EXPECT_EQ(plants.Find("0_1")->type, static_cast<PlantType>(1));
+    EXPECT_EQ(d.shootingMinigameData.claimedList, (std::array<bool, 6>{true, false, true, false, false, false}));
+}
 
-        // A second unreadable save does not replace the first one's backup.
-        prefs.SetString(Database::dataKey, "garbage");
+TEST(DatabaseTest, EveryStoredFormIsReadOrKeptAsideAndNothingIsLost) {
+    struct Case {
+        const char* name;
+        std::function<void(engine::Prefs&)> store;
+        bool loads;        // a game comes back
+        int money;         // its money when it does
+        std::string kept;  // the text kept under "GameData.bak" ("" for none)
+    };
+    const Case cases[] = {
+        {"object", [](engine::Prefs& p) { p.SetDocument(Database::dataKey, R"({"user":{"money":5}})"); }, true, 5, ""},
+        {"string", [](engine::Prefs& p) { p.SetString(Database::dataKey, R"({"user":{"money":6}})"); }, true, 6, ""},
+        {"number", [](engine::Prefs& p) { p.SetInt(Database::dataKey, 12); }, false, 0, "12"},
+        {"list", [](engine::Prefs& p) { p.SetDocument(Database::dataKey, "[1,2]"); }, false, 0, "[1,2]"},
+        {"broken", [](engine::Prefs& p) { p.SetString(Database::dataKey, "{\"user\":"); }, false, 0, "{\"user\":"},
+        {"one bad member",
+         [](engine::Prefs& p) { p.SetDocument(Database::dataKey, R"({"user":{"money":"12","star":3}})"); }, true, 0,
+         R"({"user":{"money":"12","star":3}})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        {
+            DataWorld w({.dataDir = dir.Path()});
+            c.store(engine::Prefs::Current());
+            ASSERT_TRUE(engine::Prefs::Current().Save());
+        }
+        DataWorld w({.dataDir = dir.Path()});
+        engine::LogCapture log;
+        const auto loaded = Database::LoadData();
+        EXPECT_EQ(loaded != nullptr, c.loads);
+        if (loaded) {
+            EXPECT_EQ(loaded->user.money, c.money);
+        }
+        engine::Prefs& prefs = engine::Prefs::Current();
+        EXPECT_EQ(prefs.GetString(Database::backupKey), c.kept);
+        if (!c.kept.empty()) {
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "kept under \"GameData.bak\""));
+        }
+        // Kept on disk, not only in memory.
+        DataWorld after({.dataDir = dir.Path()});
+        EXPECT_EQ(engine::Prefs::Current().GetString(Database::backupKey), c.kept);
+    }
+}
+
+TEST(DatabaseTest, EveryUnreadableSaveIsKeptUpToTheLimitThenTheOldestGoes) {
+    test::TempDir dir;
+    const int saves = Database::kMaxBackups + 2;
+    for (int i = 1; i <= saves; ++i) {
+        DataWorld w({.dataDir = dir.Path()});
+        engine::Prefs& prefs = engine::Prefs::Current();
+        prefs.SetString(Database::dataKey, "bad " + std::to_string(i));
         engine::LogCapture log;
         EXPECT_EQ(Database::LoadData(), nullptr);
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "an earlier unreadable save is kept"));
+        if (i <= Database::kMaxBackups) {
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "kept under \"" + Database::BackupKey(i) + "\""));
+        } else {
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the oldest kept save, \"GameData.bak\", made room"));
+        }
+        // Start-up then runs on a fresh game and saves it.
         ASSERT_TRUE(Database::SaveData(GameData()));
-        EXPECT_EQ(prefs.GetString(Database::backupKey), "{\"user\":{\"money\":");
     }
+    DataWorld w({.dataDir = dir.Path()});
+    engine::Prefs& prefs = engine::Prefs::Current();
+    for (int n = 1; n <= Database::kMaxBackups; ++n) {
+        EXPECT_EQ(prefs.GetString(Database::BackupKey(n)), "bad " + std::to_string(n + saves - Database::kMaxBackups));
+    }
+    EXPECT_FALSE(prefs.HasKey(Database::BackupKey(Database::kMaxBackups + 1)));
+    EXPECT_NE(Database::LoadData(), nullptr);
+}
+
+TEST(DatabaseTest, AFailedSaveIsReportedAndCounted) {
+    test::TempDir dir;
+    DataWorld w({.dataDir = dir.Path() + "/prefs-is-a-file"});
+    dir.Write("prefs-is-a-file", "x");
+    engine::LogCapture log;
+    EXPECT_FALSE(Database::SaveData(GameData()));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the game could not be saved"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "could not write"));
+    EXPECT_EQ(engine::Prefs::Current().FailedSaves(), 1);
 }
 
 TEST(DatabaseTest, AGameKilledWhileSavingLeavesAWholeSave) {
@@ -252,6 +348,30 @@ TEST(DatabaseTest, AGameKilledWhileSavingLeavesAWholeSave) {
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->user.plantAreaMap.Count(), 4u);
     EXPECT_FALSE(engine::Prefs::Current().HasKey(Database::backupKey));
+}
+
+}  // namespace
+
+namespace {
+
+// A prefs file written by an earlier build, which stored the game as a JSON text inside a string.
+TEST(DatabaseTest, ASaveWrittenAsAStringByAnEarlierBuildStillLoads) {
+    test::TempDir dir;
+    std::ifstream in(std::string(HEARTH_TEST_FIXTURES) + "/save/prefs-with-string-game.json", std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    dir.Write("prefs.json", s.str());
+    DataWorld w({.dataDir = dir.Path()});
+    const auto loaded = Database::LoadData();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(*loaded, savetest::FilledGameData());
+    EXPECT_FALSE(engine::Prefs::Current().HasKey(Database::backupKey));
+    // Saved again in today's form, it reads back the same.
+    ASSERT_TRUE(Database::SaveData(*loaded));
+    DataWorld again({.dataDir = dir.Path()});
+    const auto reloaded = Database::LoadData();
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_EQ(Database::ToJson(*reloaded), Database::ToJson(savetest::FilledGameData()));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "Scripts/Utils/RandomWeightedPicker.h"
 #include "engine/core/Log.h"
 
@@ -23,6 +26,9 @@ TEST(RandomWeightedPickerTest, RefusesMissingEmptyAndNonPositiveWeights) {
     const std::vector<Item> empty;
     const std::vector<Item> zero = {{1, 1}, {2, 0}};
     const std::vector<Item> negative = {{1, -1}, {2, 2}};
+    const std::vector<Item> notANumber = {{1, 1}, {2, std::nanf("")}};
+    const std::vector<Item> infinite = {{1, std::numeric_limits<float>::infinity()}};
+    const std::vector<Item> tooMuch = {{1, 3e38f}, {2, 3e38f}};
     struct Case {
         const std::vector<Item>* items;
         const char* error;
@@ -32,6 +38,9 @@ TEST(RandomWeightedPickerTest, RefusesMissingEmptyAndNonPositiveWeights) {
         {&empty, "items cannot be empty"},
         {&zero, "There exists some items with a non positive weight"},
         {&negative, "There exists some items with a non positive weight"},
+        {&notANumber, "There exists some items with a weight that is not a finite number"},
+        {&infinite, "There exists some items with a weight that is not a finite number"},
+        {&tooMuch, "The weights add up to more than a float holds"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -24,6 +24,10 @@ GameData::UserData* User() {
 // Both relays are static and these listeners are plain functions, so nothing ever removes them.
 const bool g_hearingSaveRecords = [] {
     UserLevelData::onLevelSet.Add(&AnalyticManager::UpdateLevelReach);
+    GameData::UserData::onLevelPropertiesSet.Add(+[](int value) {
+        if (AnalyticManager::IsServiceInitialized())
+            Service().SetUserProperty("level_properties", std::to_string(value));
+    });
     LevelWinRateData::onFirstWin.Add(&AnalyticManager::LogFirstWinRate);
     return true;
 }();

@@ -1,5 +1,7 @@
 #include "QuorlinSDK/Scripts/RemoteConfig/RemoteConfigManager.h"
 
+#include "Scripts/Data/GameData.h"
+
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -248,7 +250,7 @@ std::vector<RemoteConfigManager::Binding> RemoteConfigManager::Bindings() {
         {P::InterAdsCooldownOverride, &interCooldownOverrideMap},
         {P::ShowChooseRole, &showChooseRole},
         {P::EnableAurio, &enableAds},
-        {P::PlayerSpawnPointIndex, &PlayerSpawnPointIndex()},
+        {P::PlayerSpawnPointIndex, &PlayerSpawnPointIndex(), 0, GameData::SettingData::kMaxSpawnPointIndex},
         {P::EnableRaycastInteract, &enableRaycastInteract},
         {P::EnableHandMovingAnim, &enableHandMovingAnim},
         {P::ShowTutTapTargetIndicator, &showTutTapTargetIndicator},
@@ -348,7 +350,20 @@ void RemoteConfigManager::ApplyAll() {
 void RemoteConfigManager::ApplyValue(const Binding& binding) {
     const std::string key = binding.key;
     const ConfigValue value = Client().GetValue(key);
-    const Reading r = std::visit([&value](auto* target) { return ReadInto(value, target); }, binding.target);
+    Reading r;
+    if (int* const* target = std::get_if<int*>(&binding.target)) {
+        // Read aside first, so a value out of the binding's range never reaches the target.
+        int read = **target;
+        r = ReadInto(value, &read);
+        if (r.kind == Reading::Kind::Applied && (read < binding.lo || read > binding.hi)) {
+            r = Error("'" + value.text + "' is out of range (" + std::to_string(binding.lo) + " to " +
+                      std::to_string(binding.hi) + ")");
+        } else if (r.kind == Reading::Kind::Applied) {
+            **target = read;
+        }
+    } else {
+        r = std::visit([&value](auto* target) { return ReadInto(value, target); }, binding.target);
+    }
     switch (r.kind) {
         case Reading::Kind::Applied:
             engine::Log::Info("[RemoteConfig] " + key + " = " + r.text);

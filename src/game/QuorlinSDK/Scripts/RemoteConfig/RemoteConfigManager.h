@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <limits>
 #include <string>
 #include <variant>
 #include <vector>
@@ -79,6 +80,9 @@ private:
     struct Binding {
         const char* key;
         Target target;
+        // The whole numbers an int target accepts; others are refused and the value kept.
+        int lo = std::numeric_limits<int>::min();
+        int hi = std::numeric_limits<int>::max();
     };
 
     static OrderedDictionary<std::string, float> DefaultInterCooldownOverrideMap();

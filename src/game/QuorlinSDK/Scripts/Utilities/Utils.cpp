@@ -2,12 +2,13 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "Scripts/Config/ConfigManager.h"
+#include "Scripts/UI/GUIManager.h"
 #include "engine/content/LoadContext.h"
 #include "engine/core/Log.h"
-#include "Scripts/UI/GUIManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Pointer.h"
 #include "engine/runtime/Screen.h"
@@ -60,8 +61,12 @@ std::string Utils::ToFormatString(int64_t value) {
 }
 
 std::string Utils::ToFormatString(double value) {
-    // "n0" rounds half away from zero.
-    return ToFormatString(static_cast<int64_t>(std::round(value)));
+    // "n0" rounds half away from zero. A cast of NaN or of a value past int64 is undefined.
+    if (std::isnan(value)) return ToFormatString(int64_t{0});
+    const double rounded = std::round(value);
+    if (rounded >= 9.2233720368547758e18) return ToFormatString(std::numeric_limits<int64_t>::max());
+    if (rounded <= -9.2233720368547758e18) return ToFormatString(std::numeric_limits<int64_t>::min());
+    return ToFormatString(static_cast<int64_t>(rounded));
 }
 
 std::string Utils::ToCountFormat(int value, int digits) {
@@ -228,18 +233,25 @@ engine::DateTime AtTimeOfDay(const engine::DateTime& day, std::chrono::seconds t
 int64_t SecondsOfDay(const engine::DateTime& d) { return d.Hour() * 3600 + d.Minute() * 60 + d.Second(); }
 }  // namespace
 
-engine::DateTime Utils::GetNextDay(const engine::DateTime& from, engine::DayOfWeek day, std::chrono::seconds timeOfDay) {
-    engine::DateTime d = from;
-    if (d.DayOfWeek() == day && SecondsOfDay(d) >= timeOfDay.count()) d = d.AddDays(1);
-    while (d.DayOfWeek() != day) d = d.AddDays(1);
-    return AtTimeOfDay(d, timeOfDay);
+engine::DateTime Utils::GetNextDay(const engine::DateTime& from, engine::DayOfWeek day,
+                                   std::chrono::seconds timeOfDay) {
+    // Whole days ahead, counted rather than stepped: a step past the calendar's end stays put.
+    int ahead = (static_cast<int>(day) - static_cast<int>(from.DayOfWeek()) + 7) % 7;
+    if (ahead == 0 && SecondsOfDay(from) >= timeOfDay.count()) ahead = 7;
+    const int64_t ticks = from.Date().Ticks() + ahead * engine::DateTime::kTicksPerDay +
+                          timeOfDay.count() * engine::DateTime::kTicksPerSecond;
+    if (ticks > engine::DateTime::kMaxTicks) return engine::DateTime(engine::DateTime::kMaxTicks, from.Kind());
+    return AtTimeOfDay(engine::DateTime(from.Date().Ticks() + ahead * engine::DateTime::kTicksPerDay, from.Kind()),
+                       timeOfDay);
 }
 
-engine::DateTime Utils::GetPrevDay(const engine::DateTime& from, engine::DayOfWeek day, std::chrono::seconds timeOfDay) {
-    engine::DateTime d = from;
-    if (d.DayOfWeek() == day && SecondsOfDay(d) < timeOfDay.count()) d = d.AddDays(-1);
-    while (d.DayOfWeek() != day) d = d.AddDays(-1);
-    return AtTimeOfDay(d, timeOfDay);
+engine::DateTime Utils::GetPrevDay(const engine::DateTime& from, engine::DayOfWeek day,
+                                   std::chrono::seconds timeOfDay) {
+    int back = (static_cast<int>(from.DayOfWeek()) - static_cast<int>(day) + 7) % 7;
+    if (back == 0 && SecondsOfDay(from) < timeOfDay.count()) back = 7;
+    const int64_t ticks = from.Date().Ticks() - back * engine::DateTime::kTicksPerDay;
+    if (ticks < 0) return engine::DateTime(0, from.Kind());
+    return AtTimeOfDay(engine::DateTime(ticks, from.Kind()), timeOfDay);
 }
 
 engine::DateTime Utils::GetDateTimeOfDayWeek(const engine::DateTime& now, engine::DayOfWeek day) {
@@ -262,46 +274,23 @@ std::string Utils::GetWeekTimeID(const engine::DateTime& d) {
     // ISO 8601: weeks start on Monday and week 1 holds the year's first Thursday.
     const int isoWeekday = (static_cast<int>(d.DayOfWeek()) + 6) % 7 + 1;  // Monday 1 .. Sunday 7
     const engine::DateTime thursday = d.Date().AddDays(4 - isoWeekday);
+    // The week belongs to the year its Thursday falls in, which is the year of the id too.
     engine::DateTime janFirst;
     engine::DateTime::TryMake(thursday.Year(), 1, 1, 0, 0, 0, d.Kind(), janFirst);
     const int week = static_cast<int>(thursday.SecondsSince(janFirst) / 86'400.0) / 7 + 1;
-    return std::to_string(week) + "_" + std::to_string(d.Year());
+    return std::to_string(week) + "_" + std::to_string(thursday.Year());
 }
 
 bool Utils::GetRandomPointOnNavMesh(const engine::Vec3& center, float radius, engine::Vec3& result, int tryTime) {
-    auto& rng = engine::Random::Global();
-    for (int i = 0; i < tryTime; ++i) {
-        // A point inside the unit sphere, by rejection.
-        engine::Vec3 p;
-        do {
-            p = {rng.Range(-1.0f, 1.0f), rng.Range(-1.0f, 1.0f), rng.Range(-1.0f, 1.0f)};
-        } while (glm::dot(p, p) > 1.0f);
-        const engine::Vec3 candidate{center.x + p.x * radius, center.y, center.z + p.z * radius};
-        if (auto hit = engine::NavMesh::Sample(candidate, 2.0f)) {
-            result = hit->position;
-            return true;
-        }
-    }
-    result = engine::Vec3(0);
-    return false;
+    const auto point = engine::NavMesh::RandomPointAround(center, radius, tryTime);
+    result = point.value_or(engine::Vec3(0));
+    return point.has_value();
 }
 
 std::vector<Utils::ConeHit> Utils::OverlapCone(const engine::Vec3& origin, const engine::Vec3& direction,
                                                float distance, float coneAngle, uint32_t mask,
                                                engine::QueryTriggers triggers) {
-    std::vector<ConeHit> hits;
-    const engine::Vec3 axis = glm::length(direction) > 0 ? glm::normalize(direction) : direction;
-    for (engine::Collider* c : engine::Physics::OverlapSphere(origin, distance, mask, triggers)) {
-        const engine::Vec3 to = c->ClosestPoint(origin) - origin;
-        float angle = 0;
-        const float lengths = glm::length(axis) * glm::length(to);
-        if (lengths >= 1e-15f) {
-            angle = glm::degrees(std::acos(std::clamp(glm::dot(axis, to) / lengths, -1.0f, 1.0f)));
-        }
-        if (angle <= coneAngle) hits.push_back({c, angle});
-    }
-    std::stable_sort(hits.begin(), hits.end(), [](const ConeHit& a, const ConeHit& b) { return a.angle < b.angle; });
-    return hits;
+    return engine::Physics::OverlapCone(origin, direction, distance, coneAngle, mask, triggers);
 }
 
 bool Utils::HasElementAtMousePos() {
@@ -343,8 +332,10 @@ void Utils::SnapToItemAtIndex(engine::UiRect* content, int index, float itemHeig
     const float target = std::min(offset, contentHeight - viewportHeight);
     auto tween = engine::Tweens::To(
         content, [](engine::UiRect& r) { return r.AnchoredPosition().y; },
-        [](engine::UiRect& r, float y) { r.SetAnchoredPosition({r.AnchoredPosition().x, y}); }, target,
-        instant ? 0.0f : time);
+        [](engine::UiRect& r, float y) {
+            r.SetAnchoredPosition({r.AnchoredPosition().x, y});
+        },
+        target, instant ? 0.0f : time);
     tween.SetDelay(delay);
 }
 
@@ -358,8 +349,10 @@ float Utils::GetCanvasScaleFactor(const engine::UiScaler* scaler) {
     switch (scaler->screenMatchMode) {
         case engine::ScreenMatchMode::MatchWidthOrHeight:
             return w + (h - w) * std::clamp(scaler->matchWidthOrHeight, 0.0f, 1.0f);
-        case engine::ScreenMatchMode::Expand: return std::max(w, h);
-        case engine::ScreenMatchMode::Shrink: return std::min(w, h);
+        case engine::ScreenMatchMode::Expand:
+            return std::max(w, h);
+        case engine::ScreenMatchMode::Shrink:
+            return std::min(w, h);
     }
     return 1;
 }
@@ -397,8 +390,8 @@ void Utils::KillTween(const engine::Tween& tween) {
 
 engine::Tween Utils::ChangeText(engine::UiText* label, int64_t start, int64_t end, float duration,
                                 const std::string& format) {
-    auto write = [format](engine::UiText& t, double v) {
-        const std::string digits = std::to_string(static_cast<int64_t>(v));
+    auto write = [format](engine::UiText& t, int64_t v) {
+        const std::string digits = std::to_string(v);
         if (format.empty()) {
             t.SetText(digits);
             return;
@@ -407,14 +400,18 @@ engine::Tween Utils::ChangeText(engine::UiText* label, int64_t start, int64_t en
         if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, digits);
         t.SetText(text);
     };
-    auto value = std::make_shared<double>(static_cast<double>(start));
+    // The tween runs a float from 0 to 1 and the number is worked out in whole numbers from it:
+    // counting through a float itself would lose digits above 2^24.
+    auto progress = std::make_shared<float>(0.0f);
     auto tween = engine::Tweens::To(
-        label, [value](engine::UiText&) { return static_cast<float>(*value); },
-        [value, write](engine::UiText& t, float v) {
-            *value = v;
+        label, [progress](engine::UiText&) { return *progress; },
+        [progress, write, start, end](engine::UiText& t, float p) {
+            *progress = p;
+            const long double span = static_cast<long double>(end) - static_cast<long double>(start);
+            const int64_t v = p >= 1.0f ? end : start + static_cast<int64_t>(std::trunc(span * p));
             write(t, v);
         },
-        static_cast<float>(end), duration);
+        1.0f, duration);
     tween.SetUpdate(engine::TweenUpdate::UnscaledTime);
     return tween;
 }
@@ -427,5 +424,8 @@ engine::Tween Utils::ChangeImageFill(engine::UiImage* image, float start, float 
 engine::Tween Utils::ChangeImageWidth(engine::UiRect* rect, float end, float duration) {
     return engine::Tweens::To(
         rect, [](engine::UiRect& r) { return r.SizeDelta().x; },
-        [](engine::UiRect& r, float w) { r.SetSizeDelta({w, r.SizeDelta().y}); }, end, duration);
+        [](engine::UiRect& r, float w) {
+            r.SetSizeDelta({w, r.SizeDelta().y});
+        },
+        end, duration);
 }

@@ -38,6 +38,7 @@ public:
     // ---- Number texts ----
     // Grouped thousands, no decimals, in the device culture: the game's money and star text.
     static std::string ToFormatString(int64_t value);
+    // Rounded half away from zero; values past the range of a 64-bit integer show its limit, NaN "0".
     static std::string ToFormatString(double value);
     static std::string ToQuantityString(int64_t value) { return "x" + ToFormatString(value); }
     static std::string ToQuantityString(double value) { return "x" + ToFormatString(value); }
@@ -52,6 +53,8 @@ public:
     // compared, so a stored day after today (a clock set back) is never "earlier".
     static bool CompareDayDateTime(const engine::DateTime& first, const engine::DateTime& second);
     // The next moment on `day` at `timeOfDay` (a later day when `from` is on it at or past that time).
+    // Near the end of the calendar, where no such day is left, the calendar's last moment (and
+    // for GetPrevDay near its start, its first).
     static engine::DateTime GetNextDay(const engine::DateTime& from, engine::DayOfWeek day,
                                        std::chrono::seconds timeOfDay);
     static engine::DateTime GetPrevDay(const engine::DateTime& from, engine::DayOfWeek day,
@@ -61,7 +64,8 @@ public:
     // Whole days from `start` to now (UTC), never below 0.
     static int GetDaysFromStart(const engine::DateTime& start);
     static engine::DateTime GetStartDateTime(const engine::DateTime& end, int durationDays);
-    // "week_year" with the ISO week number.
+    // "week_year" with the ISO week number and the ISO week-based year (so 2024-12-30 is
+    // "1_2025", not "1_2024").
     static std::string GetWeekTimeID(const engine::DateTime& d);
 
     // ---- Geometry and layers ----
@@ -85,8 +89,8 @@ public:
     static void SnapTo(engine::UiScrollView* scroller, engine::UiRect* child, float duration, float delay,
                        std::function<void()> onComplete = {});
     // Scrolls a vertical list so row `index` comes to the top, clamped to the end of the list.
-    static void SnapToItemAtIndex(engine::UiRect* content, int index, float itemHeight, float paddingTop,
-                                  float spacing, float viewportHeight, float time, float delay, bool instant);
+    static void SnapToItemAtIndex(engine::UiRect* content, int index, float itemHeight, float paddingTop, float spacing,
+                                  float viewportHeight, float time, float delay, bool instant);
     // Reference units per screen pixel under the scaler's match mode, against the root scaler's
     // reference resolution.
     static float GetCanvasScaleFactor(const engine::UiScaler* scaler);
@@ -110,12 +114,8 @@ public:
     // Up to `tryTime` random points within `radius` around `center` (same height), each sampled on the
     // nav mesh within 2; the first hit is returned. False and the zero vector when none is found.
     static bool GetRandomPointOnNavMesh(const engine::Vec3& center, float radius, engine::Vec3& result, int tryTime);
-    struct ConeHit {
-        engine::Collider* collider;
-        float angle;
-    };
-    // The colliders within `distance` whose closest point lies within `coneAngle` degrees of the
-    // direction, nearest to the axis first (ties keep the sphere query's order).
+    using ConeHit = engine::ConeHit;
+    // engine::Physics::OverlapCone.
     static std::vector<ConeHit> OverlapCone(const engine::Vec3& origin, const engine::Vec3& direction, float distance,
                                             float coneAngle, uint32_t mask,
                                             engine::QueryTriggers triggers = engine::QueryTriggers::UseGlobal);
@@ -184,10 +184,10 @@ public:
     static bool Compare(const std::vector<T>& a, const std::vector<T>& b) {
         return a == b;
     }
-    // The last element, or the default for an absent list; the list must not be empty.
+    // The last element, or the default for an absent or empty list.
     template <class T>
     static T GetLast(const std::vector<T>* list) {
-        return list ? list->back() : T{};
+        return list && !list->empty() ? list->back() : T{};
     }
     template <class C>
     static int GetMaxElementCount(const C& source, int count) {

@@ -1,0 +1,7 @@
+#pragma once
+
+// Marks a digging tool.
+class ICanDig {
+public:
+    virtual ~ICanDig() = default;
+};

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "support/HearthRun.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class BadInputRunTest : public ::testing::Test {
+protected:
+    std::string Common() {
+        return "--headless --content " + std::string(HEARTH_CONTENT_DIR) + " --data-dir " + data.Path();
+    }
+    test::TempDir data;
+    test::TempDir scripts;
+};
+
+// Each option and script value that is not sound stops the run before it starts, with exit code 2.
+TEST_F(BadInputRunTest, BadOptionsAndScriptValuesAreRefusedBeforeTheRun) {
+    struct Case {
+        std::string args;
+        std::string message;
+    };
+    const std::string dir = scripts.Path();
+    const Case cases[] = {
+        {"--seconds nan", "--seconds takes a number of seconds from 0 to 31536000, not 'nan'"},
+        {"--seconds inf", "not 'inf'"},
+        {"--seconds -1", "not '-1'"},
+        {"--seconds 1e400", "not '1e400'"},
+        {"--seconds 5s", "not '5s'"},
+        {"--seconds 1e12", "not '1e12'"},
+        {"--frames -5", "--frames takes a whole number, not '-5'"},
+        {"--frames 1e3", "--frames takes a whole number, not '1e3'"},
+        {"--seed -1", "--seed takes a whole number, not '-1'"},
+        {"--data-dir ''", "--data-dir needs a value, not an empty one"},
+        {"--content ''", "--content needs a value, not an empty one"},
+        {"--script ''", "--script needs a value, not an empty one"},
+        {"--script " + dir, "cannot read the script '" + dir + "'"},
+        {"--script " + scripts.Write("long.txt", "drag 0 0 10 10 1e6\n"),
+         "long.txt: line 1: a drag takes from 0 to 60 seconds, not 1e6"},
+        {"--script " + scripts.Write("nan.txt", "wait 1\nset Move nan 0\n"), "nan.txt: line 2: 'nan' is not a number"},
+        {"--script " + scripts.Write("typo.txt", "set Move 0 1\nwait 1\nhold Jupm 0.5\n"),
+         "typo.txt: line 3: no action 'Jupm' in the action map"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const test::HearthRun r = test::RunHearth("--frames 5 " + Common() + " " + c.args);
+        EXPECT_EQ(r.exitCode, 2) << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find("ran "), std::string::npos) << r.output;
+    }
+    // Nothing was written to the data folder by any of them.
+    EXPECT_FALSE(std::filesystem::exists(data.Path() + "/prefs.json"));
+}
+
+// Bad saves play on with what can be read; the text is kept on disk beside the new save.
+TEST_F(BadInputRunTest, ABadSavePlaysOnAndIsKeptOnDisk) {
+    struct Case {
+        const char* name;
+        std::string prefs;
+        int money;  // read back after the run
+    };
+    const Case cases[] = {
+        {"one member of the wrong kind", R"({"GameData":{"user":{"money":"12","star":3,"sessionPlayed":4}}})", 0},
+        {"a game stored as an object", R"({"GameData":{"user":{"money":40}}})", 40},
+        {"a game stored as a text", R"({"GameData":"{\"user\":{\"money\":41}}"})", 41},
+        {"a game stored as a number", R"({"GameData":12})", 0},
+        {"a torn prefs file", R"({"GameData":"{\"user)", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        dir.Write("prefs.json", c.prefs);
+        dir.Write("prefs.json.tmp999999999", "{\"GameData\":");  // a write a kill cut short
+        const test::HearthRun r = test::RunHearth("--frames 200 --headless --content " +
+                                                  std::string(HEARTH_CONTENT_DIR) + " --data-dir " + dir.Path());
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        const auto prefs = nlohmann::json::parse(Slurp(dir.Path() + "/prefs.json"), nullptr, false);
+        ASSERT_TRUE(prefs.is_object()) << r.output;
+        ASSERT_TRUE(prefs.contains("GameData"));
+        EXPECT_EQ(prefs["GameData"]["user"]["money"], c.money);
+        const bool whole = c.money == 40 || c.money == 41;
+        if (whole) {
+            EXPECT_FALSE(prefs.contains("GameData.bak")) << r.output;
+        } else if (std::string(c.name) == "a torn prefs file") {
+            EXPECT_EQ(Slurp(dir.Path() + "/prefs.json.unreadable"), c.prefs);
+        } else {
+            // Kept as it was stored.
+            const auto stored = nlohmann::ordered_json::parse(c.prefs)["GameData"];
+            EXPECT_EQ(prefs.value("GameData.bak", ""), stored.dump()) << r.output;
+        }
+        if (std::string(c.name) == "one member of the wrong kind") {
+            EXPECT_EQ(prefs["GameData"]["user"]["star"], 3);
+            EXPECT_NE(r.output.find("/user/money: expected a whole number"), std::string::npos) << r.output;
+        }
+        EXPECT_FALSE(std::filesystem::exists(dir.Path() + "/prefs.json.tmp999999999"));
+    }
+}
+
+TEST_F(BadInputRunTest, ASaveThatCannotBeWrittenFailsTheRun) {
+    // A file where the data folder should be: nothing can be saved.
+    const std::string blocked = data.Write("blocked", "not a folder");
+    const test::HearthRun r = test::RunHearth("--frames 100 --headless --content " + std::string(HEARTH_CONTENT_DIR) +
+                                              " --data-dir " + blocked);
+    EXPECT_NE(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("the game could not be saved"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("could not be written during the run"), std::string::npos) << r.output;
+    EXPECT_EQ(Slurp(blocked), "not a folder");
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+// The simulation looks only at what changed: moved transforms, new and removed colliders, woken
+// bodies. These check that nothing that did change is missed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/physics/Physics.h"
+#include "support/PhysicsScene.h"
+#include "support/TestWorld.h"
+
+using namespace engine;
+using test::Near;
+
+namespace {
+
+class ChangeTrackingTest : public ::testing::Test {
+protected:
+    test::TestWorld world;
+};
+
+std::optional<RaycastHit> Down(float x, float z) { return Physics::Raycast({x, 10, z}, {0, -1, 0}, 20); }
+
+enum class MoveBy { Itself, Parent, NewParent };
+struct MoveCase {
+    const char* name;
+    MoveBy how;
+};
+
+class MovedStatic : public ChangeTrackingTest, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(MovedStatic, RayFindsItAtItsNewPlaceInTheSameFrame) {
+    SceneObject* holder = CreateObject("Holder");
+    SceneObject* other = CreateObject("Other");
+    other->GetTransform().SetPosition({5, 0, 0});
+    SceneObject* box = test::StaticBox("Box", {0, 0, 0}, {1, 1, 1}, &holder->GetTransform());
+    world.Step();
+    ASSERT_TRUE(Down(0, 0));
+
+    switch (GetParam().how) {
+        case MoveBy::Itself:
+            box->GetTransform().SetPosition({5, 0, 0});
+            break;
+        case MoveBy::Parent:
+            holder->GetTransform().SetPosition({5, 0, 0});
+            break;
+        case MoveBy::NewParent:
+            // Moving a new parent after the re-parent must carry the box along as well.
+            box->GetTransform().SetParent(&other->GetTransform(), false);
+            other->GetTransform().SetPosition({4, 0, 0});
+            other->GetTransform().SetPosition({5, 0, 0});
+            break;
+    }
+    const auto there = Down(5, 0);
+    ASSERT_TRUE(there);
+    EXPECT_EQ(there->collider->Object().name, "Box");
+    EXPECT_NEAR(there->point.y, 0.5f, 1e-4f);
+    EXPECT_FALSE(Down(0, 0));
+
+    // A second move in the same frame, after the query, is seen too.
+    box->GetTransform().SetPosition({-5, 0, 0});
+    EXPECT_TRUE(Down(-5, 0));
+    EXPECT_FALSE(Down(5, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MovedStatic,
+                         ::testing::Values(MoveCase{"Itself", MoveBy::Itself}, MoveCase{"Parent", MoveBy::Parent},
+                                           MoveCase{"NewParent", MoveBy::NewParent}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ChangeTrackingTest, ChangedFieldsOfASettledColliderApplyAtTheNextStep) {
+    SceneObject* box = test::StaticBox("Box", {0, 0, 0}, {1, 1, 1});
+    world.Step(3);
+    box->GetComponent<BoxCollider>()->size = {1, 3, 1};
+    world.Step();
+    const auto hit = Down(0, 0);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->point.y, 1.5f, 1e-4f);
+}
+
+// A box that has fallen asleep on the floor.
+SceneObject* SettledBox(test::TestWorld& world) {
+    SceneObject* box = test::DynamicBox("Box", {0, 0.5f, 0});
+    world.Step(200);
+    EXPECT_TRUE(box->GetComponent<RigidBody>()->IsSleeping());
+    return box;
+}
+
+enum class Wake { Force, Velocity, FloorMovedDown, FloorRemoved, Teleported };
+struct WakeCase {
+    const char* name;
+    Wake how;
+};
+
+class WokenBody : public ChangeTrackingTest, public ::testing::WithParamInterface<WakeCase> {};
+
+TEST_P(WokenBody, Moves) {
+    SceneObject* floor = test::Floor();
+    SceneObject* box = SettledBox(world);
+    auto* body = box->GetComponent<RigidBody>();
+    const Vec3 before = box->GetTransform().Position();
+    switch (GetParam().how) {
+        case Wake::Force:
+            body->AddForce({0, 8, 0}, ForceMode::VelocityChange);
+            break;
+        case Wake::Velocity:
+            body->SetVelocity({3, 0, 0});
+            break;
+        case Wake::FloorMovedDown:
+            floor->GetTransform().SetPosition({0, -3, 0});
+            break;
+        case Wake::FloorRemoved:
+            floor->GetComponent<BoxCollider>()->SetEnabled(false);
+            break;
+        case Wake::Teleported:
+            box->GetTransform().SetPosition({0, 4, 0});
+            break;
+    }
+    world.Step(10);
+    EXPECT_FALSE(body->IsSleeping());
+    const Vec3 after = box->GetTransform().Position();
+    if (GetParam().how == Wake::Teleported) {
+        EXPECT_LT(after.y, 4.0f);  // it fell from where it was put
+        EXPECT_GT(after.y, 0.5f);
+    } else {
+        EXPECT_GT(glm::length(after - before), 0.1f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WokenBody,
+                         ::testing::Values(WakeCase{"Force", Wake::Force}, WakeCase{"Velocity", Wake::Velocity},
+                                           WakeCase{"FloorMovedDown", Wake::FloorMovedDown},
+                                           WakeCase{"FloorRemoved", Wake::FloorRemoved},
+                                           WakeCase{"Teleported", Wake::Teleported}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ChangeTrackingTest, ASleepingContactEndsWhenTheBodyIsPushedAway) {
+    test::Floor(4);
+    SceneObject* box = SettledBox(world);
+    auto* log = box->AddComponent<test::ContactLog>();
+    box->GetComponent<RigidBody>()->SetVelocity({10, 0, 0});
+    world.Step(50);
+    EXPECT_NE(std::find(log->events.begin(), log->events.end(), "CollisionExit:Floor"), log->events.end());
+}
+
+TEST_F(ChangeTrackingTest, AShapeMovedWithinItsBodyMovesTheBodysShape) {
+    // One centred shape is the body's own; moving it off-centre must give the body that shape.
+    test::Floor();
+    SceneObject* cart = CreateObject("Cart");
+    cart->GetTransform().SetPosition({0, 0.5f, 0});
+    cart->AddComponent<RigidBody>()->isKinematic = true;
+    SceneObject* part = test::StaticBox("Part", {0, 0.5f, 0}, {1, 1, 1}, &cart->GetTransform());
+    world.Step();
+    ASSERT_TRUE(Down(0, 0));
+    EXPECT_EQ(Down(0, 0)->collider->Object().name, "Part");
+
+    part->GetTransform().SetLocalPosition({3, 0, 0});
+    world.Step();
+    const auto moved = Down(3, 0);
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->collider->Object().name, "Part");
+    EXPECT_NEAR(moved->point.y, 1.0f, 1e-3f);
+    EXPECT_EQ(Down(0, 0)->collider->Object().name, "Floor");
+}
+
+TEST_F(ChangeTrackingTest, TearingDownManyTouchingObjectsLeavesNoPairsBehind) {
+    SceneObject* floor = test::Floor(60);
+    auto* floorLog = floor->AddComponent<test::ContactLog>();
+    std::vector<SceneObject*> boxes;
+    for (int i = 0; i < 150; ++i) {
+        boxes.push_back(test::DynamicBox("Box" + std::to_string(i), {-25.0f + 2.0f * static_cast<float>(i % 25), 0.5f,
+                                                                     -10.0f + 2.0f * static_cast<float>(i / 25)}));
+    }
+    world.Step(200);  // all resting, most asleep
+    const auto enters = std::count_if(floorLog->events.begin(), floorLog->events.end(),
+                                      [](const std::string& e) { return e.rfind("CollisionEnter", 0) == 0; });
+    EXPECT_EQ(enters, 150);
+
+    // Every other box, in one frame, and then the rest together with one that lands anew.
+    for (size_t i = 0; i < boxes.size(); i += 2) Destroy(boxes[i]);
+    world.Step();
+    floorLog->events.clear();
+    for (size_t i = 1; i < boxes.size(); i += 2) Destroy(boxes[i]);
+    SceneObject* newcomer = test::DynamicBox("Newcomer", {0, 3, 20});
+    world.Step();
+    floorLog->events.clear();
+    world.Step(100);
+    EXPECT_EQ(floorLog->events, (std::vector<std::string>{"CollisionEnter:Newcomer"}));
+
+    // And the floor itself goes while the newcomer rests on it: the newcomer hears it once.
+    auto* newcomerLog = newcomer->AddComponent<test::ContactLog>();
+    Destroy(floor);
+    world.Step(3);
+    EXPECT_EQ(newcomerLog->events, (std::vector<std::string>{"CollisionExit:Floor"}));
+}
+
+}  // namespace

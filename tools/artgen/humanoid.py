@@ -1,0 +1,209 @@
+"""The shared humanoid rig in adult, child and baby proportions, its base clips, and the player's
+first-person arms. Facing +Z with +Y up (glTF's axes): the character's left is +X."""
+from rig import Model
+
+# Proportions: overall scale, head size, limb length and body width against the adult's.
+BODIES = {
+    "adult": dict(scale=1.0, head=1.0, limbs=1.0, width=1.0,
+                  colours=dict(skin=(0.93, 0.76, 0.62, 1), hair=(0.32, 0.2, 0.12, 1), shirt=(0.2, 0.55, 0.6, 1),
+                               trousers=(0.18, 0.22, 0.38, 1), shoes=(0.15, 0.12, 0.1, 1))),
+    "child": dict(scale=0.68, head=1.22, limbs=0.92, width=0.95,
+                  colours=dict(skin=(0.95, 0.8, 0.66, 1), hair=(0.55, 0.33, 0.15, 1), shirt=(0.95, 0.55, 0.2, 1),
+                               trousers=(0.3, 0.45, 0.75, 1), shoes=(0.85, 0.85, 0.9, 1))),
+    "baby": dict(scale=0.42, head=1.6, limbs=0.8, width=1.15,
+                 colours=dict(skin=(0.98, 0.84, 0.72, 1), hair=(0.7, 0.5, 0.3, 1), shirt=(0.98, 0.9, 0.45, 1),
+                              trousers=(0.98, 0.9, 0.45, 1), shoes=(0.98, 0.98, 0.98, 1))),
+}
+
+
+def humanoid(name, scale, head, limbs, width, colours):
+    s, L, W = scale, scale * limbs, scale * width
+    hs = 0.24 * s * head  # head cube edge
+    leg_up, leg_low = 0.43 * L, 0.42 * L
+    hips_y = leg_up + leg_low + 0.07 * s
+    m = Model(name)
+    for key in ("skin", "hair", "shirt", "trousers", "shoes"):
+        m.material(key, colours[key])
+    m.material("eyes", (0.1, 0.08, 0.08, 1))
+    m.joint("Root", None, (0, 0, 0))
+    m.joint("Hips", "Root", (0, hips_y, 0))
+    m.joint("Spine", "Hips", (0, 0.12 * s, 0))
+    m.joint("Chest", "Spine", (0, 0.16 * s, 0))
+    m.joint("Neck", "Chest", (0, 0.2 * s, 0))
+    m.joint("Head", "Neck", (0, 0.06 * s, 0))
+    m.joint("HeadTop", "Head", (0, hs, 0))
+    for side, x in (("Left", 1), ("Right", -1)):
+        m.joint(side + "Shoulder", "Chest", (x * 0.07 * W, 0.17 * s, 0))
+        m.joint(side + "UpperArm", side + "Shoulder", (x * 0.12 * W, 0, 0))
+        m.joint(side + "LowerArm", side + "UpperArm", (0, -0.27 * L, 0))
+        m.joint(side + "Hand", side + "LowerArm", (0, -0.25 * L, 0))
+        m.joint(side + "Fingers", side + "Hand", (0, -0.06 * L, 0))
+        m.joint(side + "Thumb", side + "Hand", (x * 0.025 * W, -0.02 * L, 0.02 * s))
+        m.joint(side + "UpperLeg", "Hips", (x * 0.09 * W, -0.04 * s, 0))
+        m.joint(side + "LowerLeg", side + "UpperLeg", (0, -leg_up, 0))
+        m.joint(side + "Foot", side + "LowerLeg", (0, -leg_low, 0))
+        m.joint(side + "Toes", side + "Foot", (0, -0.05 * s, 0.1 * s))
+    m.box("Hips", (0, 0.03 * s, 0), (0.3 * W, 0.16 * s, 0.18 * W), "trousers")
+    m.box("Spine", (0, 0.08 * s, 0), (0.3 * W, 0.17 * s, 0.17 * W), "shirt")
+    m.box("Chest", (0, 0.1 * s, 0), (0.36 * W, 0.22 * s, 0.2 * W), "shirt")
+    m.box("Neck", (0, 0.03 * s, 0), (0.08 * s, 0.08 * s, 0.08 * s), "skin")
+    m.box("Head", (0, hs / 2, 0), (hs * 0.9, hs, hs), "skin")
+    m.box("Head", (0, hs * 0.93, -hs * 0.06), (hs * 0.98, hs * 0.22, hs * 0.98), "hair")
+    m.box("Head", (0, hs * 0.55, -hs * 0.48), (hs * 0.96, hs * 0.7, hs * 0.12), "hair")
+    for x in (1, -1):
+        m.box("Head", (x * hs * 0.2, hs * 0.55, hs * 0.5), (hs * 0.14, hs * 0.18, hs * 0.04), "eyes")
+    for side, x in (("Left", 1), ("Right", -1)):
+        m.box(side + "Shoulder", (x * 0.06 * W, 0, 0), (0.12 * W, 0.1 * s, 0.12 * W), "shirt")
+        m.box(side + "UpperArm", (0, -0.135 * L, 0), (0.09 * W, 0.28 * L, 0.09 * W), "shirt")
+        m.box(side + "LowerArm", (0, -0.125 * L, 0), (0.075 * W, 0.26 * L, 0.075 * W), "skin")
+        m.box(side + "Hand", (0, -0.035 * L, 0), (0.05 * W, 0.07 * L, 0.09 * W), "skin")
+        m.box(side + "Fingers", (0, -0.02 * L, 0), (0.04 * W, 0.05 * L, 0.08 * W), "skin")
+        m.box(side + "UpperLeg", (0, -leg_up / 2, 0), (0.13 * W, leg_up, 0.14 * W), "trousers")
+        m.box(side + "LowerLeg", (0, -leg_low / 2, 0), (0.11 * W, leg_low, 0.12 * W), "trousers")
+        m.box(side + "Foot", (0, -0.035 * s, 0.04 * s), (0.11 * W, 0.07 * s, 0.18 * s), "shoes")
+    base_clips(m, s, hips_y, leg_up)
+    return m
+
+
+def cycle(a, b, c, d):
+    """Keys at the quarters of a loop that ends where it starts."""
+    return [(0, a), (0.25, b), (0.5, c), (0.75, d), (1, a)]
+
+
+def base_clips(m, s, hips_y, leg_up):
+    def gait(name, length, swing, knee, arm, lean, bob):
+        keys = {
+            "LeftUpperLeg": {"r": cycle((-swing, 0, 0), (0, 0, 0), (swing, 0, 0), (0, 0, 0))},
+            "RightUpperLeg": {"r": cycle((swing, 0, 0), (0, 0, 0), (-swing, 0, 0), (0, 0, 0))},
+            "LeftLowerLeg": {"r": cycle((8, 0, 0), (5, 0, 0), (15, 0, 0), (knee, 0, 0))},
+            "RightLowerLeg": {"r": cycle((15, 0, 0), (knee, 0, 0), (8, 0, 0), (5, 0, 0))},
+            "LeftUpperArm": {"r": cycle((arm, 0, 4), (0, 0, 4), (-arm, 0, 4), (0, 0, 4))},
+            "RightUpperArm": {"r": cycle((-arm, 0, -4), (0, 0, -4), (arm, 0, -4), (0, 0, -4))},
+            "LeftLowerArm": {"r": [(0, (-20 - arm / 3, 0, 0)), (1, (-20 - arm / 3, 0, 0))]},
+            "RightLowerArm": {"r": [(0, (-20 - arm / 3, 0, 0)), (1, (-20 - arm / 3, 0, 0))]},
+            "Spine": {"r": [(0, (lean, 0, 0)), (1, (lean, 0, 0))]},
+            "Hips": {"t": cycle((0, 0, 0), (0, bob, 0), (0, 0, 0), (0, bob, 0))},
+        }
+        m.clip(name, length, keys)
+
+    m.clip("idle", 2.0, {
+        "Chest": {"r": [(0, (0, 0, 0)), (0.5, (2, 0, 0)), (1, (0, 0, 0))]},
+        "Head": {"r": [(0, (0, 0, 0)), (0.5, (-2, 3, 0)), (1, (0, 0, 0))]},
+        "LeftUpperArm": {"r": [(0, (0, 0, 5)), (0.5, (2, 0, 6)), (1, (0, 0, 5))]},
+        "RightUpperArm": {"r": [(0, (0, 0, -5)), (0.5, (2, 0, -6)), (1, (0, 0, -5))]},
+    })
+    gait("walk", 1.0, 28, 45, 22, 3, 0.025 * s)
+    gait("run", 0.6, 45, 90, 45, 12, 0.06 * s)
+    drop = hips_y - (leg_up + 0.07 * s) * 0.55
+    m.clip("sit", 1.0, {
+        "Hips": {"t": [(0, (0, -drop, 0.1 * s)), (1, (0, -drop, 0.1 * s))]},
+        "LeftUpperLeg": {"r": [(0, (-90, 0, 0)), (1, (-90, 0, 0))]},
+        "RightUpperLeg": {"r": [(0, (-90, 0, 0)), (1, (-90, 0, 0))]},
+        "LeftLowerLeg": {"r": [(0, (90, 0, 0)), (1, (90, 0, 0))]},
+        "RightLowerLeg": {"r": [(0, (90, 0, 0)), (1, (90, 0, 0))]},
+        "LeftUpperArm": {"r": [(0, (-25, 0, 5)), (1, (-25, 0, 5))]},
+        "RightUpperArm": {"r": [(0, (-25, 0, -5)), (1, (-25, 0, -5))]},
+        "LeftLowerArm": {"r": [(0, (-30, 0, 0)), (1, (-30, 0, 0))]},
+        "RightLowerArm": {"r": [(0, (-30, 0, 0)), (1, (-30, 0, 0))]},
+    })
+    m.clip("sleep", 3.0, {
+        "Root": {"r": [(0, (-90, 0, 0)), (1, (-90, 0, 0))], "t": [(0, (0, 0.1 * s, 0)), (1, (0, 0.1 * s, 0))]},
+        "Head": {"r": [(0, (0, 20, 0)), (1, (0, 20, 0))]},
+        "Chest": {"r": [(0, (0, 0, 0)), (0.5, (3, 0, 0)), (1, (0, 0, 0))]},
+        "LeftUpperArm": {"r": [(0, (0, 0, 12)), (1, (0, 0, 12))]},
+        "RightUpperArm": {"r": [(0, (0, 0, -12)), (1, (0, 0, -12))]},
+    })
+    m.clip("pick", 1.2, {
+        "Hips": {"t": [(0, (0, 0, 0)), (0.45, (0, -0.22 * s, -0.05 * s)), (1, (0, 0, 0))]},
+        "Spine": {"r": [(0, (0, 0, 0)), (0.45, (35, 0, 0)), (1, (0, 0, 0))]},
+        "Chest": {"r": [(0, (0, 0, 0)), (0.45, (20, 0, 0)), (1, (0, 0, 0))]},
+        "LeftUpperLeg": {"r": [(0, (0, 0, 0)), (0.45, (-55, 0, 0)), (1, (0, 0, 0))]},
+        "RightUpperLeg": {"r": [(0, (0, 0, 0)), (0.45, (-55, 0, 0)), (1, (0, 0, 0))]},
+        "LeftLowerLeg": {"r": [(0, (0, 0, 0)), (0.45, (80, 0, 0)), (1, (0, 0, 0))]},
+        "RightLowerLeg": {"r": [(0, (0, 0, 0)), (0.45, (80, 0, 0)), (1, (0, 0, 0))]},
+        "RightUpperArm": {"r": [(0, (0, 0, 0)), (0.45, (-60, 0, 0)), (1, (0, 0, 0))]},
+    }, loop=False)
+    m.clip("carry", 1.0, {
+        "LeftUpperArm": {"r": [(0, (-65, 0, -8)), (1, (-65, 0, -8))]},
+        "RightUpperArm": {"r": [(0, (-65, 0, 8)), (1, (-65, 0, 8))]},
+        "LeftLowerArm": {"r": [(0, (-35, 0, 0)), (1, (-35, 0, 0))]},
+        "RightLowerArm": {"r": [(0, (-35, 0, 0)), (1, (-35, 0, 0))]},
+        "Spine": {"r": [(0, (-4, 0, 0)), (1, (-4, 0, 0))]},
+    })
+    m.clip("throw", 1.0, {
+        "RightUpperArm": {"r": [(0, (0, 0, 0)), (0.35, (-160, 0, -10)), (0.55, (-60, 0, 0)), (1, (0, 0, 0))]},
+        "RightLowerArm": {"r": [(0, (0, 0, 0)), (0.35, (-60, 0, 0)), (0.55, (-5, 0, 0)), (1, (0, 0, 0))]},
+        "Chest": {"r": [(0, (0, 0, 0)), (0.35, (-5, 25, 0)), (0.55, (10, -20, 0)), (1, (0, 0, 0))]},
+    }, loop=False)
+    m.clip("wave", 1.0, {
+        "RightUpperArm": {"r": [(0, (0, 0, -150)), (1, (0, 0, -150))]},
+        "RightLowerArm": {"r": cycle((0, 0, -25), (0, 0, 0), (0, 0, 25), (0, 0, 0))},
+        "Head": {"r": [(0, (0, -10, 0)), (1, (0, -10, 0))]},
+    })
+
+
+def first_person_arms():
+    """Both arms from the shoulders, reaching forward (+Z) under the eye, for the player's view."""
+    m = Model("FirstPersonArms")
+    m.material("skin", (0.93, 0.76, 0.62, 1))
+    m.material("sleeve", (0.2, 0.55, 0.6, 1))
+    m.joint("Root", None, (0, 0, 0))
+    for side, x in (("Left", 1), ("Right", -1)):
+        m.joint(side + "Shoulder", "Root", (x * 0.19, -0.15, -0.05))
+        m.joint(side + "UpperArm", side + "Shoulder", (0, 0, 0))
+        m.joint(side + "LowerArm", side + "UpperArm", (0, 0, 0.26))
+        m.joint(side + "Hand", side + "LowerArm", (0, 0, 0.25))
+        m.box(side + "UpperArm", (0, 0, 0.13), (0.085, 0.085, 0.28), "sleeve")
+        m.box(side + "LowerArm", (0, 0, 0.125), (0.07, 0.07, 0.26), "skin")
+        m.box(side + "Hand", (0, 0, 0.05), (0.075, 0.035, 0.1), "skin")
+        m.box(side + "Hand", (-x * 0.04, 0.01, 0.02), (0.02, 0.025, 0.05), "skin")
+
+    def still(pose):
+        return {j: {"r": [(0, r), (1, r)]} for j, r in pose.items()}
+
+    def move(*frames):
+        """frames: (t, {joint: rotation}); every joint named anywhere is keyed at every frame."""
+        joints = sorted({j for _, f in frames for j in f})
+        return {j: {"r": [(t, f.get(j, (0, 0, 0))) for t, f in frames]} for j in joints}
+
+    rest = {"LeftUpperArm": (25, -8, 0), "RightUpperArm": (25, 8, 0),
+            "LeftLowerArm": (-15, 0, 0), "RightLowerArm": (-15, 0, 0)}
+    # Palms in against the sides of a box about 0.3 wide, held up in view.
+    hold = {"LeftUpperArm": (8, -7, 0), "RightUpperArm": (8, 7, 0),
+            "LeftLowerArm": (-14, -9, 0), "RightLowerArm": (-14, 9, 0),
+            "LeftHand": (0, 0, -75), "RightHand": (0, 0, 75)}
+    reach_r = dict(rest, RightUpperArm=(45, 4, 0), RightLowerArm=(0, 0, 0))
+    reach_2 = dict(rest, LeftUpperArm=(45, -10, 0), RightUpperArm=(45, 10, 0), LeftLowerArm=(0, 0, 0),
+                   RightLowerArm=(0, 0, 0))
+    m.clip("idle", 2.0, move((0, rest), (0.5, dict(rest, LeftUpperArm=(27, -8, 0), RightUpperArm=(27, 8, 0))),
+                             (1, rest)))
+    m.clip("hold_two_hands", 1.0, still(hold))
+    m.clip("pick_right_hand", 0.8, move((0, rest), (0.45, reach_r), (1, rest)), loop=False)
+    m.clip("pick_two_hands", 0.9, move((0, rest), (0.45, reach_2), (1, hold)), loop=False)
+    m.clip("release", 0.5, move((0, hold), (0.5, dict(rest, LeftUpperArm=(10, -35, 0), RightUpperArm=(10, 35, 0))),
+                                (1, rest)), loop=False)
+    m.clip("throw", 0.8, move((0, rest), (0.35, dict(rest, RightUpperArm=(-55, 10, 0), RightLowerArm=(-70, 0, 0))),
+                              (0.55, dict(rest, RightUpperArm=(15, 0, 0), RightLowerArm=(0, 0, 0))), (1, rest)),
+           loop=False)
+    m.clip("drink", 1.6, move((0, rest), (0.3, dict(rest, RightUpperArm=(5, 30, 0), RightLowerArm=(-95, 10, 0),
+                                                      RightHand=(0, 0, 60))),
+                              (0.8, dict(rest, RightUpperArm=(-10, 32, 0), RightLowerArm=(-110, 10, 0),
+                                         RightHand=(-20, 0, 60))), (1, rest)), loop=False)
+    m.clip("punch", 0.6, move((0, rest), (0.25, dict(rest, RightUpperArm=(20, 22, 0), RightLowerArm=(-80, 0, 0))),
+                              (0.45, dict(rest, RightUpperArm=(5, 2, 0), RightLowerArm=(0, 0, 0))), (1, rest)),
+           loop=False)
+    m.clip("dig", 1.0, move((0, reach_2), (0.5, dict(reach_2, LeftUpperArm=(70, -10, 0), RightUpperArm=(70, 10, 0))),
+                            (1, reach_2)))
+    m.clip("spray", 1.0, move((0, rest), (0.2, dict(rest, RightUpperArm=(5, 5, 0), RightLowerArm=(-10, 0, 0))),
+                              (0.6, dict(rest, RightUpperArm=(6, 3, 0), RightLowerArm=(-10, 0, 0))), (1, rest)),
+           loop=False)
+    m.clip("wash", 1.2, move((0, reach_2), (0.25, dict(reach_2, LeftUpperArm=(40, -25, 0), RightUpperArm=(50, 0, 0))),
+                             (0.5, reach_2), (0.75, dict(reach_2, LeftUpperArm=(50, 0, 0), RightUpperArm=(40, 25, 0))),
+                             (1, reach_2)))
+    m.clip("open", 0.8, move((0, rest), (0.4, dict(reach_r, RightHand=(0, 0, 0))),
+                             (0.7, dict(reach_r, RightHand=(0, 0, 70))), (1, rest)), loop=False)
+    m.clip("close", 0.8, move((0, rest), (0.4, dict(reach_r, RightHand=(0, 0, 70))),
+                              (0.7, dict(reach_r, RightHand=(0, 0, 0))), (1, rest)), loop=False)
+    m.clip("put_down", 1.0, move((0, hold), (0.5, dict(hold, LeftUpperArm=(55, -22, 0), RightUpperArm=(55, 22, 0))),
+                                 (1, rest)), loop=False)
+    return m

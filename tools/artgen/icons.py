@@ -1,0 +1,158 @@
+"""The HUD's icons as PNG sprites: flat pictograms from a few shapes, antialiased by supersampling."""
+import math
+import struct
+import zlib
+
+SIZE = 64
+SAMPLES = ((0.25, 0.25), (0.75, 0.25), (0.25, 0.75), (0.75, 0.75))
+
+
+def png(width, height, rgba):
+    """RGBA8 rows top first as a PNG file (zlib from the standard library)."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    rows = b"".join(b"\0" + bytes(rgba[y * width * 4:(y + 1) * width * 4]) for y in range(height))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+
+
+# Shapes are tests of a point (x right, y down, in a 64 x 64 box).
+def circle(cx, cy, r):
+    return lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+
+
+def ring(cx, cy, r0, r1):
+    return lambda x, y: r0 * r0 <= (x - cx) ** 2 + (y - cy) ** 2 <= r1 * r1
+
+
+def rect(x0, y0, x1, y1, r=0):
+    def inside(x, y):
+        if not (x0 <= x <= x1 and y0 <= y <= y1):
+            return False
+        qx = max(x0 + r - x, 0, x - (x1 - r))
+        qy = max(y0 + r - y, 0, y - (y1 - r))
+        return qx * qx + qy * qy <= r * r
+    return inside
+
+
+def poly(*pts):
+    def inside(x, y):
+        hit = False
+        n = len(pts)
+        for i in range(n):
+            (ax, ay), (bx, by) = pts[i], pts[(i + 1) % n]
+            if (ay > y) != (by > y) and x < ax + (y - ay) * (bx - ax) / (by - ay):
+                hit = not hit
+        return hit
+    return inside
+
+
+def line(ax, ay, bx, by, w):
+    def inside(x, y):
+        dx, dy = bx - ax, by - ay
+        t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy)))
+        px, py = ax + t * dx - x, ay + t * dy - y
+        return px * px + py * py <= w * w / 4
+    return inside
+
+
+def star(cx, cy, r0, r1, n=5):
+    pts = []
+    for i in range(n * 2):
+        a = math.pi * i / n - math.pi / 2
+        r = r1 if i % 2 == 0 else r0
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return poly(*pts)
+
+
+def minus(a, b):
+    return lambda x, y: a(x, y) and not b(x, y)
+
+
+def draw(layers, size=SIZE):
+    """layers: [(shape, (r, g, b, a))], later over earlier."""
+    out = bytearray(size * size * 4)
+    for y in range(size):
+        for x in range(size):
+            acc = [0.0, 0.0, 0.0, 0.0]
+            for sx, sy in SAMPLES:
+                px, py = x + sx, y + sy
+                c = (0.0, 0.0, 0.0, 0.0)
+                for shape, colour in layers:
+                    if shape(px, py):
+                        a = colour[3]
+                        c = tuple(colour[i] * a + c[i] * (1 - a) for i in range(3)) + (a + c[3] * (1 - a),)
+                for i in range(4):
+                    acc[i] += c[i] / len(SAMPLES)
+            a = acc[3]
+            i = (y * size + x) * 4
+            for k in range(3):
+                out[i + k] = int(round(min(1.0, acc[k] / a if a > 0 else 0.0) * 255))
+            out[i + 3] = int(round(a * 255))
+    return png(size, size, out)
+
+
+WHITE = (1, 1, 1, 1)
+DARK = (0.16, 0.2, 0.28, 1)
+GOLD = (0.98, 0.76, 0.15, 1)
+GOLD_DARK = (0.85, 0.55, 0.08, 1)
+
+
+def icon_set():
+    disc = (circle(32, 32, 30), DARK)
+    icons = {
+        "money": [(circle(32, 32, 28), GOLD_DARK), (circle(32, 32, 24), GOLD), (ring(32, 32, 19, 21), GOLD_DARK),
+                  (rect(29, 16, 35, 48, 2), GOLD_DARK), (rect(24, 22, 40, 27, 2), GOLD_DARK),
+                  (rect(24, 37, 40, 42, 2), GOLD_DARK)],
+        "star": [(star(32, 34, 13, 30), GOLD_DARK), (star(32, 34, 10, 24), GOLD)],
+        "prank_point": [(circle(32, 32, 28), (0.93, 0.35, 0.6, 1)),
+                        (poly((36, 8), (20, 36), (31, 36), (26, 56), (44, 26), (33, 26)), WHITE)],
+        "quest_baby": [disc, (rect(24, 24, 40, 52, 6), WHITE), (rect(28, 14, 36, 26, 3), (1, 0.8, 0.6, 1)),
+                       (rect(22, 22, 42, 27, 2), (0.6, 0.8, 1, 1))],
+        "quest_house": [disc, (poly((32, 12), (52, 31), (12, 31)), (0.95, 0.45, 0.35, 1)),
+                        (rect(17, 30, 47, 51), WHITE), (rect(28, 38, 36, 51), DARK)],
+        "quest_garden": [disc, (line(32, 34, 32, 54, 4), (0.35, 0.75, 0.3, 1)),
+                         (poly((32, 46), (18, 38), (22, 48)), (0.35, 0.75, 0.3, 1))] +
+                        [(circle(32 + 9 * math.cos(a * math.pi / 3), 24 + 9 * math.sin(a * math.pi / 3), 6),
+                          (1, 0.75, 0.85, 1)) for a in range(6)] + [(circle(32, 24, 5), GOLD)],
+        "button_interact": [disc, (rect(22, 30, 42, 50, 6), WHITE)] +
+                           [(rect(22 + 5 * i, 16 + (2 if i in (0, 3) else 0), 26 + 5 * i, 36, 2), WHITE)
+                            for i in range(4)] + [(line(20, 40, 14, 30, 5), WHITE)],
+        "button_throw": [disc, (line(18, 46, 40, 24, 6), WHITE), (poly((48, 16), (46, 34), (30, 18)), WHITE)],
+        "button_drop": [disc, (line(32, 14, 32, 36, 6), WHITE), (poly((20, 32), (44, 32), (32, 44)), WHITE),
+                        (rect(16, 48, 48, 52, 2), WHITE)],
+        "button_toggle": [disc, (minus(ring(32, 34, 12, 17), poly((32, 34), (20, 10), (44, 10))), WHITE),
+                          (rect(29, 12, 35, 34, 3), WHITE)],
+        "button_phone": [disc, (rect(22, 12, 42, 52, 5), WHITE), (rect(25, 17, 39, 44, 1), DARK),
+                         (circle(32, 48, 2), DARK)],
+        "button_eject": [disc, (poly((32, 14), (50, 36), (14, 36)), WHITE), (rect(14, 42, 50, 49, 2), WHITE)],
+        "button_drink": [disc, (poly((18, 22), (46, 22), (42, 52), (22, 52)), WHITE),
+                         (line(36, 24, 44, 8, 4), WHITE), (rect(20, 28, 44, 32), (0.5, 0.75, 1, 1))],
+        "button_eat": [disc, (circle(36, 34, 14), WHITE), (circle(36, 34, 9), DARK),
+                       (rect(14, 14, 18, 54, 2), WHITE), (rect(11, 14, 21, 28, 2), WHITE)],
+        "button_thermometer": [disc, (rect(27, 10, 37, 44, 5), WHITE), (circle(32, 46, 9), WHITE),
+                               (circle(32, 46, 6), (0.9, 0.2, 0.2, 1)), (rect(30, 22, 34, 44, 2), (0.9, 0.2, 0.2, 1))],
+        "button_dig": [disc, (line(44, 12, 30, 36, 5), WHITE), (poly((24, 30), (38, 38), (28, 54), (16, 46)), WHITE)],
+        "button_attack": [disc, (poly((46, 10), (52, 12), (28, 40), (24, 36)), WHITE), (line(18, 34, 30, 46, 5), WHITE),
+                          (line(22, 42, 12, 52, 6), WHITE)],
+        "button_shoot": [disc, (ring(32, 32, 14, 18), WHITE), (rect(30, 8, 34, 24), WHITE), (rect(30, 40, 34, 56), WHITE),
+                         (rect(8, 30, 24, 34), WHITE), (rect(40, 30, 56, 34), WHITE), (circle(32, 32, 3), WHITE)],
+        "button_clothes": [disc, (poly((22, 14), (42, 14), (54, 24), (48, 32), (42, 28), (42, 52), (22, 52), (22, 28),
+                                       (16, 32), (10, 24)), WHITE), (circle(32, 14, 5), DARK)],
+        "button_customize": [disc, (line(20, 46, 40, 22, 6), WHITE), (poly((38, 16), (50, 12), (46, 26)), GOLD),
+                             (circle(18, 48, 5), (0.95, 0.45, 0.6, 1))],
+        "button_selfie": [disc, (rect(12, 20, 52, 48, 5), WHITE), (rect(24, 15, 40, 22, 2), WHITE),
+                          (circle(32, 34, 9), DARK), (circle(32, 34, 5), WHITE)],
+        "arrow_indicator": [(poly((32, 4), (58, 34), (42, 34), (42, 60), (22, 60), (22, 34), (6, 34)), DARK),
+                            (poly((32, 10), (52, 31), (39, 31), (39, 56), (25, 56), (25, 31), (12, 31)), GOLD)],
+        "arrow_edge": [(poly((10, 6), (58, 32), (10, 58), (22, 32)), DARK), (poly((15, 13), (51, 32), (15, 51), (25, 32)), WHITE)],
+        # White, so an image's colour tints it; a soft rim inside the rounded corners.
+        "panel": [(rect(0, 0, 63.99, 63.99, 16), WHITE),
+                  (minus(rect(2, 2, 61.99, 61.99, 14), rect(5, 5, 58.99, 58.99, 11)), (0.82, 0.85, 0.9, 1))],
+    }
+    return {name: draw(layers) for name, layers in icons.items()}
+
+
+# Sliced sprites and their borders in pixels (left, bottom, right, top).
+BORDERS = {"panel": [20, 20, 20, 20]}
