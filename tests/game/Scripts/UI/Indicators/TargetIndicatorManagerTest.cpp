@@ -10,6 +10,8 @@
 #include "Scripts/Quests/QuestConfig.h"
 #include "Scripts/Quests/QuestManager.h"
 #include "Scripts/Quests/QuestStepConfig.h"
+#include "Scripts/UI/Indicators/DeliveryIndicator.h"
+#include "Scripts/UI/Indicators/DeliveryIndicatorTarget.h"
 #include "Scripts/UI/Indicators/IndicatorTarget.h"
 #include "Scripts/UI/Indicators/TargetIndicatorUtils.h"
 #include "Scripts/UI/Indicators/WorldIndicatorHelper.h"
@@ -224,6 +226,31 @@ TEST_F(TargetIndicatorTest, WithoutAManagerNothingHappens) {
     engine::DestroyImmediate(&manager->Object());
     target->SetIndicator(true);
     EXPECT_EQ(target->CurrentIndicator(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TargetIndicatorTest, ADeliveryFillsThePhonesSliderOverItsTime) {
+    engine::SceneObject* phone = game.world.Build(std::string(R"({"name": "Phone", "components": [
+        {"type": "DeliveryIndicatorTarget", "indicatorTemplate": {"$template": "ui/DeliveryIndicator.json"}}]})"));
+    auto* target = phone->GetComponent<DeliveryIndicatorTarget>();
+    target->InitTime(10);  // no indicator yet: nothing
+    target->SetIndicator(true);
+    target->InitTime(10);
+    auto* widget = dynamic_cast<DeliveryIndicator*>(target->CurrentIndicator());
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->slider->Value(), 0);
+    game.ui.AdvanceGame(5);
+    EXPECT_NEAR(widget->slider->Value(), 0.5f, 0.03f);
+    game.ui.AdvanceGame(5.1);
+    EXPECT_EQ(widget->slider->Value(), 1);
+    // A new delivery starts over.
+    target->InitTime(4);
+    EXPECT_EQ(widget->slider->Value(), 0);
+    game.ui.AdvanceGame(2);
+    EXPECT_NEAR(widget->slider->Value(), 0.5f, 0.03f);
 }
 
 }  // namespace
