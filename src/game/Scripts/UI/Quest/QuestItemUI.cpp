@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "QuorlinSDK/Scripts/Utilities/Utils.h"
 #include "Scripts/Quests/QuestCategoryConfig.h"
 #include "Scripts/Quests/QuestConfig.h"
 #include "Scripts/Quests/QuestStepConfig.h"
@@ -54,7 +55,16 @@ void QuestItemUI::QuestStepUpdate(bool needScrollToCurrentStep) {
     for (auto it = _questConfig->steps.rbegin(); it != _questConfig->steps.rend(); ++it) {
         SetStepItemResultRecursive(it->stepConfig, false);
     }
-    if (needScrollToCurrentStep) FocusCurrentStep();
+    if (!needScrollToCurrentStep) return;
+    for (size_t i = 0; i < _allSteps.size(); ++i) {
+        if (_allSteps[i]->IsDone()) continue;
+        if (stepsContainer) {
+            Utils::SnapToItemAtIndex(stepsContainer.Get(), static_cast<int>(i), stepHeight, paddingTop, spacing,
+                                     viewPortHeight, kScrollDuration, kScrollDelay, false);
+        }
+        FocusCurrentStep();
+        break;
+    }
 }
 
 void QuestItemUI::FocusCurrentStep() {
@@ -132,6 +142,8 @@ void QuestItemUI::Describe(engine::Fields<QuestItemUI>& f) {
         "questDescriptionCanvasGroup", &QuestItemUI::questDescriptionCanvasGroup)("rectTrans", &QuestItemUI::rectTrans)(
         "arrowTrans", &QuestItemUI::arrowTrans)("defaultHeight", &QuestItemUI::defaultHeight)(
         "smallHeight", &QuestItemUI::smallHeight)("disableHeight", &QuestItemUI::disableHeight);
+    f("stepHeight", &QuestItemUI::stepHeight)("paddingTop", &QuestItemUI::paddingTop)("spacing", &QuestItemUI::spacing)(
+        "viewPortHeight", &QuestItemUI::viewPortHeight);
     f.Method("FocusQuest", &QuestItemUI::FocusQuest);
 }
 

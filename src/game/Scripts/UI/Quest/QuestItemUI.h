@@ -19,6 +19,8 @@ class QuestItemUI : public engine::Component {
 public:
     static constexpr float kWidth = 260;
     static constexpr float kFocusDuration = 0.15f;
+    static constexpr float kScrollDuration = 0.2f;
+    static constexpr float kScrollDelay = 0.7f;
 
     engine::Ref<engine::UiText> questNameText;
     engine::Ref<engine::UiImage> questCategoryIcon;
@@ -36,6 +38,11 @@ public:
     float defaultHeight = 192;
     float smallHeight = 135;
     float disableHeight = 50;
+    // Geometry of the step list, for scrolling to the current row.
+    float stepHeight = 28;
+    float paddingTop = 8;
+    float spacing = 5;
+    float viewPortHeight = 116;
 
     QuestConfig* Quest() const { return _questConfig; }
     const std::vector<QuestStepItemUI*>& AllSteps() const { return _allSteps; }

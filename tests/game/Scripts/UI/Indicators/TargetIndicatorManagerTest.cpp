@@ -19,6 +19,8 @@
 #include "engine/render/Outline.h"
 #include "engine/runtime/Screen.h"
 #include "engine/runtime/World.h"
+#include "services/analytics/SimAnalyticsService.h"
+#include "services/registry/ServiceRegistry.h"
 #include "support/GameUi.h"
 
 namespace {
@@ -219,6 +221,22 @@ TEST_F(TargetIndicatorTest, TappingAnIndicatorAsksThePlayerToLookAtTheTarget) {
     WorldIndicatorHelper::OnLookAtRequest().Remove(&requests);
     ASSERT_EQ(requests.size(), 1u);
     test::ExpectNear(requests[0], where);
+}
+
+TEST_F(TargetIndicatorTest, TappingAQuestTargetsIndicatorReportsItsQuestAndStep) {
+    quests->AddQuest(Quest("make_milk"), false);
+    quests->UpdateFocusQuest(Quest("make_milk"));
+    IndicatorTarget* target = MakeTarget("Bottle", Ahead(10), R"(, "isQuestTarget": true,
+        "stepConfig": {"$asset": "quests/level1.json#fill_milk_bottle"})");
+    target->SetIndicator(true);
+    game.world.Step();
+    ASSERT_TRUE(game.ui.Click("btnIndicator", &target->CurrentIndicator()->Object()));
+    auto* analytics = services::ServiceRegistry::Current().Find<services::SimAnalyticsService>();
+    ASSERT_NE(analytics, nullptr);
+    const auto events = analytics->EventsNamed("indicator_click");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].params[0].value, (services::EventParam{"quest", std::string("make_milk")}).value);
+    EXPECT_EQ(events[0].params[1].value, (services::EventParam{"step", int64_t{1}}).value);
 }
 
 TEST_F(TargetIndicatorTest, WithoutAManagerNothingHappens) {

@@ -142,6 +142,19 @@ TEST_F(QuestPanelTest, RowsShowDoneOnceThenResetAndPropagateToRequiredSteps) {
     EXPECT_EQ(Markers(card->RowOf(Step("give_milk_to_baby"))), "Begin");
 }
 
+TEST_F(QuestPanelTest, ADoneStepScrollsTheListToTheNextOpenRowAfterAPause) {
+    manager->AddQuest(Quest("make_milk"), false);
+    engine::UiRect* content = Card(0)->stepsContainer.Get();
+    game.ui.Frames(2);
+    const float start = content->AnchoredPosition().y;
+    Step("wash_milk_bottle")->Done();
+    Step("fill_milk_bottle")->Done();
+    game.ui.AdvanceGame(0.5);
+    EXPECT_EQ(content->AnchoredPosition().y, start);
+    game.ui.AdvanceGame(0.6);
+    EXPECT_GT(content->AnchoredPosition().y, start);
+}
+
 TEST_F(QuestPanelTest, TheToggleSlidesTheListOut) {
     ASSERT_TRUE(game.ui.Click("btnTogglePanel"));
     game.ui.AdvanceGame(0.3);
