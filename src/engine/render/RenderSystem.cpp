@@ -70,7 +70,7 @@ void RenderSystem::BuildDrawList(const Camera& camera, DrawList& out) {
     out.cameraId = camera.Id();
     out.target = camera.targetTexture;
     out.rect = camera.PixelRect();
-    out.background = camera.backgroundColor;
+    out.background = skybox ? skybox->color : camera.backgroundColor;
     out.view = camera.ViewMatrix();
     out.projection = camera.ProjectionMatrix();
     out.viewProjection = out.projection * out.view;

@@ -14,6 +14,7 @@ class Camera;
 class CameraBrain;
 class Frustum;
 class Light;
+class Material;
 class Outline;
 class Particles;
 class Renderer;
@@ -68,6 +69,9 @@ public:
     ActiveSet<Outline> outlines;
     ActiveSet<Particles> particles;
     ActiveSet<TrailView> trails;
+    // The scene's sky, or null: while set, every camera clears to its colour instead of its own
+    // background. Content keeps the material alive.
+    Material* skybox = nullptr;
     // Increases with each virtual camera enabled; the newest wins among equal priorities.
     uint64_t NextActivation() { return ++activations_; }
 

@@ -146,6 +146,18 @@ TEST_F(DrawListTest, AnItemCarriesItsMeshMaterialAndWorldMatrix) {
     EXPECT_EQ(list.viewProjection, cam->ProjectionMatrix() * cam->ViewMatrix());
 }
 
+TEST_F(DrawListTest, ASkyReplacesTheCamerasBackgroundUntilItIsCleared) {
+    cam->backgroundColor = {0.1f, 0.2f, 0.3f, 1};
+    EXPECT_EQ(Frame().background, cam->backgroundColor);
+    auto sky = std::make_unique<Material>();
+    sky->color = {0.9f, 0.5f, 0.2f, 1};
+    auto* skyMaterial = static_cast<Material*>(world.Runtime().GetContent().AddAsset("sky", std::move(sky)));
+    RenderSystem::Get().skybox = skyMaterial;
+    EXPECT_EQ(Frame().background, skyMaterial->color);
+    RenderSystem::Get().skybox = nullptr;
+    EXPECT_EQ(Frame().background, cam->backgroundColor);
+}
+
 TEST_F(DrawListTest, SeeThroughItemsComeBackToFrontWithinTheirSortingOrder) {
     Box("Near", {0, 0, 4}, 0.5f);
     Box("Far", {0, 0, 20}, 0.5f);

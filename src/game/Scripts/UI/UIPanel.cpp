@@ -6,14 +6,20 @@
 
 void UIPanel::OnCreate() {
     if (GUIManager::HasInstance()) gui = GUIManager::Instance();
+    if (panelAnimator) panelAnimator->Setup(this);
 }
 
 void UIPanel::OnAppear() {
+    if (panelAnimator) {
+        if (panelAnimator->Target() != this) panelAnimator->Setup(this);
+        panelAnimator->StartAnimIn();
+    }
     RegisterEvent();
     AudioAssistant::Shot(openSound);
 }
 
 void UIPanel::OnDisappear() {
+    if (panelAnimator) panelAnimator->StartAnimOut();
     UnregisterEvent();
     _openListeners.clear();
     AudioAssistant::Shot(closeSound);
@@ -24,7 +30,7 @@ void UIPanel::Close() {
     if (!_isOpen) return;
     _isOpen = false;
     OnDisappear();
-    Hide();
+    if (!panelAnimator || !panelAnimator->ExitHidesLater()) Hide();
     GUIManager* manager = gui ? gui.Get() : (GUIManager::HasInstance() ? GUIManager::Instance() : nullptr);
     if (!manager) return;
     manager->Dismiss(this);
@@ -35,6 +41,7 @@ void UIPanel::Hide() { Object().SetActive(false); }
 
 void UIPanel::Describe(engine::Fields<UIPanel>& f) {
     f("root", &UIPanel::root)("openSound", &UIPanel::openSound)("closeSound", &UIPanel::closeSound);
+    f("panelAnimator", &UIPanel::panelAnimator);
     f.Method("Close", &UIPanel::Close);
 }
 

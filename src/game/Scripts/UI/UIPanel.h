@@ -3,6 +3,7 @@
 
 #include "QuorlinSDK/Scripts/QLMonoBehaviour.h"
 #include "Scripts/Audio/TypeSound.h"
+#include "Scripts/UI/Animation/PanelAnim.h"
 #include "Scripts/UI/UiPanelType.h"
 #include "engine/core/Connection.h"
 #include "engine/core/Relay.h"
@@ -22,15 +23,17 @@ public:
     engine::Ref<engine::UiCanvas> root;
     TypeSound openSound = TypeSound::OpenPopup;
     TypeSound closeSound = TypeSound::ClosePopup;
+    // Plays the entrance as the panel appears and the exit as it disappears; optional.
+    engine::Ref<PanelAnim> panelAnimator;
 
     virtual UiPanelType GetId() { return UiPanelType::None; }
-    // Subscribes and plays the open sound.
+    // Starts the entrance, subscribes and plays the open sound.
     virtual void OnAppear();
-    // Unsubscribes (UnregisterEvent, then every ListenWhileOpen listener), plays the close sound
-    // and clears isInited.
+    // Starts the exit, unsubscribes (UnregisterEvent, then every ListenWhileOpen listener), plays
+    // the close sound and clears isInited.
     virtual void OnDisappear();
-    // Disappears, hides, leaves the manager's lists and offers the next queued popup. A panel that
-    // is not open is left alone.
+    // Disappears, hides (at once, or when the animator's exit ends), leaves the manager's lists and
+    // offers the next queued popup. A panel that is not open is left alone.
     virtual void Close();
     // Deactivates the panel's object, nothing else.
     virtual void Hide();

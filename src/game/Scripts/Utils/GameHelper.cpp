@@ -1,5 +1,8 @@
 #include "Scripts/Utils/GameHelper.h"
 
+#include "Scripts/Gameplay/Player/Player.h"
+#include "engine/physics/Collider.h"
+
 void GameHelper::SetActive(const std::vector<engine::SceneObject*>& objects, bool on) {
     for (auto* obj : objects) {
         if (obj) obj->SetActive(on);
@@ -27,4 +30,8 @@ PanelType GameHelper::GetPanelType(std::string_view typeName) {
     if (typeName.find("Popup") != std::string_view::npos) return PanelType::Popup;
     if (typeName.find("Noti") != std::string_view::npos) return PanelType::Notification;
     return PanelType::None;
+}
+
+bool GameHelper::BelongsToPlayer(const engine::Collider& collider) {
+    return collider.Object().GetComponentInParent<Player>() != nullptr;
 }

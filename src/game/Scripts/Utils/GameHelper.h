@@ -5,6 +5,10 @@
 #include "Scripts/UI/UiPanelType.h"
 #include "engine/scene/SceneObject.h"
 
+namespace engine {
+class Collider;
+}
+
 // Small scene-object helpers.
 class GameHelper {
 public:
@@ -15,4 +19,6 @@ public:
     static void SetChildActive(engine::SceneObject* parent, bool on, int exception);
     // The layer of a panel type by its name: "Screen", then "Popup", then "Noti", else none.
     static PanelType GetPanelType(std::string_view typeName);
+    // The collider's object or one of its parents is the player.
+    static bool BelongsToPlayer(const engine::Collider& collider);
 };

@@ -8,6 +8,9 @@
 
 namespace {
 
+// Longer than the exits the notices' templates play before they hide.
+constexpr double kExitTime = 0.4;
+
 class NoticesTest : public ::testing::Test {
 protected:
     test::GameUi game;
@@ -21,8 +24,9 @@ TEST_F(NoticesTest, TheToastShowsItsMessageForItsDurationInUnscaledTime) {
     game.ui.AdvanceUnscaled(1.9);
     EXPECT_TRUE(game.ui.IsShown("txtMessage"));
     game.ui.AdvanceUnscaled(0.2);
-    EXPECT_FALSE(Panel(UiPanelType::PopupNotification)->Object().ActiveSelf());
     EXPECT_EQ(game.gui->GetTopPopup(), nullptr);
+    game.ui.AdvanceUnscaled(kExitTime);  // it fades out before it hides
+    EXPECT_FALSE(Panel(UiPanelType::PopupNotification)->Object().ActiveSelf());
     engine::Time::SetTimeScale(1);
 }
 
@@ -34,7 +38,7 @@ TEST_F(NoticesTest, ASecondToastReplacesTheTextAndRestartsTheCountdown) {
     EXPECT_EQ(game.gui->ShowingPopups().size(), 1u);
     game.world.StepSeconds(1.9);
     EXPECT_TRUE(game.ui.IsShown("txtMessage"));
-    game.world.StepSeconds(0.2);
+    game.world.StepSeconds(0.2 + kExitTime);
     EXPECT_FALSE(game.ui.IsShown("txtMessage"));
 }
 
@@ -49,7 +53,7 @@ TEST_F(NoticesTest, TheNoConnectionNoticeShownTwiceClosesOnceThreeSecondsAfterTh
     const auto* closeClip = ConfigManager::Instance()->audioCfg->GetAudio(TypeSound::ClosePopup);
     game.world.StepSeconds(2.9);
     EXPECT_TRUE(notice->Object().ActiveSelf());
-    game.world.StepSeconds(0.2);
+    game.world.StepSeconds(0.2 + kExitTime);
     EXPECT_FALSE(notice->Object().ActiveSelf());
     game.world.StepSeconds(3);
     closes = game.PlaysOf(closeClip);
@@ -63,6 +67,8 @@ TEST_F(NoticesTest, TheNoConnectionNoticeCountsGameTimeAndItsButtonClosesIt) {
     engine::Time::SetTimeScale(1);
     EXPECT_TRUE(game.ui.IsShown("btnClose"));
     EXPECT_TRUE(game.ui.Tap("btnClose"));
+    EXPECT_EQ(game.PlaysOf(ConfigManager::Instance()->audioCfg->GetAudio(TypeSound::Button)), 1);
+    game.ui.AdvanceGame(kExitTime);
     EXPECT_FALSE(game.ui.IsShown("btnClose"));
     EXPECT_EQ(game.gui->GetTopPopup(), nullptr);
 }

@@ -1,0 +1,39 @@
+#include "Scripts/Quests/TutorialLine.h"
+
+#include "engine/content/Fields.h"
+#include "engine/core/Math.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/render/LineView.h"
+
+void TutorialLine::Show(engine::Transform& from, engine::Transform& to) {
+    _from = &from.Object();
+    _to = &to.Object();
+    _hasPoints = true;
+    _showTime = 0;
+}
+
+void TutorialLine::Hide() {
+    _from = nullptr;
+    _to = nullptr;
+    _hasPoints = false;
+    if (engine::LineView* view = line.Get()) view->SetPositionCount(0);
+}
+
+void TutorialLine::OnCreate() { _instance = this; }
+
+void TutorialLine::OnUpdate() {
+    engine::SceneObject* from = _from.Get();
+    engine::SceneObject* to = _to.Get();
+    if (!from || !to) return;
+    if (engine::LineView* view = line.Get()) {
+        view->SetPositions({from->GetTransform().Position() + engine::kUp * kLift,
+                            to->GetTransform().Position() + engine::kUp * kLift});
+    }
+    _showTime += engine::Time::DeltaTime();
+    if (_showTime >= MaxShowTime) Hide();
+}
+
+void TutorialLine::Describe(engine::Fields<TutorialLine>& f) { f("line", &TutorialLine::line); }
+
+ENGINE_REGISTER(TutorialLine);

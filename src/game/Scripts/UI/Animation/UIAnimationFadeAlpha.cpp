@@ -1,0 +1,27 @@
+#include "Scripts/UI/Animation/UIAnimationFadeAlpha.h"
+
+#include "engine/content/Fields.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/Tweens.h"
+
+void UIAnimationFadeAlpha::OnCreate() {
+    if (!canvasGroup) canvasGroup = Object().GetComponent<engine::UiGroup>();
+}
+
+void UIAnimationFadeAlpha::PlayAnim() {
+    UIAnimationBase::PlayAnim();
+    if (!canvasGroup) return;
+    engine::Tweens::Kill(canvasGroup.Get());
+    canvasGroup->alpha = startAlpha;
+    auto t = engine::Tweens::To(canvasGroup.Get(), &engine::UiGroup::alpha, endAlpha, animTime);
+    Store(ApplyEasing(t, animEaseType, animCurve));
+}
+
+void UIAnimationFadeAlpha::Describe(engine::Fields<UIAnimationFadeAlpha>& f) {
+    f.Inherit<UIAnimationBase>();
+    f("canvasGroup", &UIAnimationFadeAlpha::canvasGroup)("startAlpha", &UIAnimationFadeAlpha::startAlpha);
+    f("endAlpha", &UIAnimationFadeAlpha::endAlpha)("animEaseType", &UIAnimationFadeAlpha::animEaseType);
+    f("animCurve", &UIAnimationFadeAlpha::animCurve);
+}
+
+ENGINE_REGISTER(UIAnimationFadeAlpha);

@@ -1,0 +1,18 @@
+#pragma once
+#include "Scripts/UI/Animation/EasingType.h"
+#include "Scripts/UI/Animation/UIAnimationBase.h"
+#include "engine/ui/UiGroup.h"
+
+// Fades its group from startAlpha to endAlpha and back, without end.
+class UIAnimationFadeAlphaLoop : public UIAnimationBase {
+public:
+    engine::Ref<engine::UiGroup> canvasGroup;
+    float startAlpha = 0;
+    float endAlpha = 1;
+    EasingType animEaseType = EasingType::OutQuad;
+    engine::Curve animCurve = DefaultEaseCurve();
+
+    void PlayAnim() override;
+    void OnCreate() override;
+    static void Describe(engine::Fields<UIAnimationFadeAlphaLoop>& f);
+};
