@@ -104,6 +104,10 @@ void AnalyticManager::SetBeaconUserProperties(const std::string& name, const std
     Service().SetUserProperty(name, value);
 }
 
+void AnalyticManager::TrackIndicatorClick(const std::string& questId, int stepIndex) {
+    Service().LogEvent("indicator_click", {{"quest", questId}, {"step", int64_t{stepIndex}}});
+}
+
 void AnalyticManager::TrackCompleteStep(int stepIndex, int questId) {
     GameData::UserData* user = User();
     if (!user || !AddOnce(user->completeQuestSteps, std::to_string(questId) + "_" + std::to_string(stepIndex))) {

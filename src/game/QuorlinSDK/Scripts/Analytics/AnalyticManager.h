@@ -34,4 +34,6 @@ public:
     static void SetBeaconUserProperties(const std::string& name, const std::string& value);
     // Reports a quest step the first time this player completes it.
     static void TrackCompleteStep(int stepIndex, int questId);
+    // A tap on a quest target's world indicator.
+    static void TrackIndicatorClick(const std::string& questId, int stepIndex);
 };
