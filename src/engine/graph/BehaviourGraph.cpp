@@ -32,8 +32,8 @@ std::unique_ptr<GraphNode> Create(const NodeType& type) {
 }  // namespace
 
 template <>
-struct FieldCodec<GraphVariableSpec> {
-    static void Read(const Json& v, GraphVariableSpec& out, LoadContext& ctx) {
+struct FieldCodec<GraphVariableDecl> {
+    static void Read(const Json& v, GraphVariableDecl& out, LoadContext& ctx) {
         detail::ExpectType(v, v.is_object(), "a variable {\"name\", \"type\"}", ctx);
         out.source = v;
         for (const auto& [key, value] : v.items()) {
@@ -68,10 +68,10 @@ struct FieldCodec<GraphVariableSpec> {
             ReadValue(v["value"], out, ctx);
         }
     }
-    static Json Write(const GraphVariableSpec& v, SaveContext&) { return v.source; }
+    static Json Write(const GraphVariableDecl& v, SaveContext&) { return v.source; }
 
 private:
-    static void ReadValue(const Json& v, GraphVariableSpec& out, LoadContext& ctx) {
+    static void ReadValue(const Json& v, GraphVariableDecl& out, LoadContext& ctx) {
         GraphValue& value = out.initial;
         switch (out.type.kind) {
             case GraphKind::Bool:
@@ -107,8 +107,8 @@ private:
 };
 
 template <>
-struct FieldCodec<GraphNodeSpec> {
-    static void Read(const Json& v, GraphNodeSpec& out, LoadContext& ctx) {
+struct FieldCodec<GraphNodeDecl> {
+    static void Read(const Json& v, GraphNodeDecl& out, LoadContext& ctx) {
         detail::ExpectType(v, v.is_object(), "a node {\"node\": id}", ctx);
         out.source = v;
         out.pointer = ctx.Pointer();
@@ -152,10 +152,10 @@ struct FieldCodec<GraphNodeSpec> {
         }
         ReadChildren(v, out, ctx, who);
     }
-    static Json Write(const GraphNodeSpec& v, SaveContext&) { return v.source; }
+    static Json Write(const GraphNodeDecl& v, SaveContext&) { return v.source; }
 
 private:
-    static void ReadChildren(const Json& v, GraphNodeSpec& out, LoadContext& ctx, const std::string& who) {
+    static void ReadChildren(const Json& v, GraphNodeDecl& out, LoadContext& ctx, const std::string& who) {
         const NodeDescription& d = out.type->description;
         out.children.clear();
         if (v.contains("condition")) {
@@ -201,7 +201,7 @@ int BehaviourGraph::FindVariable(std::string_view varName) const {
     return -1;
 }
 
-std::string BehaviourGraph::Where(const GraphNodeSpec& node) const {
+std::string BehaviourGraph::Where(const GraphNodeDecl& node) const {
     return path.substr(0, path.find('#')) + ": " + node.pointer + ": " + NodeName(*node.type, node.label);
 }
 
@@ -218,7 +218,7 @@ void BehaviourGraph::OnLoaded() {
     Check(root);
 }
 
-void BehaviourGraph::Check(GraphNodeSpec& node) {
+void BehaviourGraph::Check(GraphNodeDecl& node) {
     for (LinkBase* link : node.prototype->Links()) {
         const std::string where = Where(node) + ", link '" + link->Name() + "'";
         const std::string* bound = nullptr;
@@ -253,20 +253,20 @@ std::unique_ptr<GraphNode> BehaviourGraph::Instantiate(GraphAgent& agent) const 
     return top;
 }
 
-std::unique_ptr<GraphNode> BehaviourGraph::Make(const GraphNodeSpec& spec, GraphAgent& agent, GraphNode* parent) const {
-    std::unique_ptr<GraphNode> node = Create(*spec.type);
-    node->type_ = spec.type;
-    node->label_ = spec.label.empty() ? spec.type->description.displayName : spec.label;
+std::unique_ptr<GraphNode> BehaviourGraph::Make(const GraphNodeDecl& decl, GraphAgent& agent, GraphNode* parent) const {
+    std::unique_ptr<GraphNode> node = Create(*decl.type);
+    node->type_ = decl.type;
+    node->label_ = decl.label.empty() ? decl.type->description.displayName : decl.label;
     node->agent_ = &agent;
     node->parent_ = parent;
     // Checked at load, so this read cannot fail.
     LoadContext ctx(Runtime::Current().GetContent(), path);
     ctx.allowLocalRefs = false;
-    ReadFields(*spec.type->info, spec.type->info->fromObject(node.get()), spec.fields, ctx);
-    for (const auto& [linkName, variable] : spec.links) {
+    ReadFields(*decl.type->info, decl.type->info->fromObject(node.get()), decl.fields, ctx);
+    for (const auto& [linkName, variable] : decl.links) {
         if (LinkBase* link = node->FindLink(linkName)) link->index_ = FindVariable(variable);
     }
-    for (const auto& child : spec.children) node->children_.push_back(Make(child, agent, node.get()));
+    for (const auto& child : decl.children) node->children_.push_back(Make(child, agent, node.get()));
     return node;
 }
 

@@ -13,7 +13,7 @@ class GraphAgent;
 
 // A variable the graph declares: {"name", "type", "value"} or, for references, {"bind": "self"}
 // to take the agent's own object (type "object") or its first component of the type.
-struct GraphVariableSpec {
+struct GraphVariableDecl {
     std::string name;
     GraphType type;
     GraphValue initial;
@@ -24,12 +24,12 @@ struct GraphVariableSpec {
 // One node of the asset: {"node": id, "name", "links": {link: variable}, "children": [...]} or
 // "child": {...}; a guard takes "condition": {...} as its first child. Other keys are the node
 // type's fields.
-struct GraphNodeSpec {
+struct GraphNodeDecl {
     const NodeType* type = nullptr;
     std::string label;
     nlohmann::json fields = nlohmann::json::object();
     std::vector<std::pair<std::string, std::string>> links;
-    std::vector<GraphNodeSpec> children;
+    std::vector<GraphNodeDecl> children;
     // Where it is in the file, for messages.
     std::string pointer;
     nlohmann::json source;
@@ -42,8 +42,8 @@ struct GraphNodeSpec {
 // unknown or mistyped link fails with the graph, node and link named.
 class BehaviourGraph : public Asset {
 public:
-    std::vector<GraphVariableSpec> variables;
-    GraphNodeSpec root;
+    std::vector<GraphVariableDecl> variables;
+    GraphNodeDecl root;
 
     // The index of a declared variable, or -1.
     int FindVariable(std::string_view name) const;
@@ -54,11 +54,11 @@ public:
     static void Describe(Fields<BehaviourGraph>& f);
 
     // "graph: /pointer: node 'label' (id)": how messages name a node.
-    std::string Where(const GraphNodeSpec& node) const;
+    std::string Where(const GraphNodeDecl& node) const;
 
 private:
-    void Check(GraphNodeSpec& node);
-    std::unique_ptr<GraphNode> Make(const GraphNodeSpec& spec, GraphAgent& agent, GraphNode* parent) const;
+    void Check(GraphNodeDecl& node);
+    std::unique_ptr<GraphNode> Make(const GraphNodeDecl& decl, GraphAgent& agent, GraphNode* parent) const;
 };
 
 }  // namespace engine

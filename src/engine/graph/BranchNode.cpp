@@ -40,7 +40,7 @@ NodeStatus BranchNode::Update() {
 
 std::string BranchNode::Verify(const BehaviourGraph& graph) const {
     if (variable.Index() < 0) return {};
-    const GraphVariableSpec& v = graph.variables[variable.Index()];
+    const GraphVariableDecl& v = graph.variables[variable.Index()];
     if (v.type.kind == GraphKind::Bool) return equals ? "link 'Variable': a bool takes no \"equals\"" : "";
     if (v.type.kind != GraphKind::Int && v.type.kind != GraphKind::Enum) {
         return "link 'Variable': branches on a bool, int or enum, not a " + v.type.name;

@@ -38,23 +38,23 @@ void GraphAgent::BuildBlackboard() {
     boardGraph_ = graph;
     boardBuilt_ = true;
     if (!graph) return;
-    for (const auto& spec : graph->variables) {
-        const int index = blackboard_.Add(spec.name, spec.type);
-        blackboard_.SetValue(index, spec.initial);
-        if (!spec.bindSelf) continue;
-        GraphValue self = spec.initial;
-        if (spec.type.objectType == std::type_index(typeid(SceneObject))) {
+    for (const auto& decl : graph->variables) {
+        const int index = blackboard_.Add(decl.name, decl.type);
+        blackboard_.SetValue(index, decl.initial);
+        if (!decl.bindSelf) continue;
+        GraphValue self = decl.initial;
+        if (decl.type.objectType == std::type_index(typeid(SceneObject))) {
             self.ref.Reset(&Object());
         } else {
             for (const auto& c : Object().Components()) {
-                if (spec.type.Holds(c.get())) {
+                if (decl.type.Holds(c.get())) {
                     self.ref.Reset(c.get());
                     break;
                 }
             }
         }
         if (!self.ref)
-            Log::Warning("GraphAgent: '" + Object().name + "' has no " + spec.type.name + " for '" + spec.name + "'");
+            Log::Warning("GraphAgent: '" + Object().name + "' has no " + decl.type.name + " for '" + decl.name + "'");
         blackboard_.SetValue(index, self);
     }
 }
@@ -181,10 +181,10 @@ void ViewNodes(const GraphNode& node, int depth, std::vector<GraphView::Node>& o
     for (const auto& child : node.Children()) ViewNodes(*child, depth + 1, out);
 }
 
-void ViewSpecs(const GraphNodeSpec& spec, int depth, std::vector<GraphView::Node>& out) {
-    out.push_back({depth, spec.label.empty() ? spec.type->description.displayName : spec.label,
-                   spec.type->description.id, NodeStatus::Idle});
-    for (const auto& child : spec.children) ViewSpecs(child, depth + 1, out);
+void ViewDecls(const GraphNodeDecl& decl, int depth, std::vector<GraphView::Node>& out) {
+    out.push_back({depth, decl.label.empty() ? decl.type->description.displayName : decl.label,
+                   decl.type->description.id, NodeStatus::Idle});
+    for (const auto& child : decl.children) ViewDecls(child, depth + 1, out);
 }
 }  // namespace
 
@@ -197,7 +197,7 @@ GraphView GraphAgent::View() const {
         ViewNodes(*root_, 0, view.nodes);
     } else {
         view.nodes.push_back({0, "Root", RootNode::kId, NodeStatus::Idle});
-        ViewSpecs(graph->root, 1, view.nodes);
+        ViewDecls(graph->root, 1, view.nodes);
     }
     if (boardBuilt_ && boardGraph_ == graph) {
         for (const auto& v : blackboard_.Variables())

@@ -13,7 +13,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/runtime/Application.h"
-#include "engine/runtime/InspectorViews.h"
+#include "engine/runtime/DebugViews.h"
 #include "engine/runtime/SceneManager.h"
 
 namespace engine {
@@ -104,7 +104,7 @@ void DrawSelection() {
         const char* name = type ? type->name.c_str() : "(unregistered)";
         if (!ImGui::CollapsingHeader(name, ImGuiTreeNodeFlags_DefaultOpen)) continue;
         ImGui::Text("enabled: %s", c->Enabled() ? "yes" : "no");
-        InspectorViews::Draw(*c);
+        DebugViews::Draw(*c);
         if (!type) continue;
         SaveContext ctx;
         void* self = type->fromObject(c.get());

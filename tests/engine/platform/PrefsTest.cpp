@@ -50,6 +50,12 @@ TEST(PrefsTest, AKilledWriterLeavesACompleteOldOrNewFileNeverATornOne) {
             prefs.Save();
         }
     }
+    // The first save (with its flush to disk) can take a while on a busy machine: the kill only
+    // means something once there is a file to keep whole.
+    std::string first;
+    for (int wait = 0; wait < 1000 && !ReadFile(file, first); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     for (int round = 0; round < 20; ++round) {
         std::this_thread::sleep_for(std::chrono::milliseconds(15));
         std::string text;

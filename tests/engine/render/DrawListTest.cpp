@@ -183,7 +183,7 @@ TEST_F(DrawListTest, SeeThroughItemsComeBackToFrontWithinTheirSortingOrder) {
 // Every light has range 2 and stands in front of the camera unless the case moves it; a light at
 // z stands z - 2 outside its range from the camera.
 TEST_F(DrawListTest, WithNineLightsTheEightThatMatterMostAreKept) {
-    struct Spec {
+    struct LightCase {
         LightType type = LightType::Point;
         float z = 5;
         float intensity = 1;
@@ -191,11 +191,11 @@ TEST_F(DrawListTest, WithNineLightsTheEightThatMatterMostAreKept) {
     };
     struct Case {
         const char* name;
-        std::vector<Spec> lights;
+        std::vector<LightCase> lights;
         std::set<int> dropped;
     };
-    const auto nine = [](std::function<void(int, Spec&)> change) {
-        std::vector<Spec> out(9);
+    const auto nine = [](std::function<void(int, LightCase&)> change) {
+        std::vector<LightCase> out(9);
         for (int i = 0; i < 9; ++i) {
             out[i].z = 3 + static_cast<float>(i);
             change(i, out[i]);
@@ -203,30 +203,30 @@ TEST_F(DrawListTest, WithNineLightsTheEightThatMatterMostAreKept) {
         return out;
     };
     const Case cases[] = {
-        {"the farthest of equal lights goes", nine([](int, Spec&) {}), {8}},
+        {"the farthest of equal lights goes", nine([](int, LightCase&) {}), {8}},
         {"the farthest goes whatever the order they came in",
-         nine([](int i, Spec& s) { s.z = 11.0f - static_cast<float>(i); }),
+         nine([](int i, LightCase& s) { s.z = 11.0f - static_cast<float>(i); }),
          {0}},
         {"a dim light goes before farther bright ones",
-         nine([](int i, Spec& s) { s.intensity = i == 2 ? 0.05f : 1; }),
+         nine([](int i, LightCase& s) { s.intensity = i == 2 ? 0.05f : 1; }),
          {2}},
         {"a bright far light outweighs a dim near one",
-         nine([](int i, Spec& s) {
+         nine([](int i, LightCase& s) {
              if (i == 8) s.intensity = 100;
              if (i == 0) s.intensity = 0.01f;
          }),
          {0}},
         {"a light whose range is wholly out of view goes first",
-         nine([](int i, Spec& s) {
+         nine([](int i, LightCase& s) {
              if (i == 0) s.offset = {0, 0, -20};
          }),
          {0}},
         {"a spot light is ranked as a point light",
-         nine([](int i, Spec& s) { s.type = i == 4 ? LightType::Spot : s.type; }),
+         nine([](int i, LightCase& s) { s.type = i == 4 ? LightType::Spot : s.type; }),
          {8}},
         {"a sun is always kept, and the two that matter least make room for it",
          [&] {
-             auto v = nine([](int, Spec&) {});
+             auto v = nine([](int, LightCase&) {});
              v.push_back({LightType::Directional, 50, 0.2f, {}});
              return v;
          }(),
@@ -235,7 +235,8 @@ TEST_F(DrawListTest, WithNineLightsTheEightThatMatterMostAreKept) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<Light*> made;
-        for (const Spec& s : c.lights) made.push_back(AddLight(s.type, Vec3(0, 0, s.z) + s.offset, s.intensity, 2));
+        for (const LightCase& s : c.lights)
+            made.push_back(AddLight(s.type, Vec3(0, 0, s.z) + s.offset, s.intensity, 2));
         const DrawList& list = Frame();
         EXPECT_EQ(list.lights.size(), static_cast<size_t>(DrawList::kMaxLights));
         for (size_t i = 0; i < made.size(); ++i) {

@@ -8,7 +8,7 @@ class Component;
 // Sections that engine areas add to the debug inspector for their own components, so the window
 // that draws the inspector needs no area above it. A view draws (with ImGui) only for the
 // components it knows and returns whether it drew.
-class InspectorViews {
+class DebugViews {
 public:
     using View = std::function<bool(const Component&)>;
 

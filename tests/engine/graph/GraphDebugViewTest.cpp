@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "GraphFixture.h"
-#include "engine/graph/GraphInspector.h"
-#include "engine/runtime/InspectorViews.h"
+#include "engine/graph/GraphDebugView.h"
+#include "engine/runtime/DebugViews.h"
 
 namespace test {
 namespace {
@@ -38,7 +38,7 @@ int DrawOnce(const std::function<void()>& draw) {
     return vertices;
 }
 
-TEST(GraphInspectorTest, DrawsEveryNodeAndVariable) {
+TEST(GraphDebugViewTest, DrawsEveryNodeAndVariable) {
     GraphView full;
     full.graph = "graphs/wander.json";
     full.enabled = true;
@@ -52,15 +52,15 @@ TEST(GraphInspectorTest, DrawsEveryNodeAndVariable) {
               DrawOnce([] { engine::DrawGraphView(GraphView{}); }) + 200);
 }
 
-class GraphInspectorViewTest : public GraphFixture {};
+class GraphDebugViewAgentTest : public GraphFixture {};
 
-TEST_F(GraphInspectorViewTest, TheInspectorDrawsAgentsAndOnlyAgents) {
+TEST_F(GraphDebugViewAgentTest, TheInspectorDrawsAgentsAndOnlyAgents) {
     WriteGraph("long", {{"root", {{"node", "wait"}, {"seconds", 5}}}});
     engine::GraphAgent* agent = Spawn("long");
     Tick();
     const int nothing = DrawOnce([] {});
-    EXPECT_EQ(DrawOnce([&] { engine::InspectorViews::Draw(*obj->GetComponent<TestNpc>()); }), nothing);
-    EXPECT_GT(DrawOnce([&] { engine::InspectorViews::Draw(*agent); }), nothing + 100);
+    EXPECT_EQ(DrawOnce([&] { engine::DebugViews::Draw(*obj->GetComponent<TestNpc>()); }), nothing);
+    EXPECT_GT(DrawOnce([&] { engine::DebugViews::Draw(*agent); }), nothing + 100);
 }
 
 }  // namespace

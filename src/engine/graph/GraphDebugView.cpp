@@ -1,9 +1,9 @@
-#include "engine/graph/GraphInspector.h"
+#include "engine/graph/GraphDebugView.h"
 
 #include <imgui.h>
 
 #include "engine/graph/GraphAgent.h"
-#include "engine/runtime/InspectorViews.h"
+#include "engine/runtime/DebugViews.h"
 
 namespace engine {
 
@@ -24,7 +24,7 @@ ImVec4 StatusColour(NodeStatus status) {
     return ImVec4(0.6f, 0.6f, 0.6f, 1);
 }
 
-const bool kViewAdded = (InspectorViews::Add([](const Component& c) {
+const bool kViewAdded = (DebugViews::Add([](const Component& c) {
                              const auto* agent = dynamic_cast<const GraphAgent*>(&c);
                              if (agent) DrawGraphView(agent->View());
                              return agent != nullptr;
