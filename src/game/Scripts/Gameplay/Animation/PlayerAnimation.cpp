@@ -3,6 +3,7 @@
 #include "engine/content/Fields.h"
 
 void PlayerAnimation::OnCreate() {
+    CharacterAnimationBase::OnCreate();
     if (!animator) animator = GetComponent<engine::Animator>();
 }
 
@@ -32,6 +33,9 @@ void PlayerAnimation::ReleaseItem() {
     if (engine::Animator* a = animator.Get()) a->SetTrigger("Release");
 }
 
-void PlayerAnimation::Describe(engine::Fields<PlayerAnimation>& f) { f("animator", &PlayerAnimation::animator); }
+void PlayerAnimation::Describe(engine::Fields<PlayerAnimation>& f) {
+    f.Inherit<CharacterAnimationBase>();
+    f("animator", &PlayerAnimation::animator);
+}
 
 ENGINE_REGISTER(PlayerAnimation);

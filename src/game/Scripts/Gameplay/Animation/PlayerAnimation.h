@@ -1,11 +1,11 @@
 #pragma once
-#include "QuorlinSDK/Scripts/QLMonoBehaviour.h"
+#include "Scripts/Gameplay/Animation/CharacterAnimationBase.h"
 #include "Scripts/Gameplay/Interact/InteractEnums.h"
 #include "engine/anim/Animator.h"
 
 // The player's carry gestures on its animator. Only what the item framework calls is here; the
 // one-shot household clips and the carry rigs come with the player's body.
-class PlayerAnimation : public QLMonoBehaviour {
+class PlayerAnimation : public CharacterAnimationBase {
 public:
     engine::Ref<engine::Animator> animator;
 
