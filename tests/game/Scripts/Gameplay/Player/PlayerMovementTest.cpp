@@ -307,3 +307,29 @@ TEST_F(ScriptedMoveTest, RotateLookDirectionTurnsTheBodyAndKeepsThePitch) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayerMovementTest, ASpotAroundThePlayerIsTheFirstOffsetThatReachesTheNavMesh) {
+    rig.movement->fourDirections = {{0, 50, 0}, {0, 0, 2}, {2, 0, 0}};
+    const engine::Vec3 spot = rig.movement->GetNavmeshPositionAround();
+    EXPECT_NEAR(glm::length(spot - engine::Vec3(0, 0, 2)), 0, 0.5f);
+}
+
+TEST_F(PlayerMovementTest, AWallInTheWayKeepsTheSpotOnThePlayersSide) {
+    test::StaticBox("Wall", {0, 1.5f, 1.5f}, {6, 3, 0.2f});  // its face at z = 1.4
+    world.Step();
+    rig.movement->fourDirections = {{0, 0, 3}};
+    const engine::Vec3 spot = rig.movement->GetNavmeshPositionAround();
+    EXPECT_LT(spot.z, 1.4f);
+    EXPECT_GT(spot.z, 0.5f);
+    EXPECT_NEAR(spot.y, 0, 0.3f);
+}
+
+TEST_F(PlayerMovementTest, WithNoFreeSpotAroundItIsThePlayersOwnPosition) {
+    rig.movement->fourDirections = {{0, 50, 0}};  // nothing walkable up there
+    rig.player->GetTransform().SetPosition({1, 0, 1});
+    test::ExpectNear(rig.movement->GetNavmeshPositionAround(), {1, 0, 1}, 0.02f);
+}
+
+}  // namespace
