@@ -4,8 +4,12 @@
 #include <cmath>
 #include <vector>
 
+#include "QuorlinSDK/Scripts/RemoteConfig/RemoteConfigManager.h"
 #include "Scripts/Events/Events.h"
 #include "Scripts/UI/Indicators/WorldIndicatorHelper.h"
+#include "Scripts/Utils/AnimatorParam.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/Time.h"
 #include "support/MovementRig.h"
 
@@ -330,6 +334,46 @@ TEST_F(PlayerMovementTest, WithNoFreeSpotAroundItIsThePlayersOwnPosition) {
     rig.movement->fourDirections = {{0, 50, 0}};  // nothing walkable up there
     rig.player->GetTransform().SetPosition({1, 0, 1});
     test::ExpectNear(rig.movement->GetNavmeshPositionAround(), {1, 0, 1}, 0.02f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerMovementTest, TheHandsSwingWhileTheBodyMovesAndTheRemoteKeyAllowsIt) {
+    engine::AnimatorController controller;
+    engine::AnimatorParameter moving;
+    moving.name = "IsMoving";
+    moving.type = engine::AnimatorParameterType::Bool;
+    controller.parameters.push_back(moving);
+    engine::AnimatorLayer base;
+    base.name = "Base";
+    base.states.push_back(engine::AnimatorState{.name = "Idle"});
+    controller.layers.push_back(base);
+    controller.OnLoaded();
+    auto* animator = rig.player->AddComponent<engine::Animator>();
+    animator->controller = &controller;
+    rig.movement->animator = animator;
+    auto isMoving = [animator] { return animator->GetBool(AnimatorParam::IsMoving); };
+
+    rig.Scripted().SetValue("Move", Vec2(0, 1));
+    world.StepSeconds(0.2);
+    EXPECT_TRUE(isMoving());
+    rig.movement->SetMoveCapability(false);
+    EXPECT_FALSE(isMoving());  // at once, not when the speed has died down
+    rig.movement->SetMoveCapability(true);
+    world.StepSeconds(0.1);
+    EXPECT_TRUE(isMoving());
+
+    RemoteConfigManager::enableHandMovingAnim = false;
+    world.Step();
+    EXPECT_FALSE(isMoving());
+    RemoteConfigManager::enableHandMovingAnim = true;
+    rig.Scripted().SetValue("Move", Vec2(0, 0));
+    world.StepSeconds(0.1);
+    EXPECT_FALSE(isMoving());
+    rig.movement->animator = nullptr;
+    engine::DestroyImmediate(animator);
 }
 
 }  // namespace
