@@ -165,6 +165,9 @@ def icon_set():
         "pointer_hand_left": [(rect(26, 20, 58, 56, 9), DARK), (rect(3, 18, 38, 32, 7), DARK),
                               (rect(29, 23, 55, 53, 7), WHITE), (rect(6, 21, 36, 29, 4), WHITE),
                               (line(32, 36, 48, 36, 2), DARK), (line(32, 44, 48, 44, 2), DARK)],
+        # Open and close marks of the quest list: a card's arrow points down, the list's toggle right.
+        "chevron_down": [(poly((10, 22), (20, 14), (32, 30), (44, 14), (54, 22), (32, 48)), WHITE)],
+        "chevron_right": [(poly((22, 10), (14, 20), (30, 32), (14, 44), (22, 54), (48, 32)), WHITE)],
         # White, so an image's colour tints it; a soft rim inside the rounded corners.
         "panel": [(rect(0, 0, 63.99, 63.99, 16), WHITE),
                   (minus(rect(2, 2, 61.99, 61.99, 14), rect(5, 5, 58.99, 58.99, 11)), (0.82, 0.85, 0.9, 1))],

@@ -54,7 +54,12 @@ void StarTween::Show(int value) {
 }
 
 void StarTween::RefreshLevel() {
-    if (levelText) levelText->SetText(std::to_string(LevelLabel()));
+    if (!levelText) return;
+    // A game without level milestones has no level to show.
+    ConfigManager* cfg = Cfg();
+    const LevelProgressGroupConfig* group = cfg && cfg->gameCfg ? cfg->gameCfg->levelProgressGroupConfig : nullptr;
+    levelText->Object().SetActive(group && !group->milestones.empty());
+    levelText->SetText(std::to_string(LevelLabel()));
 }
 
 void StarTween::Describe(engine::Fields<StarTween>& f) {
