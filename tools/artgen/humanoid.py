@@ -1,5 +1,5 @@
-"""The shared humanoid rig in adult, child and baby proportions, its base clips, the grown-ups' activity poses, and the player's
-first-person arms. Facing +Z with +Y up (glTF's axes): the character's left is +X."""
+"""The shared humanoid rig in adult, child and baby proportions, its base clips, the grown-ups'
+activity poses, and the player's first-person arms. Facing +Z with +Y up (glTF's axes): the character's left is +X."""
 from rig import Model
 
 # Proportions: overall scale, head size, limb length and body width against the adult's.
