@@ -203,6 +203,11 @@ void Broadphase::Flush() {
     }
     btDbvtNode* added = BuildTree(leaves);
     moving.collideTTpersistentStack(moving.m_root, added, finder);
+    if (!fixed.m_root) {
+        fixed.m_root = added;
+        fixed.m_leaves = static_cast<int>(leaves.size());
+        return;
+    }
     fixed.collideTTpersistentStack(fixed.m_root, added, finder);
     std::vector<btDbvtNode*> again;
     CollectLeaves(added, again);
