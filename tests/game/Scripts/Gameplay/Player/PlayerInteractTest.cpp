@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "QuorlinSDK/Scripts/RemoteConfig/RemoteConfigManager.h"
 #include "Scripts/Gameplay/Interact/Interfaces/IEatable.h"
 #include "Scripts/Gameplay/Interact/Interfaces/IHighlightOverrider.h"
 #include "Scripts/Gameplay/Interact/Interfaces/IRaiseStopView.h"
@@ -9,7 +10,10 @@
 #include "Scripts/Gameplay/Interact/Thermometer.h"
 #include "Scripts/Quests/QuestStepConfig.h"
 #include "Scripts/UI/Panels/PopupNotification.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "support/GameUi.h"
 #include "support/PlayerHands.h"
 
@@ -464,6 +468,44 @@ TEST_F(PlayerInteractTest, TheRangeMultiplierScalesTheReach) {
     hands.hands->ResetInteractRangeMultiplier();
     game.world.Step();
     EXPECT_EQ(hands.data.FocusingItem(), nullptr);
+}
+
+// Taps are cast from the camera through the pointer; a use by tap raises no onControlAction.
+TEST_F(PlayerInteractTest, ATapUsesTheTappedObjectWhenItDidNotMoveAndTurnsToAnUnfocusedOneOnlyWhenAllowed) {
+    auto* camera = hands.eye->AddComponent<Camera>();
+    hands.hands->cam = camera;
+    TestSwitch* ahead = MakeSwitch();
+    TestSwitch* aside = MakeSwitch();
+    aside->GetTransform().SetPosition({1.2f, 1, 2});
+    game.world.Step();
+    ASSERT_EQ(hands.data.FocusingItem(), ahead);
+    const auto screenOf = [&](TestSwitch* s) {
+        const Vec3 p = camera->WorldToScreenPoint(s->GetTransform().Position());
+        return Vec2(p.x, p.y);
+    };
+    ScriptedInput& input = InputSystem::Get().Scripted();
+    const bool keyBefore = RemoteConfigManager::enableRaycastInteract;
+
+    input.Tap(screenOf(ahead));
+    game.world.Step(3);
+    EXPECT_EQ(ahead->uses, 1);
+
+    input.PointerDown(screenOf(ahead));
+    input.PointerUp(screenOf(ahead) + Vec2(4, 0));
+    game.world.Step(3);
+    EXPECT_EQ(ahead->uses, 1);
+
+    RemoteConfigManager::enableRaycastInteract = false;
+    input.Tap(screenOf(aside));
+    game.world.Step(3);
+    EXPECT_EQ(aside->uses, 0);
+
+    RemoteConfigManager::enableRaycastInteract = true;
+    input.Tap(screenOf(aside));
+    game.world.Step(3);
+    EXPECT_EQ(aside->uses, 1);
+    EXPECT_EQ(controlActions, 0);
+    RemoteConfigManager::enableRaycastInteract = keyBefore;
 }
 
 }  // namespace
