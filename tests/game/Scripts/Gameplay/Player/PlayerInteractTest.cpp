@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "QuorlinSDK/Scripts/RemoteConfig/RemoteConfigManager.h"
+#include "Scripts/EventGlobalManager.h"
 #include "Scripts/Gameplay/Interact/Interfaces/IEatable.h"
 #include "Scripts/Gameplay/Interact/Interfaces/IHighlightOverrider.h"
 #include "Scripts/Gameplay/Interact/Interfaces/IRaiseStopView.h"
@@ -8,6 +9,7 @@
 #include "Scripts/Gameplay/Interact/Interfaces/IViewable.h"
 #include "Scripts/Gameplay/Interact/SmartPhone.h"
 #include "Scripts/Gameplay/Interact/Thermometer.h"
+#include "Scripts/Gameplay/Player/InteractRangeHelper.h"
 #include "Scripts/Quests/QuestStepConfig.h"
 #include "Scripts/UI/Panels/PopupNotification.h"
 #include "engine/input/InputSystem.h"
@@ -506,6 +508,58 @@ TEST_F(PlayerInteractTest, ATapUsesTheTappedObjectWhenItDidNotMoveAndTurnsToAnUn
     EXPECT_EQ(aside->uses, 1);
     EXPECT_EQ(controlActions, 0);
     RemoteConfigManager::enableRaycastInteract = keyBefore;
+}
+
+}  // namespace
+
+namespace {
+
+// The hands and the hub, the hub first so the hands find it when they start.
+class PlayerInteractHubTest : public ::testing::Test {
+protected:
+    PlayerInteractHubTest() {
+        hub = EventGlobalManager::Instance();
+        hands = std::make_unique<test::PlayerHands>();
+        world.Step();
+    }
+    ~PlayerInteractHubTest() override { hands.reset(); }
+
+    test::TestWorld world;
+    EventGlobalManager* hub = nullptr;
+    std::unique_ptr<test::PlayerHands> hands;
+};
+
+TEST_F(PlayerInteractHubTest, TheFirstLevelCompletionSwitchesInteractionOffOnce) {
+    hub->onLevelComplete.Invoke();
+    EXPECT_FALSE(hands->hands->CanInteract());
+    hands->hands->SetCanInteract(true);
+    hub->onLevelComplete.Invoke();
+    EXPECT_TRUE(hands->hands->CanInteract());
+}
+
+TEST_F(PlayerInteractHubTest, TheRangeHelperChangesTheReachThroughTheHub) {
+    auto* helper = CreateObject("Ladder")->AddComponent<InteractRangeHelper>();
+    const float base = hands->hands->InteractRange();
+    helper->IncreaseInteractRange(2.0f);
+    EXPECT_FLOAT_EQ(hands->hands->InteractRange(), 2 * base);
+    helper->ResetInteractRange();
+    EXPECT_FLOAT_EQ(hands->hands->InteractRange(), base);
+}
+
+TEST_F(PlayerInteractHubTest, AnIndicatorHighlightTurnsTheFocusedOutlineOnAgain) {
+    SceneObject* obj = CreateObject("Switch");
+    obj->SetActive(false);
+    obj->layer = 9;
+    obj->GetTransform().SetPosition({0, 1, 2});
+    obj->AddComponent<BoxCollider>()->size = {0.3f, 0.3f, 0.1f};
+    auto* sw = obj->AddComponent<TestSwitch>();
+    obj->SetActive(true);
+    world.Step();
+    ASSERT_EQ(sw->highlightsOn, 1);
+    sw->highlighted = false;  // an indicator took the outline over
+    hub->onIndicatorTargetHighlightingObject.Invoke();
+    EXPECT_TRUE(sw->highlighted);
+    EXPECT_EQ(sw->highlightsOn, 2);
 }
 
 }  // namespace
