@@ -2,6 +2,8 @@
 
 #include "QuorlinSDK/Scripts/RemoteConfig/RemoteConfigManager.h"
 #include "Scripts/EventGlobalManager.h"
+#include "Scripts/Gameplay/Interact/Interfaces/IChangeClothesContext.h"
+#include "Scripts/Gameplay/Interact/Interfaces/ICustomizableItemContext.h"
 #include "Scripts/Gameplay/Interact/Interfaces/IEatable.h"
 #include "Scripts/Gameplay/Interact/Interfaces/IHighlightOverrider.h"
 #include "Scripts/Gameplay/Interact/Interfaces/IRaiseStopView.h"
@@ -46,6 +48,23 @@ public:
     void View(bool viewing) override { ++(viewing ? viewsOn : viewsOff); }
     void OnStopView() override { ++stopViews; }
     ThermalStatus GetThermalStatus() override { return ThermalStatus::FeverHuman; }
+};
+
+// A character whose clothes can change, also customisable; and a customisable cupboard.
+class TestDresser : public TestSwitch, public IChangeClothesContext, public ICustomizableItemContext {
+public:
+    int clothes = 0, customs = 0;
+    bool CanChangeClothes() override { return true; }
+    void TriggerChangeClothes() override { ++clothes; }
+    bool CanCustomize() override { return true; }
+    void TriggerCustomize() override { ++customs; }
+};
+
+class TestCupboard : public TestSwitch, public ICustomizableItemContext {
+public:
+    int customs = 0;
+    bool CanCustomize() override { return true; }
+    void TriggerCustomize() override { ++customs; }
 };
 
 // What the secondary use did to the carried item.
@@ -470,6 +489,37 @@ TEST_F(PlayerInteractTest, TheRangeMultiplierScalesTheReach) {
     hands.hands->ResetInteractRangeMultiplier();
     game.world.Step();
     EXPECT_EQ(hands.data.FocusingItem(), nullptr);
+}
+
+TEST_F(PlayerInteractTest, TheFocusActionChangesClothesBeforeCustomisingAndAlwaysRaisesTheRelay) {
+    const auto make = [](auto* tag, const char* name) {
+        using T = std::remove_pointer_t<decltype(tag)>;
+        SceneObject* obj = CreateObject(name);
+        obj->SetActive(false);
+        obj->layer = 9;
+        obj->GetTransform().SetPosition({0, 1, 2});
+        obj->AddComponent<BoxCollider>()->size = {0.3f, 0.3f, 0.1f};
+        T* t = obj->AddComponent<T>();
+        obj->SetActive(true);
+        return t;
+    };
+    hands.hands->FocusItemAction();
+    EXPECT_EQ(controlActions, 1);
+
+    auto* dresser = make(static_cast<TestDresser*>(nullptr), "Sister");
+    game.world.Step();
+    hands.hands->FocusItemAction();
+    EXPECT_EQ(dresser->clothes, 1);
+    EXPECT_EQ(dresser->customs, 0);
+    EXPECT_EQ(controlActions, 2);
+    Destroy(&dresser->Object());
+    game.world.Step();
+
+    auto* cupboard = make(static_cast<TestCupboard*>(nullptr), "Cupboard");
+    game.world.Step();
+    hands.hands->FocusItemAction();
+    EXPECT_EQ(cupboard->customs, 1);
+    EXPECT_EQ(controlActions, 3);
 }
 
 // Taps are cast from the camera through the pointer; a use by tap raises no onControlAction.
