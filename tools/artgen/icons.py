@@ -174,6 +174,11 @@ def icon_set():
                        WHITE)],
         "step_reset": [(minus(ring(32, 34, 13, 21), poly((32, 34), (50, 4), (64, 20))), WHITE),
                        (poly((38, 2), (54, 14), (36, 24)), WHITE)],
+        # A character's thought bubble and what it can ask for.
+        "bubble": [(circle(32, 36, 26), DARK), (circle(32, 36, 23), WHITE), (circle(14, 8, 4), DARK),
+                   (circle(14, 8, 2.5), WHITE), (circle(21, 14, 5), DARK), (circle(21, 14, 3.5), WHITE)],
+        "bubble_tv": [(rect(12, 18, 52, 46, 4), DARK), (rect(16, 22, 48, 42, 2), (0.45, 0.7, 0.95, 1)),
+                      (line(26, 12, 32, 18, 3), DARK), (line(38, 12, 32, 18, 3), DARK), (rect(22, 48, 42, 51), DARK)],
         # White, so an image's colour tints it; a soft rim inside the rounded corners.
         "panel": [(rect(0, 0, 63.99, 63.99, 16), WHITE),
                   (minus(rect(2, 2, 61.99, 61.99, 14), rect(5, 5, 58.99, 58.99, 11)), (0.82, 0.85, 0.9, 1))],
