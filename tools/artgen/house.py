@@ -18,6 +18,7 @@ WIDE_H = 2.3
 OUTER_T = 0.2
 INNER_T = 0.12
 DOOR_W = 1.3
+WALL_CHUNK = 3.0
 
 HOUSE = (-6.0, -5.0, 6.0, 5.0)  # x0, z0, x1, z1 of the outer walls' centre lines
 POOL = (2.5, 9.5, 7.5, 15.5)  # inner edges
@@ -172,26 +173,42 @@ def structure_models():
     """The structural models in world space, each with its colliders (lo, hi) and their layer."""
     models = {}
 
-    walls = structure("HouseWalls", "wall", "facade", "trim", "glass")
+    # The walls are drawn in pieces of a few metres, each its own object, so that the nearest are
+    # drawn first and hide the rest from the shading; their colliders stay on one object.
     wall_cols = []
-    for axis, fixed, a, b, t, outside, openings in WALLS:
+    for i, (axis, fixed, a, b, t, outside, openings) in enumerate(WALLS):
+        chunks = {}
         for lo, hi, colour in wall_pieces(axis, fixed, a, b, t, outside, openings):
-            walls.slab(lo, hi, colour)
+            u = (lo[0] + hi[0]) / 2 if axis == "x" else (lo[2] + hi[2]) / 2
+            k = int((u - a) // WALL_CHUNK)
+            if k not in chunks:
+                chunks[k] = structure("HouseWalls%d_%d" % (i, k), "wall", "facade", "trim", "glass")
+            chunks[k].slab(lo, hi, colour)
             if colour in ("wall", "facade") or glass_collider((lo, hi, colour)):
                 wall_cols.append((lo, hi))
-    models["walls"] = (walls, wall_cols, "Wall")
+        for k, p in sorted(chunks.items()):
+            models["walls_%d_%d" % (i, k)] = (p, [], None)
+    models["walls"] = (None, wall_cols, "Wall")
 
-    floors = Prop("HouseFloors")
-    for name, (r, colour) in ROOMS.items():
-        floors.material(name, colour)
-        floors.slab((r[0], -0.1, r[1]), (r[2], 0, r[3]), name)
+    # Floors and ceilings room by room, for the same reason as the walls.
     x0, z0, x1, z1 = HOUSE
-    models["floors"] = (floors, [((x0 - 0.1, -0.3, z0 - 0.1), (x1 + 0.1, 0, z1 + 0.1))], "Ground")
+    for name, (r, colour) in ROOMS.items():
+        floor = Prop("Floor" + name)
+        floor.material(name, colour)
+        floor.slab((r[0], -0.1, r[1]), (r[2], 0, r[3]), name, skip=[(1, -1)])
+        models["floor_" + name.lower()] = (floor, [], None)
+        ceiling = structure("Ceiling" + name, "ceiling")
+        ceiling.slab((r[0], WALL_H, r[1]), (r[2], WALL_H + 0.15, r[3]), "ceiling", skip=[(1, 1)])
+        models["ceiling_" + name.lower()] = (ceiling, [], None)
+    models["floors"] = (None, [((x0 - 0.1, -0.3, z0 - 0.1), (x1 + 0.1, 0, z1 + 0.1))], "Ground")
 
-    roof = structure("HouseRoof", "ceiling", "roof", "trim")
-    roof.slab((x0 - 0.1, WALL_H, z0 - 0.1), (x1 + 0.1, WALL_H + 0.15, z1 + 0.1), "ceiling")
-    roof.slab((x0 - 0.5, WALL_H + 0.15, z0 - 0.5), (x1 + 0.5, WALL_H + 0.35, z1 + 0.5), "roof")
-    roof.slab((x0 - 0.52, WALL_H + 0.1, z0 - 0.52), (x1 + 0.52, WALL_H + 0.15, z1 + 0.52), "trim")
+    # The roof has no underside: only the ceilings are ever seen from below.
+    roof = structure("HouseRoof", "roof", "trim")
+    roof.slab((x0 - 0.5, WALL_H + 0.15, z0 - 0.5), (x1 + 0.5, WALL_H + 0.35, z1 + 0.5), "roof", skip=[(1, -1)])
+    e, h0, h1 = 0.52, WALL_H + 0.1, WALL_H + 0.15
+    for lo, hi in (((x0 - e, z0 - e), (x1 + e, z0 - 0.1)), ((x0 - e, z1 + 0.1), (x1 + e, z1 + e)),
+                   ((x0 - e, z0 - 0.1), (x0 - 0.1, z1 + 0.1)), ((x1 + 0.1, z0 - 0.1), (x1 + e, z1 + 0.1))):
+        roof.slab((lo[0], h0, lo[1]), (hi[0], h1, hi[1]), "trim")
     models["roof"] = (roof, [], None)
 
     ground = structure("Ground", "grass", "paving")
@@ -203,8 +220,10 @@ def structure_models():
         ground_cols.append(((r[0], -0.3, r[1]), (r[2], 0, r[3])))
     # Paths: the back door's patio and walk to the pool, the front door's path to the gate.
     ground.slab((2.6, 0, 5.1), (5.2, 0.012, 7.0), "paving")
-    ground.slab((px0 - 0.5, 0, pz0 - 0.5), (px1 + 0.5, 0.015, pz1 + 0.5), "paving")
-    ground.slab((3.4, 0, 7.0), (4.4, 0.012, pz0 - 0.5), "paving")
+    for lo, hi in (((px0 - 0.6, pz0 - 0.6), (px1 + 0.6, pz0 - 0.2)), ((px0 - 0.6, pz1 + 0.2), (px1 + 0.6, pz1 + 0.6)),
+                   ((px0 - 0.6, pz0 - 0.2), (px0 - 0.2, pz1 + 0.2)), ((px1 + 0.2, pz0 - 0.2), (px1 + 0.6, pz1 + 0.2))):
+        ground.slab((lo[0], 0, lo[1]), (hi[0], 0.015, hi[1]), "paving")
+    ground.slab((3.4, 0, 7.0), (4.4, 0.012, pz0 - 0.6), "paving")
     ground.slab((6.1, 0, -0.85), (7.5, 0.012, 0.35), "paving")
     ground.slab((7.5, 0, -0.85), (8.5, 0.012, 2.5), "paving")
     ground.slab((8.5, 0, 1.8), (FENCE_X + 1.5, 0.012, 3.2), "paving")
@@ -353,6 +372,32 @@ def toys():
     ]
 
 
+def area_of(pos):
+    """The room or outdoor area a position lies in."""
+    x, _, z = pos
+    for name, (r, _) in ROOMS.items():
+        if r[0] <= x <= r[2] and r[1] <= z <= r[3]:
+            return name
+    if x > FENCE_X:
+        return "NeighbourYard"
+    if x < HOUSE[0] and z < HOUSE[3]:
+        return "PetsCorner"
+    return "Garden"
+
+
+def merge(into, piece, pos, yaw):
+    """Adds a piece's boxes to a model, turned by a multiple of 90 degrees and moved to pos."""
+    assert yaw % 90 == 0, yaw
+    for name, rgba in piece.materials:
+        into.material(name, rgba)
+    names = [m[0] for m in piece.materials]
+    for centre, size, mat, skip in piece.boxes:
+        assert all(axis == 1 for axis, _ in skip), "only tops and bottoms may be left out of turned pieces"
+        c = rot(yaw, centre)
+        sz = size if (yaw // 90) % 2 == 0 else (size[2], size[1], size[0])
+        into.box((c[0] + pos[0], c[1] + pos[1], c[2] + pos[2]), sz, names[mat], skip)
+
+
 def rot(yaw, v):
     """v turned by yaw degrees about +Y (0 keeps +Z, 90 takes +Z to +X)."""
     import math
@@ -444,7 +489,7 @@ POSITIONS = {
 }
 
 # Where the player starts: 0 the first session's, 1 the returning default, 4 after a catch.
-SPAWNS = [((1.5, 0.05, 1.6), -90), ((4.6, 0.05, -0.25), -90), ((-2.5, 0.05, 1.3), 0), ((4.0, 0.05, 6.3), 0),
+SPAWNS = [((1.4, 0.05, 2.9), -90), ((4.6, 0.05, -0.25), -90), ((-2.5, 0.05, 1.3), 0), ((4.0, 0.05, 6.3), 0),
           ((8.0, 0.05, 5.0), -90), ((-0.5, 0.05, -2.0), 180)]
 
 WANDERING = {
@@ -478,29 +523,33 @@ def files():
         return "models/house/%s.glb" % key
 
     for key, (p, cols, layer) in sorted(structure_models().items()):
-        out[model_path(key)] = p.write()
         comps = box_colliders(cols, layer) if cols else None
+        if p is None:
+            children.append(t.node(key, key.capitalize(), (0, 0, 0), None, comps, None, layer))
+            continue
+        out[model_path(key)] = p.write()
         children.append(t.node(key, p.name, (0, 0, 0), None, comps,
                                [{"template": model_path(key), "id": key + "-model"}], layer or None))
         t.ids.add(key + "-model")
 
+    # Furniture is drawn as one model per room or outdoor area (a few draws each, not a few per
+    # piece); each piece keeps its own object with its colliders and components.
     furniture_nodes = []
+    areas = {}
     for id, maker, args, pos, yaw in placements():
         p, cols = maker(*args)
-        data = p.write()
-        # One file per distinct model; the same maker with other sizes gets a numbered name.
-        key = p.name.lower()
-        n = 2
-        while key in models and models[key] != data:
-            key = "%s_%d" % (p.name.lower(), n)
-            n += 1
-        models[key] = data
-        out[model_path(key)] = data
+        area = area_of(pos)
+        if area not in areas:
+            areas[area] = Prop("Furnishings" + area)
+        merge(areas[area], p, pos, yaw)
         comps = box_colliders([((c[0] - s[0] / 2, c[1] - s[1] / 2, c[2] - s[2] / 2),
                                 (c[0] + s[0] / 2, c[1] + s[1] / 2, c[2] + s[2] / 2)) for c, s in cols], None)
-        furniture_nodes.append(t.node(id, p.name, pos, yaw, comps or None,
-                                      [{"template": model_path(key), "id": id + "-model"}]))
-        t.ids.add(id + "-model")
+        furniture_nodes.append(t.node(id, p.name, pos, yaw, comps or None))
+    for area, p in sorted(areas.items()):
+        key = "furnishings_" + area.lower()
+        out[model_path(key)] = p.write()
+        children.append(t.node(key, p.name, (0, 0, 0), None, None, [{"template": model_path(key), "id": key + "-model"}]))
+        t.ids.add(key + "-model")
     by_id = {n["id"]: n for n in furniture_nodes}
 
     def add_component(id, component):

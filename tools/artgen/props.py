@@ -1,5 +1,6 @@
 """Static models made of coloured boxes: one node, one mesh, one primitive per colour. Positions are
-in metres, +Y up; a model's origin is where it stands (the floor under its centre) unless said."""
+in metres in the game's axes (+Y up, +Z forward, +X right: glTF's with X mirrored, which the model
+importer mirrors back); a model's origin is where it stands (the floor under its centre)."""
 from glb import Glb, UINT, r6
 
 
@@ -14,16 +15,17 @@ class Prop:
             self.materials.append((name, rgba))
         return self
 
-    def box(self, centre, size, material):
-        """An axis-aligned box by its centre and full size."""
-        self.boxes.append((tuple(centre), tuple(size), [m[0] for m in self.materials].index(material)))
+    def box(self, centre, size, material, skip=()):
+        """An axis-aligned box by its centre and full size; `skip` leaves out faces that can never
+        be seen, as (axis, sign) pairs like (1, -1) for the bottom."""
+        self.boxes.append((tuple(centre), tuple(size), [m[0] for m in self.materials].index(material), tuple(skip)))
         return self
 
-    def slab(self, lo, hi, material):
+    def slab(self, lo, hi, material, skip=()):
         """An axis-aligned box by its lowest and highest corners."""
         c = [(lo[i] + hi[i]) / 2 for i in range(3)]
         s = [hi[i] - lo[i] for i in range(3)]
-        return self.box(c, s, material)
+        return self.box(c, s, material, skip)
 
     def write(self):
         g = Glb()
@@ -36,9 +38,13 @@ class Prop:
             if not boxes:
                 continue
             pos, nrm, idx = [], [], []
-            for c, size, _ in boxes:
+            for centre, size, _, skip in boxes:
+                # The game's space is glTF's with X mirrored; the importer mirrors it back.
+                c = (-centre[0], centre[1], centre[2])
                 for axis in range(3):
                     for sign in (-1, 1):
+                        if (axis, sign) in skip:
+                            continue
                         u, v = (axis + 1) % 3, (axis + 2) % 3
                         base = len(pos) // 3
                         for du, dv in ((-1, -1), (1, -1), (1, 1), (-1, 1)):
