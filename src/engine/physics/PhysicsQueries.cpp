@@ -313,12 +313,66 @@ std::optional<RaycastHit> PhysicsWorld::MoverRay(const CharacterMover& mover, co
 }
 
 std::optional<float> PhysicsWorld::StaticGroundHeight(const Vec3& from, float distance, uint32_t mask) {
+    // Asked for every walking agent every frame. Level geometry is mostly boxes, whose faces a
+    // ray meets exactly by a slab test in the box's frame; Bullet's general convex cast is kept
+    // for every other shape.
+    struct Ground : btBroadphaseRayCallback {
+        const QueryFilter* filter = nullptr;
+        btTransform rayFrom, rayTo;
+        RayCallback* others = nullptr;
+        float best = 1;
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* obj = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (obj->getUserIndex() != kTagCollider || !filter->MaySee(obj)) return true;
+            Collider* c = filter->world->ColliderOf(obj, -1);
+            if (!c || !filter->Sees(*c)) return true;
+            const btCollisionShape* shape = obj->getCollisionShape();
+            if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE) {
+                btCollisionWorld::rayTestSingle(rayFrom, rayTo, obj, shape, obj->getWorldTransform(), *others);
+                return true;
+            }
+            const btVector3 half = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+            const btTransform toLocal = obj->getWorldTransform().inverse();
+            const btVector3 p = toLocal(rayFrom.getOrigin());
+            const btVector3 d = toLocal(rayTo.getOrigin()) - p;
+            float enter = 0, leave = 1;
+            for (int i = 0; i < 3; ++i) {
+                if (std::abs(d[i]) < 1e-12f) {
+                    if (p[i] < -half[i] || p[i] > half[i]) return true;
+                    continue;
+                }
+                float t0 = (-half[i] - p[i]) / d[i], t1 = (half[i] - p[i]) / d[i];
+                if (t0 > t1) std::swap(t0, t1);
+                enter = std::max(enter, t0);
+                leave = std::min(leave, t1);
+                if (enter > leave) return true;
+            }
+            // A ray that starts inside a shape does not hit it.
+            if (enter > 0 && enter < best) best = enter;
+            return true;
+        }
+    };
     QueryFilter filter{this, mask, false};
     filter.staticOnly = true;
-    RayCallback cb(filter, false);
-    world_->rayTest(ToBt(from), ToBt(from - Vec3(0, distance, 0)), cb);
-    if (cb.hits.empty()) return std::nullopt;
-    return from.y - distance * cb.hits.front().fraction;
+    RayCallback others(filter, false);
+    Ground ground;
+    ground.filter = &filter;
+    ground.others = &others;
+    const btVector3 a = ToBt(from), b = ToBt(from - Vec3(0, distance, 0));
+    ground.rayFrom = btTransform(btQuaternion::getIdentity(), a);
+    ground.rayTo = btTransform(btQuaternion::getIdentity(), b);
+    // As Bullet sets up its own broadphase walk for a ray.
+    const btVector3 dir = (b - a).normalized();
+    for (int i = 0; i < 3; ++i) {
+        ground.m_rayDirectionInverse[i] = dir[i] == 0.0f ? static_cast<float>(BT_LARGE_FLOAT) : 1.0f / dir[i];
+        ground.m_signs[i] = ground.m_rayDirectionInverse[i] < 0.0f;
+    }
+    ground.m_lambda_max = dir.dot(b - a);
+    broadphase_->rayTest(a, b, ground);
+    float best = ground.best;
+    if (!others.hits.empty()) best = std::min(best, others.hits.front().fraction);
+    if (best >= 1) return std::nullopt;
+    return from.y - distance * best;
 }
 
 }  // namespace engine

@@ -154,7 +154,7 @@ PhysicsWorld::PhysicsWorld() {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     pairCache_ = std::make_unique<PairCache>();
-    broadphase_ = std::make_unique<btDbvtBroadphase>(pairCache_.get());
+    broadphase_ = std::make_unique<Broadphase>(pairCache_.get());
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     world_ = std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
     pairFilter_ = std::make_unique<PairFilter>();
@@ -524,8 +524,8 @@ void PhysicsWorld::BuildCollider(Collider& c, const ShapeKey& key) {
     obj.setCollisionFlags(flags);
     obj.forceActivationState(moving ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     world_->addCollisionObject(&obj, static_cast<int>(LayerBit(key.layer)), static_cast<int>(CollisionMask(key.layer)));
-    // New level geometry wakes what rests where it appears, all of a sync's new pieces at once.
-    if (!moving) newStatics_.push_back(&c);
+    // New level geometry wakes what rests where it appears.
+    if (!moving) WakeAround(obj);
 }
 
 void PhysicsWorld::TearDownCollider(Collider& c) {
@@ -603,16 +603,43 @@ void PhysicsWorld::WakeAround(const btCollisionObject& obj) {
 }
 
 void PhysicsWorld::WakeIn(const btVector3& lo, const btVector3& hi) {
-    // Bodies resting on static geometry that moves or goes away must notice.
-    struct Waker : btBroadphaseAabbCallback {
-        bool process(const btBroadphaseProxy* proxy) override {
-            auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
-            if (o->getUserIndex() == kTagBody && !o->isStaticOrKinematicObject()) o->activate(true);
-            return true;
-        }
-    } waker;
+    // Bodies resting on static geometry that moves or goes away must notice before the next
+    // step; the regions are gathered and looked at once, at the sync.
+    if (!bodies_.empty()) wakeRegions_.emplace_back(lo, hi);
+}
+
+void PhysicsWorld::WakePending() {
+    if (wakeRegions_.empty()) return;
     const btVector3 pad(0.05f, 0.05f, 0.05f);
-    broadphase_->aabbTest(lo - pad, hi + pad, waker);
+    std::vector<btRigidBody*> dynamic;
+    for (RigidBody* b : bodies_) {
+        const auto& s = *b->state_;
+        if (s.inWorld && !s.body->isStaticOrKinematicObject()) dynamic.push_back(s.body.get());
+    }
+    if (dynamic.size() * wakeRegions_.size() <= (1u << 18)) {
+        // Few bodies or few regions (a level arriving or leaving while its bodies are not in the
+        // simulation yet, or are gone already): each body against each region.
+        for (btRigidBody* rb : dynamic) {
+            const btBroadphaseProxy* proxy = rb->getBroadphaseHandle();
+            if (!proxy) continue;
+            for (const auto& [lo, hi] : wakeRegions_) {
+                if (TestAabbAgainstAabb2(proxy->m_aabbMin, proxy->m_aabbMax, lo - pad, hi + pad)) {
+                    rb->activate(true);
+                    break;
+                }
+            }
+        }
+    } else {
+        struct Waker : btBroadphaseAabbCallback {
+            bool process(const btBroadphaseProxy* proxy) override {
+                auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+                if (o->getUserIndex() == kTagBody && !o->isStaticOrKinematicObject()) o->activate(true);
+                return true;
+            }
+        } waker;
+        for (const auto& [lo, hi] : wakeRegions_) broadphase_->aabbTest(lo - pad, hi + pad, waker);
+    }
+    wakeRegions_.clear();
 }
 
 // ---- Mirroring bodies ----
@@ -829,8 +856,10 @@ void PhysicsWorld::SyncAll(bool full) {
         for (RigidBody* b : m->bodies) dirtyBodies_.Add(*b, *b->state_);
     }
     moved_.clear();
-    // Colliders first: building them queues their bodies.
+    // Colliders first: building them queues their bodies. New level geometry enters the
+    // broadphase as one batch.
     auto& colliders = dirtyColliders_.items;
+    broadphase_->BeginStaticBatch();
     for (size_t i = 0; i < colliders.size(); ++i) {
         Collider* c = colliders[i];
         if (!c) continue;
@@ -838,12 +867,8 @@ void PhysicsWorld::SyncAll(bool full) {
         SyncCollider(*c);
     }
     colliders.clear();
-    if (!bodies_.empty()) {
-        for (Collider* c : newStatics_) {
-            if (c->state_->object) WakeAround(*c->state_->object);
-        }
-    }
-    newStatics_.clear();
+    broadphase_->EndStaticBatch();
+    WakePending();
     auto& bodies = dirtyBodies_.items;
     for (size_t i = 0; i < bodies.size(); ++i) {
         RigidBody* b = bodies[i];
@@ -852,6 +877,7 @@ void PhysicsWorld::SyncAll(bool full) {
         SyncBody(*b);
     }
     bodies.clear();
+    WakePending();
     syncing_ = false;
 }
 

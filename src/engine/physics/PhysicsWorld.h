@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/physics/Broadphase.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
@@ -175,6 +176,8 @@ public:
     const std::vector<Collider*>& Colliders() const { return colliders_; }
     // A body's MovePosition or MoveRotation is waiting for the next step.
     void QueueBody(RigidBody& b);
+    // Wakes the bodies where level geometry changed since the last sync (done at each sync).
+    void WakePending();
 
     // Queries (see Physics). `only` restricts a ray to one collider.
     std::optional<RaycastHit> Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, uint32_t mask,
@@ -280,7 +283,7 @@ private:
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btHashedOverlappingPairCache> pairCache_;
-    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<physics_detail::Broadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btOverlapFilterCallback> pairFilter_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
@@ -294,7 +297,8 @@ private:
     physics_detail::WorkList<Collider> dirtyColliders_;
     physics_detail::WorkList<RigidBody> dirtyBodies_;
     std::vector<Transform*> moved_;
-    std::vector<Collider*> newStatics_;
+    // Where level geometry appeared, moved or went away since the last sync: bodies there wake.
+    std::vector<std::pair<btVector3, btVector3>> wakeRegions_;
     std::array<uint32_t, 32> matrix_;
     uint64_t stepCount_ = 0;
     bool syncing_ = false;

@@ -151,7 +151,10 @@ void RigidBody::WakeUp() {
     if (btRigidBody* rb = Ready(*this, state_)) rb->activate(true);
 }
 
-bool RigidBody::IsSleeping() const { return state_->inWorld && state_->body->getActivationState() == ISLAND_SLEEPING; }
+bool RigidBody::IsSleeping() const {
+    if (state_->world) state_->world->WakePending();
+    return state_->inWorld && state_->body->getActivationState() == ISLAND_SLEEPING;
+}
 
 void RigidBody::Describe(Fields<RigidBody>& f) {
     f("mass", &RigidBody::mass)("drag", &RigidBody::drag)("angularDrag", &RigidBody::angularDrag);

@@ -44,15 +44,10 @@ void LineView::AddUnlitGeometry(const Camera& camera, UnlitGeometry& out) const 
     points.reserve(positions.size() + 1);
     for (int i = 0; i < PositionCount(); ++i) points.push_back(WorldPosition(i));
     if (loop && points.size() > 2) points.push_back(points.front());
-    const std::vector<float> at = UnlitGeometry::Fractions(points);
-    const Vec4 tint = Tint(), from(startColor.r, startColor.g, startColor.b, startColor.a),
-               to(endColor.r, endColor.g, endColor.b, endColor.a);
-    std::vector<UnlitGeometry::RibbonPoint> ribbon;
-    ribbon.reserve(points.size());
-    for (size_t i = 0; i < points.size(); ++i) {
-        ribbon.push_back({points[i], glm::mix(startWidth, endWidth, at[i]), glm::mix(from, to, at[i]) * tint});
-    }
-    out.AddRibbon(ribbon, camera);
+    const Vec4 tint = Tint();
+    out.AddTaperedRibbon(points, startWidth, endWidth,
+                         Vec4(startColor.r, startColor.g, startColor.b, startColor.a) * tint,
+                         Vec4(endColor.r, endColor.g, endColor.b, endColor.a) * tint, camera);
 }
 
 void LineView::Describe(Fields<LineView>& f) {

@@ -7,13 +7,7 @@ namespace engine {
 
 std::shared_ptr<const Mesh> MeshFilter::SharedMesh() const {
     if (mesh_) return mesh_;
-    if (!mesh.empty()) {
-        if (loadedName_ != mesh) {
-            loaded_ = Model::FindMesh(mesh);
-            loadedName_ = mesh;
-        }
-        if (loaded_) return loaded_;
-    }
+    if (auto named = named_.Find(mesh)) return named;
     return Mesh::Primitive(primitive);
 }
 

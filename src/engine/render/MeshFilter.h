@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/render/Mesh.h"
+#include "engine/render/Model.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -24,8 +25,7 @@ public:
 
 private:
     std::shared_ptr<const Mesh> mesh_;
-    mutable std::shared_ptr<const Mesh> loaded_;
-    mutable std::string loadedName_;
+    MeshByName named_;
 };
 
 }  // namespace engine

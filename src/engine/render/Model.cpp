@@ -485,4 +485,13 @@ std::shared_ptr<const Mesh> Model::FindMesh(std::string_view name) {
     }
 }
 
+std::shared_ptr<const Mesh> MeshByName::Find(const std::string& name) const {
+    if (name.empty()) return nullptr;
+    if (name_ != name) {
+        mesh_ = Model::FindMesh(name);
+        name_ = name;
+    }
+    return mesh_;
+}
+
 }  // namespace engine

@@ -47,4 +47,15 @@ private:
     std::shared_ptr<const nlohmann::json> document_;
 };
 
+// The model mesh last found under a content name, so a renderer that asks every frame looks the
+// name up again only when it changes. Null for an empty or unknown name.
+class MeshByName {
+public:
+    std::shared_ptr<const Mesh> Find(const std::string& name) const;
+
+private:
+    mutable std::shared_ptr<const Mesh> mesh_;
+    mutable std::string name_;
+};
+
 }  // namespace engine

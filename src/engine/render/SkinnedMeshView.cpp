@@ -9,13 +9,7 @@ namespace engine {
 
 std::shared_ptr<const Mesh> SkinnedMeshView::SharedMesh() const {
     if (runtime_) return runtime_;
-    if (!mesh.empty()) {
-        if (loadedName_ != mesh) {
-            loaded_ = Model::FindMesh(mesh);
-            loadedName_ = mesh;
-        }
-        if (loaded_) return loaded_;
-    }
+    if (auto named = named_.Find(mesh)) return named;
     return Mesh::Primitive(primitive);
 }
 

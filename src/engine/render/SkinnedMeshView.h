@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/Mesh.h"
+#include "engine/render/Model.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -50,8 +51,7 @@ public:
 private:
     std::vector<float> weights_;
     std::shared_ptr<const Mesh> runtime_;
-    mutable std::shared_ptr<const Mesh> loaded_;
-    mutable std::string loadedName_;
+    MeshByName named_;
     // This frame's palette, kept here so the draw list may point at it.
     mutable std::vector<Mat4> world_, palette_;
 };

@@ -34,15 +34,10 @@ void TrailView::AddUnlitGeometry(const Camera& camera, UnlitGeometry& out) const
         const Vec3 p = GetPosition(i);
         if (glm::distance(p, points.back()) > 1e-5f) points.push_back(p);
     }
-    const std::vector<float> at = UnlitGeometry::Fractions(points);
-    const Vec4 tint = Tint(), from(startColor.r, startColor.g, startColor.b, startColor.a),
-               to(endColor.r, endColor.g, endColor.b, endColor.a);
-    std::vector<UnlitGeometry::RibbonPoint> ribbon;
-    ribbon.reserve(points.size());
-    for (size_t i = 0; i < points.size(); ++i) {
-        ribbon.push_back({points[i], glm::mix(startWidth, endWidth, at[i]), glm::mix(from, to, at[i]) * tint});
-    }
-    out.AddRibbon(ribbon, camera);
+    const Vec4 tint = Tint();
+    out.AddTaperedRibbon(points, startWidth, endWidth,
+                         Vec4(startColor.r, startColor.g, startColor.b, startColor.a) * tint,
+                         Vec4(endColor.r, endColor.g, endColor.b, endColor.a) * tint, camera);
 }
 
 void TrailView::OnEnable() {

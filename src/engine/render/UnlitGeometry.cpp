@@ -7,6 +7,17 @@
 
 namespace engine {
 
+void UnlitGeometry::AddTaperedRibbon(std::span<const Vec3> points, float startWidth, float endWidth,
+                                     const Vec4& startColor, const Vec4& endColor, const Camera& camera) {
+    const std::vector<float> at = Fractions(points);
+    std::vector<RibbonPoint> ribbon;
+    ribbon.reserve(points.size());
+    for (size_t i = 0; i < points.size(); ++i) {
+        ribbon.push_back({points[i], glm::mix(startWidth, endWidth, at[i]), glm::mix(startColor, endColor, at[i])});
+    }
+    AddRibbon(ribbon, camera);
+}
+
 void UnlitGeometry::AddRibbon(std::span<const RibbonPoint> points, const Camera& camera) {
     const size_t n = points.size();
     if (n < 2) return;

@@ -27,6 +27,10 @@ public:
 
     // A flat strip through the points, turned about its length to face the camera.
     void AddRibbon(std::span<const RibbonPoint> points, const Camera& camera);
+    // A strip through the points whose width and colour run from the first values at the start to
+    // the second at the end, by length along it.
+    void AddTaperedRibbon(std::span<const Vec3> points, float startWidth, float endWidth, const Vec4& startColor,
+                          const Vec4& endColor, const Camera& camera);
     // A round spot of the given radius facing the camera.
     void AddDisc(const Vec3& centre, float radius, const Vec4& color, const Camera& camera);
 

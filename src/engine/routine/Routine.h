@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -110,10 +111,23 @@ struct EndOfFrame {
     void await_resume() const noexcept {}
 };
 
+// g++ 12 destroys a lambda temporary that captures by value inside a co_await expression twice
+// (once at a wrong address), so `co_await WaitUntil([ref] {...})` frees what the capture holds.
+// The waits below refuse such a temporary at compile time: name the lambda first
+// (`auto ready = [ref] {...}; co_await WaitUntil(ready);`). Lambdas capturing only by reference
+// and std::function values are fine.
+template <class F>
+concept SafeWaitCondition = std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
+
 // Waits until the condition holds (checked now, then once per frame after OnUpdate).
 struct WaitUntil {
     std::function<bool()> condition;
     explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
+    template <class F>
+    requires(!std::is_same_v<std::remove_cvref_t<F>, std::function<bool()>>) explicit WaitUntil(F&& c)
+        : condition(std::forward<F>(c)) {
+        static_assert(SafeWaitCondition<F>, "name a lambda that captures by value before co_await WaitUntil(...)");
+    }
     bool await_ready() const { return condition(); }
     void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}
@@ -123,6 +137,11 @@ struct WaitUntil {
 struct WaitWhile {
     std::function<bool()> condition;
     explicit WaitWhile(std::function<bool()> c) : condition(std::move(c)) {}
+    template <class F>
+    requires(!std::is_same_v<std::remove_cvref_t<F>, std::function<bool()>>) explicit WaitWhile(F&& c)
+        : condition(std::forward<F>(c)) {
+        static_assert(SafeWaitCondition<F>, "name a lambda that captures by value before co_await WaitWhile(...)");
+    }
     bool await_ready() const { return !condition(); }
     void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}

@@ -50,7 +50,7 @@ bool Findable(const Component* c, bool includeInactive);
 template <class T>
 T* FindFirst(bool includeInactive = false) {
     for (const auto& [id, c] : Runtime::Current().Index().Of<T>()) {
-        if (detail::Findable(c, includeInactive)) return dynamic_cast<T*>(c);
+        if (c && detail::Findable(c, includeInactive)) return dynamic_cast<T*>(c);
     }
     return nullptr;
 }
@@ -59,7 +59,7 @@ template <class T>
 std::vector<T*> FindAll(bool includeInactive = false) {
     std::vector<T*> out;
     for (const auto& [id, c] : Runtime::Current().Index().Of<T>()) {
-        if (detail::Findable(c, includeInactive)) out.push_back(dynamic_cast<T*>(c));
+        if (c && detail::Findable(c, includeInactive)) out.push_back(dynamic_cast<T*>(c));
     }
     return out;
 }

@@ -15,7 +15,8 @@ class Promise;
 // The reading end of one asynchronous answer of a service. Answers are set on the main thread,
 // and continuations run there: those waiting when the answer comes run with it, one added
 // afterwards runs at the next drain of the main-thread queue. Routines wait for one with
-// `engine::WaitUntil([f] { return f.IsDone(); })`.
+// `auto done = [f] { return f.IsDone(); }; co_await engine::WaitUntil(done);` (a named lambda:
+// see WaitUntil).
 template <class T>
 class Future {
 public:

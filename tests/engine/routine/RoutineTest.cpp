@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,27 @@ TEST_F(RoutineTest, StopByHandleAndDestroyedOwnerEndTheRoutine) {
     Destroy(&host->Object());
     world.Step(3);
     EXPECT_EQ(world.Runtime().Routines().Count(), 0);
+}
+
+TEST_F(RoutineTest, ANamedConditionKeepsWhatItCapturesAliveUntilTheWaitEnds) {
+    auto held = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = held;
+    auto waiter = [](std::shared_ptr<int> value) -> Routine {
+        auto ready = [value] { return *value > 0; };
+        co_await WaitUntil(ready);
+        auto busy = [value] { return *value < 2; };
+        co_await WaitWhile(busy);
+    };
+    Routines::Start(waiter(held));
+    world.Step(2);
+    *held = 1;
+    world.Step(2);
+    EXPECT_EQ(world.Runtime().Routines().Count(), 1);
+    *held = 2;
+    held.reset();
+    world.Step();
+    EXPECT_EQ(world.Runtime().Routines().Count(), 0);
+    EXPECT_TRUE(watch.expired());
 }
 
 TEST_F(RoutineTest, WaitUntilChecksEachFrameAndDelayCallsOnce) {

@@ -10,18 +10,25 @@ namespace engine {
 
 namespace {
 
-unsigned CompileStage(GLenum stage, const char* source, std::string& error) {
+// The driver's log of a shader or program, read with the matching pair of calls.
+template <class GetIv, class GetLog>
+std::string InfoLog(GLuint id, GetIv getIv, GetLog getLog) {
+    GLint length = 0;
+    getIv(id, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> log(static_cast<size_t>(length > 1 ? length : 1), '\0');
+    getLog(id, static_cast<GLsizei>(log.size()), nullptr, log.data());
+    return log.data();
+}
+
+unsigned CompileStage(GLenum stage, std::initializer_list<const char*> parts, std::string& error) {
     const GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
+    glShaderSource(shader, static_cast<GLsizei>(parts.size()), parts.begin(), nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (!ok) {
-        GLint length = 0;
-        glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
-        std::vector<char> log(static_cast<size_t>(length > 1 ? length : 1), '\0');
-        glGetShaderInfoLog(shader, static_cast<GLsizei>(log.size()), nullptr, log.data());
-        error = std::string(stage == GL_VERTEX_SHADER ? "vertex shader: " : "fragment shader: ") + log.data();
+        error = std::string(stage == GL_VERTEX_SHADER ? "vertex shader: " : "fragment shader: ") +
+                InfoLog(shader, glGetShaderiv, glGetShaderInfoLog);
         glDeleteShader(shader);
         return 0;
     }
@@ -34,13 +41,14 @@ GlProgram::~GlProgram() {
     if (id_) glDeleteProgram(id_);
 }
 
-bool GlProgram::Build(const char* name, const char* vertexSource, const char* fragmentSource, std::string& error) {
-    const unsigned vs = CompileStage(GL_VERTEX_SHADER, vertexSource, error);
+bool GlProgram::Build(const char* name, std::initializer_list<const char*> vertexParts,
+                      std::initializer_list<const char*> fragmentParts, std::string& error) {
+    const unsigned vs = CompileStage(GL_VERTEX_SHADER, vertexParts, error);
     if (!vs) {
         error = std::string(name) + " " + error;
         return false;
     }
-    const unsigned fs = CompileStage(GL_FRAGMENT_SHADER, fragmentSource, error);
+    const unsigned fs = CompileStage(GL_FRAGMENT_SHADER, fragmentParts, error);
     if (!fs) {
         glDeleteShader(vs);
         error = std::string(name) + " " + error;
@@ -55,11 +63,7 @@ bool GlProgram::Build(const char* name, const char* vertexSource, const char* fr
     GLint ok = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &ok);
     if (!ok) {
-        GLint length = 0;
-        glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
-        std::vector<char> log(static_cast<size_t>(length > 1 ? length : 1), '\0');
-        glGetProgramInfoLog(program, static_cast<GLsizei>(log.size()), nullptr, log.data());
-        error = std::string(name) + " link: " + log.data();
+        error = std::string(name) + " link: " + InfoLog(program, glGetProgramiv, glGetProgramInfoLog);
         glDeleteProgram(program);
         return false;
     }

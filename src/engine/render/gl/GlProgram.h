@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <string>
 #include <unordered_map>
 
@@ -14,8 +15,10 @@ public:
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
 
-    // Compiles and links; false with the driver's log in `error`.
-    bool Build(const char* name, const char* vertexSource, const char* fragmentSource, std::string& error);
+    // Compiles each stage from its parts joined in order, and links; false with the driver's log in
+    // `error`.
+    bool Build(const char* name, std::initializer_list<const char*> vertexParts,
+               std::initializer_list<const char*> fragmentParts, std::string& error);
     // Forgets the program without deleting it (its context is already gone).
     void Abandon() { id_ = 0; }
     bool Valid() const { return id_ != 0; }

@@ -96,10 +96,14 @@ GlRenderBackend* GlRenderBackend::Install(WindowSystem& windows, std::string& er
 }
 
 bool GlRenderBackend::Build(std::string& error) {
-    if (!lit_.Build("lit", glsl::kLitVertex, glsl::kLitFragment, error)) return false;
-    if (!depth_.Build("depth", glsl::kDepthVertex, glsl::kDepthFragment, error)) return false;
-    if (!unlit_.Build("unlit", glsl::kUnlitVertex, glsl::kUnlitFragment, error)) return false;
-    if (!outline_.Build("outline", glsl::kOutlineVertex, glsl::kOutlineFragment, error)) return false;
+    if (!lit_.Build("lit", {glsl::kLitVertexInputs, glsl::kSkinning, glsl::kLitVertexMain}, {glsl::kLitFragment},
+                    error))
+        return false;
+    if (!depth_.Build("depth", {glsl::kDepthVertexInputs, glsl::kSkinning, glsl::kDepthVertexMain},
+                      {glsl::kDepthFragment}, error))
+        return false;
+    if (!unlit_.Build("unlit", {glsl::kUnlitVertex}, {glsl::kUnlitFragment}, error)) return false;
+    if (!outline_.Build("outline", {glsl::kOutlineVertex}, {glsl::kOutlineFragment}, error)) return false;
 
     glGenVertexArrays(1, &streamVao_);
     glGenBuffers(1, &streamVbo_);

@@ -6,7 +6,23 @@ namespace engine::glsl {
 
 inline constexpr int kMaxLights = 8;
 
-inline constexpr const char* kLitVertex = R"(#version 330 core
+// Skinning, shared by the programs that draw skinned meshes: the part after a stage's inputs
+// (`aJoints`, `aWeights`) and before its main. Stages are built from parts in order.
+inline constexpr const char* kSkinning = R"(
+uniform int uSkinned;
+uniform samplerBuffer uJoints;
+// The blend of a vertex's joint matrices (bind pose to the renderer's space) when skinned.
+mat4 Joint(float i) {
+    int b = int(i) * 4;
+    return mat4(texelFetch(uJoints, b), texelFetch(uJoints, b + 1), texelFetch(uJoints, b + 2), texelFetch(uJoints, b + 3));
+}
+mat4 Skin() {
+    return aWeights.x * Joint(aJoints.x) + aWeights.y * Joint(aJoints.y) + aWeights.z * Joint(aJoints.z) +
+           aWeights.w * Joint(aJoints.w);
+}
+)";
+
+inline constexpr const char* kLitVertexInputs = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -21,17 +37,9 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vShadow;
 out vec2 vUv;
-uniform int uSkinned;
-uniform samplerBuffer uJoints;
-// The blend of a vertex's joint matrices (bind pose to the renderer's space) when skinned.
-mat4 Joint(float i) {
-    int b = int(i) * 4;
-    return mat4(texelFetch(uJoints, b), texelFetch(uJoints, b + 1), texelFetch(uJoints, b + 2), texelFetch(uJoints, b + 3));
-}
-mat4 Skin() {
-    return aWeights.x * Joint(aJoints.x) + aWeights.y * Joint(aJoints.y) + aWeights.z * Joint(aJoints.z) +
-           aWeights.w * Joint(aJoints.w);
-}
+)";
+
+inline constexpr const char* kLitVertexMain = R"(
 void main() {
     mat4 model = uModel;
     mat3 normalMatrix = uNormalMatrix;
@@ -112,22 +120,14 @@ void main() {
 }
 )";
 
-inline constexpr const char* kDepthVertex = R"(#version 330 core
+inline constexpr const char* kDepthVertexInputs = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 3) in vec4 aJoints;
 layout(location = 4) in vec4 aWeights;
 uniform mat4 uMatrix;
-uniform int uSkinned;
-uniform samplerBuffer uJoints;
-// The blend of a vertex's joint matrices (bind pose to the renderer's space) when skinned.
-mat4 Joint(float i) {
-    int b = int(i) * 4;
-    return mat4(texelFetch(uJoints, b), texelFetch(uJoints, b + 1), texelFetch(uJoints, b + 2), texelFetch(uJoints, b + 3));
-}
-mat4 Skin() {
-    return aWeights.x * Joint(aJoints.x) + aWeights.y * Joint(aJoints.y) + aWeights.z * Joint(aJoints.z) +
-           aWeights.w * Joint(aJoints.w);
-}
+)";
+
+inline constexpr const char* kDepthVertexMain = R"(
 void main() {
     vec4 p = vec4(aPosition, 1.0);
     if (uSkinned != 0) p = Skin() * p;

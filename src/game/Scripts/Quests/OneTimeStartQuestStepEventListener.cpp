@@ -1,13 +1,6 @@
 #include "Scripts/Quests/OneTimeStartQuestStepEventListener.h"
 
-#include "Scripts/Quests/QuestStepConfig.h"
-
-void OneTimeStartQuestStepEventListener::OnEnable() {
-    if (!questStep) return;
-    ListenWhileEnabled(questStep->onStepStart, &OneTimeStartQuestStepEventListener::HearStepStart);
-    ListenWhileEnabled(questStep->onStepDone, &OneTimeStartQuestStepEventListener::HearStepDone);
-    ListenWhileEnabled(questStep->onStepReset, &OneTimeStartQuestStepEventListener::HearStepReset);
-}
+#include "engine/content/Fields.h"
 
 void OneTimeStartQuestStepEventListener::ClearResetFlag() {
     _isReset = false;
@@ -30,9 +23,8 @@ void OneTimeStartQuestStepEventListener::HearStepReset() {
 }
 
 void OneTimeStartQuestStepEventListener::Describe(engine::Fields<OneTimeStartQuestStepEventListener>& f) {
-    using T = OneTimeStartQuestStepEventListener;
-    f("questStep", &T::questStep)("onStepStart", &T::onStepStart)("onStepDone", &T::onStepDone);
-    f("onStepReset", &T::onStepReset).Method("ClearResetFlag", &T::ClearResetFlag);
+    f.Inherit<QuestStepEventListener>();
+    f.Method("ClearResetFlag", &OneTimeStartQuestStepEventListener::ClearResetFlag);
 }
 
 ENGINE_REGISTER(OneTimeStartQuestStepEventListener);

@@ -16,8 +16,8 @@ public:
 
     static void Describe(engine::Fields<QuestStepEventListener>& f);
 
-private:
-    void HearStepStart() { onStepStart.Invoke(); }
-    void HearStepDone() { onStepDone.Invoke(); }
-    void HearStepReset() { onStepReset.Invoke(); }
+protected:
+    virtual void HearStepStart() { onStepStart.Invoke(); }
+    virtual void HearStepDone() { onStepDone.Invoke(); }
+    virtual void HearStepReset() { onStepReset.Invoke(); }
 };

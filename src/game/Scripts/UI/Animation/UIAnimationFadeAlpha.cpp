@@ -8,12 +8,13 @@ void UIAnimationFadeAlpha::OnCreate() {
     if (!canvasGroup) canvasGroup = Object().GetComponent<engine::UiGroup>();
 }
 
-void UIAnimationFadeAlpha::PlayAnim() {
+void UIAnimationFadeAlpha::Fade(bool loop) {
     UIAnimationBase::PlayAnim();
     if (!canvasGroup) return;
     engine::Tweens::Kill(canvasGroup.Get());
     canvasGroup->alpha = startAlpha;
     auto t = engine::Tweens::To(canvasGroup.Get(), &engine::UiGroup::alpha, endAlpha, animTime);
+    if (loop) t.SetLoops(-1, engine::LoopType::Yoyo);
     Store(ApplyEasing(t, animEaseType, animCurve));
 }
 

@@ -12,7 +12,11 @@ public:
     EasingType animEaseType = EasingType::OutQuad;
     engine::Curve animCurve = DefaultEaseCurve();
 
-    void PlayAnim() override;
+    void PlayAnim() override { Fade(false); }
     void OnCreate() override;
     static void Describe(engine::Fields<UIAnimationFadeAlpha>& f);
+
+protected:
+    // From startAlpha to endAlpha, once or back and forth without end.
+    void Fade(bool loop);
 };

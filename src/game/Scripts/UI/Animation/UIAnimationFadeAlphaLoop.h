@@ -1,18 +1,9 @@
 #pragma once
-#include "Scripts/UI/Animation/EasingType.h"
-#include "Scripts/UI/Animation/UIAnimationBase.h"
-#include "engine/ui/UiGroup.h"
+#include "Scripts/UI/Animation/UIAnimationFadeAlpha.h"
 
 // Fades its group from startAlpha to endAlpha and back, without end.
-class UIAnimationFadeAlphaLoop : public UIAnimationBase {
+class UIAnimationFadeAlphaLoop : public UIAnimationFadeAlpha {
 public:
-    engine::Ref<engine::UiGroup> canvasGroup;
-    float startAlpha = 0;
-    float endAlpha = 1;
-    EasingType animEaseType = EasingType::OutQuad;
-    engine::Curve animCurve = DefaultEaseCurve();
-
-    void PlayAnim() override;
-    void OnCreate() override;
+    void PlayAnim() override { Fade(true); }
     static void Describe(engine::Fields<UIAnimationFadeAlphaLoop>& f);
 };

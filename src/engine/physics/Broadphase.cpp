@@ -1,0 +1,219 @@
+#include "engine/physics/Broadphase.h"
+
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <new>
+#include <numeric>
+
+namespace engine::physics_detail {
+
+namespace {
+
+// Batches smaller than this go into the tree one by one, as Bullet would put them.
+constexpr size_t kMinBatch = 64;
+
+// The doubly linked stage lists of Bullet's broadphase.
+void ListAppend(btDbvtProxy* item, btDbvtProxy*& list) {
+    item->links[0] = nullptr;
+    item->links[1] = list;
+    if (list) list->links[0] = item;
+    list = item;
+}
+
+// Nodes are allocated as Bullet allocates its own, so its tree frees them.
+btDbvtNode* NewNode() { return new (btAlignedAlloc(sizeof(btDbvtNode), 16)) btDbvtNode(); }
+
+btDbvtVolume Merged(const btDbvtVolume& a, const btDbvtVolume& b) {
+    btVector3 lo = a.Mins(), hi = a.Maxs();
+    lo.setMin(b.Mins());
+    hi.setMax(b.Maxs());
+    return btDbvtVolume::FromMM(lo, hi);
+}
+
+// Spreads the low 10 bits of v three places apart (for a 30-bit Morton code).
+uint32_t Spread(uint32_t v) {
+    v &= 0x3FFu;
+    v = (v | (v << 16)) & 0x030000FFu;
+    v = (v | (v << 8)) & 0x0300F00Fu;
+    v = (v | (v << 4)) & 0x030C30C3u;
+    v = (v | (v << 2)) & 0x09249249u;
+    return v;
+}
+
+btDbvtNode* BuildRange(btDbvtNode** leaves, size_t count, btDbvtNode* parent) {
+    if (count == 1) {
+        leaves[0]->parent = parent;
+        return leaves[0];
+    }
+    btDbvtNode* node = NewNode();
+    node->parent = parent;
+    const size_t half = count / 2;
+    node->childs[0] = BuildRange(leaves, half, node);
+    node->childs[1] = BuildRange(leaves + half, count - half, node);
+    node->volume = Merged(node->childs[0]->volume, node->childs[1]->volume);
+    return node;
+}
+
+// A balanced tree over the leaves: ordered along a space-filling curve, then halved.
+btDbvtNode* BuildTree(std::vector<btDbvtNode*>& leaves) {
+    if (leaves.empty()) return nullptr;
+    btVector3 lo = leaves[0]->volume.Center(), hi = lo;
+    for (const btDbvtNode* n : leaves) {
+        lo.setMin(n->volume.Center());
+        hi.setMax(n->volume.Center());
+    }
+    const btVector3 extent = hi - lo;
+    const btVector3 scale(extent.x() > 0 ? 1023.0f / extent.x() : 0.0f, extent.y() > 0 ? 1023.0f / extent.y() : 0.0f,
+                          extent.z() > 0 ? 1023.0f / extent.z() : 0.0f);
+    std::vector<std::pair<uint32_t, btDbvtNode*>> keyed;
+    keyed.reserve(leaves.size());
+    for (btDbvtNode* n : leaves) {
+        const btVector3 q = (n->volume.Center() - lo) * scale;
+        const uint32_t code = Spread(static_cast<uint32_t>(q.x())) | (Spread(static_cast<uint32_t>(q.y())) << 1) |
+                              (Spread(static_cast<uint32_t>(q.z())) << 2);
+        keyed.emplace_back(code, n);
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < keyed.size(); ++i) leaves[i] = keyed[i].second;
+    return BuildRange(leaves.data(), leaves.size(), nullptr);
+}
+
+// Takes a tree apart: its leaves are kept, its inner nodes freed.
+void CollectLeaves(btDbvtNode* root, std::vector<btDbvtNode*>& out) {
+    if (!root) return;
+    std::vector<btDbvtNode*> stack{root};
+    while (!stack.empty()) {
+        btDbvtNode* n = stack.back();
+        stack.pop_back();
+        if (n->isleaf()) {
+            out.push_back(n);
+        } else {
+            stack.push_back(n->childs[0]);
+            stack.push_back(n->childs[1]);
+            btAlignedFree(n);
+        }
+    }
+}
+
+// Reports every two overlapping leaves to the pair cache, as Bullet's own tree walk does.
+struct PairFinder : btDbvt::ICollide {
+    btDbvtBroadphase* owner = nullptr;
+    const btDbvtNode* leaf = nullptr;
+    void Process(const btDbvtNode* a, const btDbvtNode* b) override {
+        if (a == b) return;
+        owner->m_paircache->addOverlappingPair(static_cast<btBroadphaseProxy*>(a->data),
+                                               static_cast<btBroadphaseProxy*>(b->data));
+        ++owner->m_newpairs;
+    }
+    void Process(const btDbvtNode* n) override { Process(n, leaf); }
+};
+
+}  // namespace
+
+Broadphase::Broadphase(btOverlappingPairCache* pairs) : btDbvtBroadphase(pairs) {}
+
+Broadphase::~Broadphase() { Flush(); }
+
+btBroadphaseProxy* Broadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType,
+                                           void* userPtr, int group, int mask, btDispatcher* dispatcher) {
+    const auto* object = static_cast<const btCollisionObject*>(userPtr);
+    if (!batching_ || !object || !object->isStaticObject()) {
+        return btDbvtBroadphase::createProxy(aabbMin, aabbMax, shapeType, userPtr, group, mask, dispatcher);
+    }
+    auto* proxy = new (btAlignedAlloc(sizeof(btDbvtProxy), 16)) btDbvtProxy(aabbMin, aabbMax, userPtr, group, mask);
+    proxy->stage = STAGECOUNT;
+    proxy->m_uniqueId = ++m_gid;
+    proxy->leaf = nullptr;
+    ListAppend(proxy, m_stageRoots[STAGECOUNT]);
+    pending_.push_back(proxy);
+    return proxy;
+}
+
+void Broadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
+    if (!static_cast<btDbvtProxy*>(proxy)->leaf) Flush();
+    btDbvtBroadphase::destroyProxy(proxy, dispatcher);
+}
+
+void Broadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                         btDispatcher* dispatcher) {
+    if (!static_cast<btDbvtProxy*>(proxy)->leaf) Flush();
+    btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
+}
+
+void Broadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBroadphaseRayCallback& callback,
+                         const btVector3& aabbMin, const btVector3& aabbMax) {
+    Flush();
+    btDbvtBroadphase::rayTest(rayFrom, rayTo, callback, aabbMin, aabbMax);
+}
+
+void Broadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) {
+    Flush();
+    btDbvtBroadphase::aabbTest(aabbMin, aabbMax, callback);
+}
+
+void Broadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
+    Flush();
+    btDbvtBroadphase::calculateOverlappingPairs(dispatcher);
+}
+
+void Broadphase::EndStaticBatch() {
+    Flush();
+    batching_ = false;
+}
+
+void Broadphase::Flush() {
+    if (pending_.empty()) return;
+    std::vector<btDbvtProxy*> batch;
+    batch.swap(pending_);
+    btDbvt& fixed = m_sets[FIXED_SET];
+    btDbvt& moving = m_sets[DYNAMIC_SET];
+    PairFinder finder;
+    finder.owner = this;
+    const size_t existing = static_cast<size_t>(fixed.m_leaves);
+    if (batch.size() < kMinBatch || batch.size() * 2 < existing) {
+        // A few pieces into a large level: one by one, each with its own pair search, taken in
+        // a scattered order so that a row of new pieces does not grow one deep branch.
+        const size_t n = batch.size();
+        size_t stride = n / 2 + 1;
+        while (std::gcd(stride, n) != 1) ++stride;
+        for (size_t i = 0, j = 0; i < n; ++i, j = (j + stride) % n) {
+            btDbvtProxy* p = batch[j];
+            p->leaf = fixed.insert(btDbvtVolume::FromMM(p->m_aabbMin, p->m_aabbMax), p);
+        }
+        for (btDbvtProxy* p : batch) {
+            finder.leaf = p->leaf;
+            moving.collideTV(moving.m_root, p->leaf->volume, finder);
+            fixed.collideTV(fixed.m_root, p->leaf->volume, finder);
+        }
+        return;
+    }
+    // A level arriving: its pieces as one balanced tree, paired with what is there in two walks,
+    // then one tree for everything at rest.
+    std::vector<btDbvtNode*> leaves;
+    leaves.reserve(batch.size() + existing);
+    for (btDbvtProxy* p : batch) {
+        btDbvtNode* leaf = NewNode();
+        leaf->volume = btDbvtVolume::FromMM(p->m_aabbMin, p->m_aabbMax);
+        leaf->data = p;
+        leaf->childs[1] = nullptr;
+        p->leaf = leaf;
+        leaves.push_back(leaf);
+    }
+    btDbvtNode* added = BuildTree(leaves);
+    moving.collideTTpersistentStack(moving.m_root, added, finder);
+    if (!fixed.m_root) {
+        fixed.m_root = added;
+        fixed.m_leaves = static_cast<int>(leaves.size());
+        return;
+    }
+    fixed.collideTTpersistentStack(fixed.m_root, added, finder);
+    std::vector<btDbvtNode*> again;
+    CollectLeaves(added, again);
+    CollectLeaves(fixed.m_root, leaves);
+    fixed.m_root = BuildTree(leaves);
+    fixed.m_leaves = static_cast<int>(leaves.size());
+}
+
+}  // namespace engine::physics_detail
