@@ -150,6 +150,29 @@ TEST_F(LifecycleTest, FindByTypeSkipsInactiveUnlessAskedAndSeesInterfaces) {
     EXPECT_EQ(FindObject("a"), nullptr);
 }
 
+TEST_F(LifecycleTest, FindByTypeKeepsCreationOrderThroughManyDestroysAndNewObjects) {
+    // Destroys leave gaps in the index that are closed in bulk; the order must survive both.
+    std::vector<Quiet*> all;
+    for (int i = 0; i < 100; ++i) all.push_back(CreateObject("q" + std::to_string(i))->AddComponent<Quiet>());
+    EXPECT_EQ(FindAll<Quiet>(), all);  // the type's list is made here, then kept up to date
+    std::vector<Quiet*> kept;
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (i % 3 == 0 || i > 70) {
+            Destroy(&all[i]->Object());
+        } else {
+            kept.push_back(all[i]);
+        }
+    }
+    world.Step();
+    for (int i = 0; i < 3; ++i) kept.push_back(CreateObject("late")->AddComponent<Quiet>());
+    EXPECT_EQ(FindAll<Quiet>(), kept);
+    EXPECT_EQ(FindFirst<Quiet>(), kept.front());
+    for (Quiet* q : kept) Destroy(&q->Object());
+    world.Step();
+    EXPECT_TRUE(FindAll<Quiet>().empty());
+    EXPECT_EQ(FindFirst<Quiet>(), nullptr);
+}
+
 TEST_F(LifecycleTest, KeptObjectsSurviveASingleSceneLoadAndOthersAreDestroyed) {
     test::TempDir dir;
     dir.Write("empty.json", R"({"objects": []})");
