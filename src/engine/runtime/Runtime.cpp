@@ -352,7 +352,7 @@ template <class Fn>
 void Runtime::ForEachActiveComponent(Fn fn) {
     std::vector<Ref<Component>> all;
     for (const auto& [id, c] : index_->All()) {
-        if (c->IsActiveAndEnabled()) all.emplace_back(c);
+        if (c && c->IsActiveAndEnabled()) all.emplace_back(c);
     }
     for (auto& r : all) {
         if (Component* c = r.Get()) fn(c);

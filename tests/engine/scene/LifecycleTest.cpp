@@ -28,6 +28,7 @@ public:
     void OnLateUpdate() override { g_log.push_back(label + ":LateUpdate"); }
     void OnDisable() override { g_log.push_back(label + ":Disable"); }
     void OnDestroy() override { g_log.push_back(label + ":Destroy"); }
+    void OnAppPause(bool paused) override { g_log.push_back(label + (paused ? ":Pause" : ":Resume")); }
 };
 
 // Overrides no per-frame hook, so it is never iterated.
@@ -167,6 +168,13 @@ TEST_F(LifecycleTest, FindByTypeKeepsCreationOrderThroughManyDestroysAndNewObjec
     for (int i = 0; i < 3; ++i) kept.push_back(CreateObject("late")->AddComponent<Quiet>());
     EXPECT_EQ(FindAll<Quiet>(), kept);
     EXPECT_EQ(FindFirst<Quiet>(), kept.front());
+    // Application events walk every live component past the gaps.
+    Probe* probe = AddProbe(CreateObject("probe"), "P");
+    world.Step();
+    Take();
+    world.Runtime().SendPause(true);
+    EXPECT_EQ(Take(), (Log{"P:Pause"}));
+    Destroy(&probe->Object());
     for (Quiet* q : kept) Destroy(&q->Object());
     world.Step();
     EXPECT_TRUE(FindAll<Quiet>().empty());
