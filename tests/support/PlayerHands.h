@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Scripts/Events/Events.h"
@@ -11,6 +12,7 @@
 #include "Scripts/Gameplay/Player/Player.h"
 #include "Scripts/Gameplay/Player/PlayerInteract.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/runtime/World.h"
@@ -50,10 +52,23 @@ public:
             p.type = engine::AnimatorParameterType::Trigger;
             controller->parameters.push_back(p);
         }
-        engine::AnimatorParameter index;
-        index.name = "HandPickIndex";
-        index.type = engine::AnimatorParameterType::Int;
-        controller->parameters.push_back(index);
+        for (const char* trigger : {"HarvestRightHand", "HarvestTwoHand"}) {
+            engine::AnimatorParameter p;
+            p.name = trigger;
+            p.type = engine::AnimatorParameterType::Trigger;
+            controller->parameters.push_back(p);
+        }
+        const std::pair<const char*, engine::AnimatorParameterType> values[] = {
+            {"HandPickIndex", engine::AnimatorParameterType::Int},
+            {"HarvestPickIndex", engine::AnimatorParameterType::Int},
+            {"IsRiding", engine::AnimatorParameterType::Bool},
+            {"MoveIndex", engine::AnimatorParameterType::Float}};
+        for (const auto& [name, type] : values) {
+            engine::AnimatorParameter p;
+            p.name = name;
+            p.type = type;
+            controller->parameters.push_back(p);
+        }
         engine::AnimatorLayer base;
         base.name = "Base";
         base.states.push_back(engine::AnimatorState{.name = "Idle"});
@@ -65,9 +80,26 @@ public:
         playerObject->SetActive(false);
         auto* animator = playerObject->AddComponent<engine::Animator>();
         animator->controller = controller.get();
+        playerObject->AddComponent<engine::ClipPlayer>();
         animation = playerObject->AddComponent<PlayerAnimation>();
+        // The throw clip sends its throw event at 0.3 s of 0.8; the punch takes 0.5 s at speed 1.
+        throwClip = MakeClip(0.8f, {{0.3f, "HandleThrow"}});
+        animation->throwAnim = {throwClip.get(), 0.0f, 1.0f};
+        punchClip = MakeClip(0.5f);
+        animation->punch = {punchClip.get(), 0.0f, 1.0f};
+        animation->digging = {punchClip.get(), 0.0f, 1.0f};
+        useClip = MakeClip(0.6f);
+        animation->useThermometer = {useClip.get(), 0.0f, 1.0f};
+        animation->washHandAnim = {useClip.get(), 0.0f, 1.0f};
         hands = playerObject->AddComponent<PlayerInteract>();
         hands->interactData = &data;
+        // The eye looks along +z at the height items are made at.
+        eye = engine::CreateObject("Eye", &playerObject->GetTransform());
+        eye->GetTransform().SetLocalPosition({0, 1, 0});
+        hands->raycastOrigin = eye;
+        hands->interactLayer = 1u << 9;
+        hands->interactRange = 3.0f;
+        hands->throwDirection = eye;
         for (CarryType type : {CarryType::RightHandLoose, CarryType::TwoHand}) {
             engine::SceneObject* c =
                 engine::CreateObject(std::string("Hand ") + engine::EnumName(type), &playerObject->GetTransform());
@@ -99,6 +131,15 @@ public:
     bool Triggered(const char* trigger) const { return Animator().GetBool(trigger); }
     engine::Transform* Container(CarryType type) const { return hands->GetCarryItemContainer(type); }
 
+    // A clip that moves nothing, with events at times in seconds.
+    static std::unique_ptr<engine::AnimationClip> MakeClip(float length,
+                                                           std::vector<std::pair<float, const char*>> events = {}) {
+        auto clip = std::make_unique<engine::AnimationClip>();
+        clip->length = length;
+        for (const auto& [time, fn] : events) clip->events.push_back({.time = time, .function = fn});
+        return clip;
+    }
+
     // A loose item with a box collider and a body, on the Interactable layer.
     template <class T = BasicPickableItem>
     T* MakeItem(const std::string& name, PickableItemConfig* config, const engine::Vec3& at = {0, 1, 2}) {
@@ -119,6 +160,8 @@ public:
     InteractData data;
     InteractDataEvent channel;
     std::unique_ptr<engine::AnimatorController> controller;
+    std::unique_ptr<engine::AnimationClip> throwClip, punchClip, useClip;
+    engine::SceneObject* eye = nullptr;
     engine::SceneObject* playerObject = nullptr;
     Player* player = nullptr;
     PlayerAnimation* animation = nullptr;

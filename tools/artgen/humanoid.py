@@ -1,5 +1,5 @@
-"""The shared humanoid rig in adult, child and baby proportions, its base clips, and the player's
-first-person arms. Facing +Z with +Y up (glTF's axes): the character's left is +X."""
+"""The shared humanoid rig in adult, child and baby proportions, its base clips, the grown-ups'
+activity poses, and the player's first-person arms. Facing +Z with +Y up (glTF's axes): the character's left is +X."""
 from rig import Model
 
 # Proportions: overall scale, head size, limb length and body width against the adult's.
@@ -62,6 +62,8 @@ def humanoid(name, scale, head, limbs, width, colours):
         m.box(side + "LowerLeg", (0, -leg_low / 2, 0), (0.11 * W, leg_low, 0.12 * W), "trousers")
         m.box(side + "Foot", (0, -0.035 * s, 0.04 * s), (0.11 * W, 0.07 * s, 0.18 * s), "shoes")
     base_clips(m, s, hips_y, leg_up)
+    if name == "Adult":
+        activity_clips(m, s, hips_y, leg_up)
     return m
 
 
@@ -140,6 +142,66 @@ def base_clips(m, s, hips_y, leg_up):
         "RightLowerArm": {"r": cycle((0, 0, -25), (0, 0, 0), (0, 0, 25), (0, 0, 0))},
         "Head": {"r": [(0, (0, -10, 0)), (1, (0, -10, 0))]},
     })
+
+
+def activity_clips(m, s, hips_y, leg_up):
+    """The grown-ups' activity poses (the father's sitting, working, eating, coffee and basketball)."""
+    drop = hips_y - (leg_up + 0.07 * s) * 0.55
+
+    def hold(pose):
+        return {joint: {"r": [(0, r), (1, r)]} for joint, r in pose.items()}
+
+    def seated(extra):
+        keys = {
+            "Hips": {"t": [(0, (0, -drop, 0.1 * s)), (1, (0, -drop, 0.1 * s))]},
+            **hold({"LeftUpperLeg": (-90, 0, 0), "RightUpperLeg": (-90, 0, 0),
+                    "LeftLowerLeg": (90, 0, 0), "RightLowerLeg": (90, 0, 0)}),
+        }
+        keys.update(extra)
+        return keys
+
+    m.clip("sit_idle", 3.0, seated({
+        **hold({"LeftUpperArm": (-25, 0, 5), "RightUpperArm": (-25, 0, -5),
+                "LeftLowerArm": (-30, 0, 0), "RightLowerArm": (-30, 0, 0)}),
+        "Chest": {"r": [(0, (0, 0, 0)), (0.5, (2, 0, 0)), (1, (0, 0, 0))]},
+        "Head": {"r": [(0, (0, 0, 0)), (0.5, (-3, 4, 0)), (1, (0, 0, 0))]},
+    }))
+    m.clip("sit_phone", 2.0, seated({
+        **hold({"LeftUpperArm": (-25, 0, 5), "LeftLowerArm": (-30, 0, 0),
+                "RightUpperArm": (-35, 20, -10), "RightLowerArm": (-110, 0, 0)}),
+        "Head": {"r": [(0, (18, -8, 0)), (0.5, (20, -5, 0)), (1, (18, -8, 0))]},
+    }))
+    m.clip("work", 1.0, seated({
+        "LeftUpperArm": {"r": cycle((-50, 0, 8), (-52, 0, 8), (-50, 0, 8), (-48, 0, 8))},
+        "RightUpperArm": {"r": cycle((-50, 0, -8), (-48, 0, -8), (-50, 0, -8), (-52, 0, -8))},
+        "LeftLowerArm": {"r": cycle((-40, 0, 0), (-46, 0, 0), (-40, 0, 0), (-36, 0, 0))},
+        "RightLowerArm": {"r": cycle((-40, 0, 0), (-36, 0, 0), (-40, 0, 0), (-46, 0, 0))},
+        **hold({"Spine": (8, 0, 0), "Head": (12, 0, 0)}),
+    }))
+    m.clip("eat", 1.6, seated({
+        **hold({"LeftUpperArm": (-35, 0, 8), "LeftLowerArm": (-50, 0, 0)}),
+        "RightUpperArm": {"r": [(0, (-35, 0, -8)), (0.45, (-20, 25, -15)), (0.6, (-20, 25, -15)), (1, (-35, 0, -8))]},
+        "RightLowerArm": {"r": [(0, (-50, 0, 0)), (0.45, (-120, 0, 0)), (0.6, (-120, 0, 0)), (1, (-50, 0, 0))]},
+        "Head": {"r": [(0, (8, 0, 0)), (0.5, (-4, 0, 0)), (1, (8, 0, 0))]},
+    }))
+    m.clip("drink_coffee", 2.0, {
+        "RightUpperArm": {"r": [(0, (-20, 10, -5)), (0.4, (-30, 30, -10)), (0.6, (-30, 30, -10)), (1, (-20, 10, -5))]},
+        "RightLowerArm": {"r": [(0, (-80, 0, 0)), (0.4, (-125, 0, 0)), (0.6, (-125, 0, 0)), (1, (-80, 0, 0))]},
+        "Head": {"r": [(0, (0, 0, 0)), (0.45, (-12, 0, 0)), (0.6, (-12, 0, 0)), (1, (0, 0, 0))]},
+        **hold({"LeftUpperArm": (0, 0, 5)}),
+    })
+    m.clip("basketball_idle", 1.0, {
+        "LeftUpperArm": {"r": cycle((-45, -20, 10), (-47, -20, 10), (-45, -20, 10), (-43, -20, 10))},
+        "RightUpperArm": {"r": cycle((-45, 20, -10), (-47, 20, -10), (-45, 20, -10), (-43, 20, -10))},
+        **hold({"LeftLowerArm": (-70, 0, 0), "RightLowerArm": (-70, 0, 0)}),
+    })
+    m.clip("basketball_throw", 1.0, {
+        "LeftUpperArm": {"r": [(0, (-45, -20, 10)), (0.35, (-150, -10, 5)), (0.6, (-165, 0, 0)), (1, (0, 0, 5))]},
+        "RightUpperArm": {"r": [(0, (-45, 20, -10)), (0.35, (-150, 10, -5)), (0.6, (-165, 0, 0)), (1, (0, 0, -5))]},
+        "LeftLowerArm": {"r": [(0, (-70, 0, 0)), (0.35, (-60, 0, 0)), (0.6, (-5, 0, 0)), (1, (0, 0, 0))]},
+        "RightLowerArm": {"r": [(0, (-70, 0, 0)), (0.35, (-60, 0, 0)), (0.6, (-5, 0, 0)), (1, (0, 0, 0))]},
+        "Hips": {"t": [(0, (0, 0, 0)), (0.3, (0, -0.08 * s, 0)), (0.55, (0, 0.04 * s, 0)), (1, (0, 0, 0))]},
+    }, loop=False)
 
 
 def first_person_arms():

@@ -147,6 +147,32 @@ def icon_set():
         "arrow_indicator": [(poly((32, 4), (58, 34), (42, 34), (42, 60), (22, 60), (22, 34), (6, 34)), DARK),
                             (poly((32, 10), (52, 31), (39, 31), (39, 56), (25, 56), (25, 31), (12, 31)), GOLD)],
         "arrow_edge": [(poly((10, 6), (58, 32), (10, 58), (22, 32)), DARK), (poly((15, 13), (51, 32), (15, 51), (25, 32)), WHITE)],
+        # The HUD's controls: the walking stick's base and knob, the look pad's hint, the crosshair,
+        # the tutorial's pointing hand (pointing right; the left look is its mirror).
+        "stick_base": [(circle(32, 32, 31), (1, 1, 1, 0.16)), (ring(32, 32, 27, 30.5), (1, 1, 1, 0.75))] +
+                      [(poly(*[(32 + dx * 22 + dy * 5, 32 + dy * 22 - dx * 5) for dx, dy in ((c, s), )] +
+                             [(32 + c * 22 - s * 5, 32 + s * 22 + c * 5), (32 + c * 27, 32 + s * 27)]),
+                        (1, 1, 1, 0.75)) for c, s in ((1, 0), (-1, 0), (0, 1), (0, -1))],
+        "stick_knob": [(circle(32, 32, 30), DARK), (circle(32, 32, 27), WHITE), (circle(32, 32, 16), (0.86, 0.89, 0.94, 1))],
+        "look_pad": [(circle(32, 32, 31), (1, 1, 1, 0.16)), (ring(32, 32, 27, 30.5), (1, 1, 1, 0.75)),
+                     (poly((8, 32), (20, 22), (20, 42)), WHITE), (poly((56, 32), (44, 22), (44, 42)), WHITE),
+                     (rect(22, 29, 42, 35, 3), WHITE), (circle(32, 32, 7), WHITE)],
+        "crosshair": [(ring(32, 32, 11, 19), DARK), (ring(32, 32, 13, 17), WHITE), (circle(32, 32, 4.5), DARK),
+                      (circle(32, 32, 3), WHITE)],
+        "pointer_hand": [(rect(6, 20, 38, 56, 9), DARK), (rect(26, 18, 61, 32, 7), DARK),
+                         (rect(9, 23, 35, 53, 7), WHITE), (rect(28, 21, 58, 29, 4), WHITE),
+                         (line(16, 36, 32, 36, 2), DARK), (line(16, 44, 32, 44, 2), DARK)],
+        "pointer_hand_left": [(rect(26, 20, 58, 56, 9), DARK), (rect(3, 18, 38, 32, 7), DARK),
+                              (rect(29, 23, 55, 53, 7), WHITE), (rect(6, 21, 36, 29, 4), WHITE),
+                              (line(32, 36, 48, 36, 2), DARK), (line(32, 44, 48, 44, 2), DARK)],
+        # Open and close marks of the quest list: a card's arrow points down, the list's toggle right.
+        "chevron_down": [(poly((10, 22), (20, 14), (32, 30), (44, 14), (54, 22), (32, 48)), WHITE)],
+        "chevron_right": [(poly((22, 10), (14, 20), (30, 32), (14, 44), (22, 54), (48, 32)), WHITE)],
+        # A character's thought bubble and what it can ask for.
+        "bubble": [(circle(32, 36, 26), DARK), (circle(32, 36, 23), WHITE), (circle(14, 8, 4), DARK),
+                   (circle(14, 8, 2.5), WHITE), (circle(21, 14, 5), DARK), (circle(21, 14, 3.5), WHITE)],
+        "bubble_tv": [(rect(12, 18, 52, 46, 4), DARK), (rect(16, 22, 48, 42, 2), (0.45, 0.7, 0.95, 1)),
+                      (line(26, 12, 32, 18, 3), DARK), (line(38, 12, 32, 18, 3), DARK), (rect(22, 48, 42, 51), DARK)],
         # White, so an image's colour tints it; a soft rim inside the rounded corners.
         "panel": [(rect(0, 0, 63.99, 63.99, 16), WHITE),
                   (minus(rect(2, 2, 61.99, 61.99, 14), rect(5, 5, 58.99, 58.99, 11)), (0.82, 0.85, 0.9, 1))],

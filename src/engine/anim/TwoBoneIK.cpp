@@ -53,7 +53,16 @@ void TwoBoneIK::Solve() {
     rt.SetRotation(glm::slerp(rootFk, swing * bend * rootFk, w));
 }
 
-void TwoBoneIK::OnEnable() { AnimationSystem::Get().iks.Add(this); }
+void TwoBoneIK::OnEnable() {
+    const auto fill = [this](Ref<SceneObject>& bone, const std::string& path) {
+        if (bone || path.empty()) return;
+        if (Transform* t = Object().GetTransform().Find(path)) bone = &t->Object();
+    };
+    fill(root, rootPath);
+    fill(mid, midPath);
+    fill(tip, tipPath);
+    AnimationSystem::Get().iks.Add(this);
+}
 
 void TwoBoneIK::OnDisable() {
     if (auto* sys = AnimationSystem::Find()) sys->iks.Remove(this);
@@ -62,6 +71,7 @@ void TwoBoneIK::OnDisable() {
 void TwoBoneIK::Describe(Fields<TwoBoneIK>& f) {
     f("root", &TwoBoneIK::root)("mid", &TwoBoneIK::mid)("tip", &TwoBoneIK::tip);
     f("target", &TwoBoneIK::target)("hint", &TwoBoneIK::hint);
+    f("rootPath", &TwoBoneIK::rootPath)("midPath", &TwoBoneIK::midPath)("tipPath", &TwoBoneIK::tipPath);
     f.Property<float>(
         "weight", [](const TwoBoneIK& c) { return c.weight_; }, [](TwoBoneIK& c, float w) { c.SetWeight(w); });
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 
@@ -14,6 +16,11 @@ public:
     Ref<SceneObject> tip;
     Ref<SceneObject> target;
     Ref<SceneObject> hint;
+    // Paths under this object ("Root/RightShoulder/RightUpperArm") that fill root, mid and tip on
+    // enable while those are empty: the bones of an imported model, which content cannot name by id.
+    std::string rootPath;
+    std::string midPath;
+    std::string tipPath;
 
     float Weight() const { return weight_; }
     // Clamped to [0, 1].

@@ -40,4 +40,27 @@ Vec3 QuatToEuler(const Quat& qIn) {
     return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};
 }
 
+float Angle(const Vec3& from, const Vec3& to) {
+    const float lengths = std::sqrt(glm::dot(from, from) * glm::dot(to, to));
+    if (lengths < 1e-15f) return 0;
+    return glm::degrees(std::acos(glm::clamp(glm::dot(from, to) / lengths, -1.0f, 1.0f)));
+}
+
+float SignedAngle(const Vec3& from, const Vec3& to, const Vec3& axis) {
+    const float angle = Angle(from, to);
+    return glm::dot(axis, glm::cross(from, to)) < 0 ? -angle : angle;
+}
+
+Quat AngleAxis(float degrees, const Vec3& axis) { return glm::angleAxis(glm::radians(degrees), glm::normalize(axis)); }
+
+Quat LookRotation(const Vec3& forward, const Vec3& up) {
+    if (glm::length(forward) < 1e-6f) return IdentityQuat();
+    const Vec3 dir = glm::normalize(forward);
+    Vec3 u = glm::length(up) < 1e-6f ? kUp : glm::normalize(up);
+    if (std::abs(glm::dot(dir, u)) > 0.9999f) u = std::abs(dir.y) > 0.9f ? kForward : kUp;
+    // Columns right, up, forward of a frame whose +Z is the direction.
+    const Vec3 right = glm::normalize(glm::cross(u, dir));
+    return glm::quat_cast(glm::mat3(right, glm::cross(dir, right), dir));
+}
+
 }  // namespace engine

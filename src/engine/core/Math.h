@@ -22,6 +22,17 @@ Quat EulerToQuat(const Vec3& degrees);
 // Euler angles in degrees (each in [0, 360)) of a rotation, the inverse of EulerToQuat.
 Vec3 QuatToEuler(const Quat& q);
 
+// The unsigned angle in degrees (0 to 180) between two directions; 0 when either is nearly zero.
+float Angle(const Vec3& from, const Vec3& to);
+// The angle from `from` to `to` in degrees, positive when the turn is clockwise looking down
+// `axis` (so a positive turn about kUp goes from kForward towards kRight).
+float SignedAngle(const Vec3& from, const Vec3& to, const Vec3& axis);
+// The rotation turning by `degrees` about `axis`, signed as in SignedAngle.
+Quat AngleAxis(float degrees, const Vec3& axis);
+// The rotation whose forward is `forward` and whose up is as close to `up` as it can be; the
+// identity for a zero direction.
+Quat LookRotation(const Vec3& forward, const Vec3& up = kUp);
+
 // An RGBA colour with components in [0, 1].
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;

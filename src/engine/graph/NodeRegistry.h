@@ -18,6 +18,8 @@ struct NodeDescription {
     std::string story;
     std::string category;
     std::string description;
+    // The editor's icon for the node, a path under its icon folder; empty for the default.
+    std::string icon;
     int minChildren = 0;
     int maxChildren = 0;  // -1: any number
     // A guard: its first child must be a condition node ("condition" in content).

@@ -14,7 +14,7 @@
 #include "Scripts/Data/Database.h"
 #include "Scripts/EventGlobalManager.h"
 #include "Scripts/Level/LevelManager.h"
-#include "Scripts/UI/PanelStandIn.h"
+#include "Scripts/UI/Panels/PlayScreen.h"
 #include "Scripts/UI/RewardController.h"
 #include "Scripts/Utils/TutFunnelParam.h"
 #include "engine/content/Fields.h"
@@ -115,7 +115,7 @@ void GameManager::OnDestroy() { RemoteConfigManager::savedPlayerSpawnPointIndex 
 
 void GameManager::StartLevel() {
     engine::Log::Info("start level " + std::to_string(data.userLevelData.Level()));
-    panel_stand_in::ShowPlayScreen();
+    PlayScreen::Show();
     LevelManager::Instance()->Init();
     AnalyticManager::TrackTutFunnel(TutFunnelParam::LoadToGameplay);
 }
@@ -124,8 +124,10 @@ void GameManager::AddMoney(int value, const std::string& position, bool claimFx)
     // Money never goes below nothing nor wraps past the limit.
     data.user.money = std::max(0, engine::SaturatingAdd(data.user.money, value));
     if (!IsBlank(position)) AnalyticManager::LogEarnCurrency(Currency::Money, value, position);
+    // Already credited: the fly-in only moves the counter, so a pause or a kill mid-flight loses
+    // nothing. With no HUD or no effect the gain is shown at once.
     RewardController* rewards = RewardController::Instance();
-    if (claimFx && panel_stand_in::PlayScreenShown() && rewards && rewards->ClaimMoney(value, position)) return;
+    if (claimFx && PlayScreen::Instance() && rewards && rewards->ClaimMoney(value, position)) return;
     HubOrNothing()([](EventGlobalManager& hub) { hub.OnMoneyChange.Invoke(true); });
 }
 

@@ -197,3 +197,40 @@ TEST_F(PoseTest, TwoBoneIkPutsTheTipOnTheTargetWhenWeighted) {
 }
 
 }  // namespace
+
+namespace {
+
+// Bones of a model named by their paths under the constraint's object, as content does.
+TEST_F(PoseTest, TwoBoneIkFindsBonesByPathWhenTheyAreNotNamed) {
+    SceneObject* arms = world->Build(std::string(R"({"name": "Arms", "children": [{"name": "Root", "children": [
+        {"name": "Upper", "children": [{"name": "Lower", "position": [0, -1, 0.2], "children": [
+            {"name": "Hand", "position": [0, -1, 0]}]}]}]}],
+        "components": [{"type": "TwoBoneIK", "rootPath": "Root/Upper", "midPath": "Root/Upper/Lower",
+                        "tipPath": "Root/Upper/Lower/Hand", "weight": 0}]})"));
+    auto* ik = arms->GetComponent<TwoBoneIK>();
+    ASSERT_NE(ik, nullptr);
+    ASSERT_NE(ik->root.Get(), nullptr);
+    EXPECT_EQ(ik->root->name, "Upper");
+    EXPECT_EQ(ik->mid->name, "Lower");
+    ASSERT_NE(ik->tip.Get(), nullptr);
+    EXPECT_EQ(ik->tip->name, "Hand");
+
+    SceneObject* target = CreateObject("target");
+    target->GetTransform().SetPosition({1.0f, -1.0f, 0.2f});
+    ik->target = target;
+    ik->SetWeight(1);
+    world->Step();
+    test::ExpectNear(ik->tip->GetTransform().Position(), target->GetTransform().Position(), 1e-3f);
+}
+
+// A path that names nothing leaves the bone empty and the constraint idle.
+TEST_F(PoseTest, TwoBoneIkWithAMissingBonePathDoesNothing) {
+    SceneObject* arms = world->Build(std::string(R"({"name": "Arms", "children": [{"name": "Upper"}],
+        "components": [{"type": "TwoBoneIK", "rootPath": "Upper", "midPath": "Nope", "tipPath": "Nope/Hand"}]})"));
+    auto* ik = arms->GetComponent<TwoBoneIK>();
+    EXPECT_NE(ik->root.Get(), nullptr);
+    EXPECT_EQ(ik->mid.Get(), nullptr);
+    world->Step();
+}
+
+}  // namespace

@@ -32,4 +32,26 @@ TEST(RuntimeTest, OneFixedStepPerFrameAtFiftyFramesASecondAndNoneAtTimeScaleZero
     EXPECT_EQ(steps, 100);
 }
 
+TEST(RuntimeTest, PauseAndQuitReachEveryLiveComponentAfterOthersWereDestroyed) {
+    test::TestWorld world;
+    struct Listener : engine::Component {
+        int* heard;
+        void OnAppPause(bool) override { ++*heard; }
+        void OnAppQuit() override { ++*heard; }
+    };
+    int heard = 0;
+    std::vector<engine::SceneObject*> objects;
+    for (int i = 0; i < 6; ++i) {
+        objects.push_back(engine::CreateObject("l"));
+        objects.back()->AddComponent<Listener>()->heard = &heard;
+    }
+    // Destroyed ones leave gaps in the component index; the walks must step over them.
+    for (int i : {0, 2, 3}) engine::Destroy(objects[static_cast<size_t>(i)]);
+    world.Step();
+    world.Runtime().SendPause(true);
+    EXPECT_EQ(heard, 3);
+    world.Runtime().Shutdown();
+    EXPECT_EQ(heard, 6);
+}
+
 }  // namespace

@@ -8,8 +8,13 @@
 #include "QuorlinSDK/Scripts/RemoteConfig/RemoteConfigManager.h"
 #include "Scripts/Data/Database.h"
 #include "Scripts/EventGlobalManager.h"
-#include "Scripts/UI/PanelStandIn.h"
+#include "Scripts/UI/GUIManager.h"
+#include "Scripts/UI/Panels/PlayScreen.h"
 #include "Scripts/UI/RewardController.h"
+#include "Scripts/UI/Rewards/MoneyClaimFx.h"
+#include "Scripts/UI/Rewards/StarClaimFx.h"
+#include "engine/content/Content.h"
+#include "engine/runtime/World.h"
 #include "engine/platform/Prefs.h"
 #include "engine/runtime/Screen.h"
 #include "services/analytics/SimAnalyticsService.h"
@@ -42,14 +47,13 @@ protected:
     services::SimLocalNotifications& Notifications() {
         return *services::ServiceRegistry::Current().Find<services::SimLocalNotifications>();
     }
-    // Puts up the HUD with both claim effects registered.
+    // Puts up the game's HUD, which registers both claim effects.
     RewardController& ShowHud() {
-        engine::SceneObject* obj = engine::CreateObject("Hud");
-        auto* rewards = obj->AddComponent<RewardController>();
-        rewards->moneyClaimFx = obj->AddComponent<MoneyClaimFx>();
-        rewards->starClaimFx = obj->AddComponent<StarClaimFx>();
-        panel_stand_in::SetPlayScreenShown(true);
-        return *rewards;
+        Gm();
+        engine::Content& content = world.Runtime().GetContent();
+        engine::Instantiate(content.LoadTemplate("ui/GUI.json"))->GetComponent<GUIManager>()->Init();
+        EXPECT_NE(PlayScreen::Show(), nullptr);
+        return *RewardController::Instance();
     }
 
     test::TestWorld world;
@@ -163,11 +167,12 @@ TEST_F(GameManagerTest, StarGainsWithTheClaimFlagNeedARegisteredEffectElseTheyAr
     EXPECT_EQ(Gm().data.user.star, 3);
     EXPECT_EQ(starsCollected, 1);
     RewardController& hud = ShowHud();
+    StarClaimFx* stars = hud.starClaimFx.Get();
     hud.starClaimFx = nullptr;
     Gm().AddStar(2, "Quest", true);  // a controller with no star effect
     EXPECT_EQ(Gm().data.user.star, 5);
     EXPECT_EQ(starsCollected, 2);
-    hud.starClaimFx = hud.Object().GetComponent<StarClaimFx>();
+    hud.starClaimFx = stars;
     Gm().AddStar(4, "Quest", true);
     EXPECT_EQ(Gm().data.user.star, 9);
     EXPECT_EQ(hud.starClaimFx->lastValue, 4);

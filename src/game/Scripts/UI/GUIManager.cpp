@@ -6,6 +6,9 @@
 #include "QuorlinSDK/Scripts/Utilities/Utils.h"
 #include "Scripts/Config/ConfigManager.h"
 #include "Scripts/EventGlobalManager.h"
+#include "Scripts/UI/Indicators/Indicator.h"
+#include "Scripts/UI/Indicators/TargetIndicatorManager.h"
+#include "Scripts/UI/Indicators/UIIndicatorManager.h"
 #include "Scripts/UI/UILoading.h"
 #include "Scripts/Utils/GameHelper.h"
 #include "engine/content/Fields.h"
@@ -44,6 +47,7 @@ void GUIManager::OnCreate() {
 
 void GUIManager::Init() {
     ReloadCamera();
+    if (uiIndicatorManager) uiIndicatorManager->HideIndicator();
     if (EventGlobalManager* hub = EventGlobalManager::Instance()) {
         _loadListeners[0] = hub->OnStartLoadScene.Connect(this, &GUIManager::StartLoading);
         _loadListeners[1] = hub->OnFinishLoadScene.Connect(this, &GUIManager::FinishLoading);
@@ -237,6 +241,35 @@ void GUIManager::ToggleFadeOverlay(bool on) {
     if (fadeOverlay) fadeOverlay->SetActive(on);
 }
 
+void GUIManager::ShowTutTargetIndicator() {
+    TargetIndicatorManager* targets = TargetIndicatorManager::Instance();
+    Indicator* first = nullptr;
+    if (!targets || !targets->TryGetFirstIndicator(first) || !first) return;
+    SetTargetIndicatorOverrideSorting(true);
+    ToggleFadeOverlay(true);
+    if (_tutIndicator && _tutIndicator->IndicatorButton) _tutIndicator->IndicatorButton->onClick.RemoveListener(this);
+    _tutIndicator = first;
+    if (uiIndicatorCanvas) uiIndicatorCanvas->sortingOrder = kTutUiIndicatorOrder;
+    if (uiIndicatorManager) uiIndicatorManager->ShowIndicator(first->Object().GetComponent<engine::UiRect>());
+    if (first->IndicatorButton)
+        first->IndicatorButton->onClick.AddListener(this, [this] { OnClickTutTargetIndicator(); });
+}
+
+void GUIManager::OnClickTutTargetIndicator() {
+    HideTutTargetIndicator();
+    if (_tutIndicator && _tutIndicator->IndicatorButton) _tutIndicator->IndicatorButton->onClick.RemoveListener(this);
+    _tutIndicator = nullptr;
+}
+
+void GUIManager::HideTutTargetIndicator() {
+    SetTargetIndicatorOverrideSorting(false);
+    ToggleFadeOverlay(false);
+    if (uiIndicatorManager) uiIndicatorManager->HideIndicator();
+    if (uiIndicatorCanvas) uiIndicatorCanvas->sortingOrder = kUiIndicatorOrder;
+}
+
+Indicator* GUIManager::TutIndicator() const { return _tutIndicator.Get(); }
+
 engine::Routine GUIManager::TextAnim(engine::Ref<engine::UiText> label, int64_t oldValue, int64_t newValue) {
     const float dt = engine::Time::FixedDeltaTime();
     const double step = dt * (static_cast<double>(newValue - oldValue) / 0.3) * 0.5;
@@ -290,6 +323,7 @@ void GUIManager::Describe(engine::Fields<GUIManager>& f) {
     f("rootCanvasScaler", &GUIManager::rootCanvasScaler)("targetIndicatorCanvas", &GUIManager::targetIndicatorCanvas);
     f("uiIndicatorCanvas", &GUIManager::uiIndicatorCanvas)("fadeOverlay", &GUIManager::fadeOverlay);
     f("loadingUi", &GUIManager::loadingUi)("rootRect", &GUIManager::rootRect);
+    f("uiIndicatorManager", &GUIManager::uiIndicatorManager);
     f.Method("DismissTopPopup", &GUIManager::DismissTopPopup);
     f.Method("GoBackLastScreen", &GUIManager::GoBackLastScreen);
 }

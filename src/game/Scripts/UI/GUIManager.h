@@ -18,7 +18,9 @@
 #include "engine/ui/UiScaler.h"
 #include "engine/ui/UiText.h"
 
+class Indicator;
 class UILoading;
+class UIIndicatorManager;
 
 // Makes every panel from its template on first use and keeps it for the run, on the layer its
 // type's name picks; keeps the current screen on a stack, the open popups in a list (top last)
@@ -37,6 +39,12 @@ public:
     engine::SceneObject* fadeOverlay = nullptr;
     engine::Ref<UILoading> loadingUi;
     engine::Ref<engine::UiRect> rootRect;
+    // The UI pointer's manager, on the UI-indicator canvas.
+    engine::Ref<::UIIndicatorManager> uiIndicatorManager;
+
+    // The sorting order of the UI-indicator canvas, normally and while a tutorial target is lit.
+    static constexpr int kUiIndicatorOrder = 15;
+    static constexpr int kTutUiIndicatorOrder = 17;
 
     // Once, from start-up: binds the camera and follows scene loads with the overlay.
     void Init();
@@ -86,6 +94,14 @@ public:
     void ToggleTargetIndicatorCanvas(bool on);
     void SetTargetIndicatorOverrideSorting(bool on);
     void ToggleFadeOverlay(bool on);
+    ::UIIndicatorManager* GetUIIndicatorManager() const { return uiIndicatorManager.Get(); }
+    // Lights the first world-target indicator for the tutorial: the rest of the screen dims and
+    // the UI pointer points at it until it is tapped. Nothing without an indicator on screen.
+    void ShowTutTargetIndicator();
+    void OnClickTutTargetIndicator();
+    void HideTutTargetIndicator();
+    // The indicator lit for the tutorial, or null.
+    Indicator* TutIndicator() const;
 
     // Counts a number label from old to new on the fixed step: about half the way in 0.3 s, then
     // the final value.
@@ -108,4 +124,5 @@ private:
     std::vector<engine::Ref<UIPanel>> _showingPopups;
     // The top is the back.
     std::vector<engine::Ref<UIPanel>> _screenStack;
+    engine::Ref<Indicator> _tutIndicator;
 };

@@ -5,6 +5,7 @@
 #include "Scripts/Data/LevelWinRateData.h"
 #include "Scripts/Data/UserLevelData.h"
 #include "Scripts/GameManager.h"
+#include "Scripts/Gameplay/Interact/Interfaces/IInteractable.h"
 #include "engine/core/Saturating.h"
 #include "engine/runtime/Runtime.h"
 #include "services/registry/ServiceRegistry.h"
@@ -114,4 +115,30 @@ void AnalyticManager::TrackCompleteStep(int stepIndex, int questId) {
         return;
     }
     Service().LogEvent("complete_step", {{"quest", int64_t{questId}}, {"step", int64_t{stepIndex}}});
+}
+
+namespace {
+void LogSelectContent(const std::string& contentId, const char* contentType) {
+    // Whole minutes of play since launch.
+    const auto minute = static_cast<int64_t>(engine::Time::UnscaledTime() / 60.0);
+    Service().LogEvent("select_content",
+                       {{"content_id", contentId}, {"content_type", std::string(contentType)}, {"minute", minute}});
+}
+
+std::string NameOf(IInteractable* interactable) {
+    engine::SceneObject* obj = interactable ? interactable->Context() : nullptr;
+    return obj ? obj->name : std::string();
+}
+}  // namespace
+
+void AnalyticManager::TrackObjectInteract(IInteractable* interactable) {
+    if (interactable) LogSelectContent(NameOf(interactable), "interact");
+}
+
+void AnalyticManager::TrackObjectInteract(const std::string& interactName) {
+    LogSelectContent(interactName, "interact");
+}
+
+void AnalyticManager::TrackObjectRaycastInteract(IInteractable* interactable) {
+    if (interactable) LogSelectContent(NameOf(interactable), "raycast_interact");
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Enum.h"
 
 class QuestConfig;
+class IInteractable;
 
 ENGINE_ENUM(Currency, int, Money = 0, Star = 1)
 ENGINE_ENUM(GameMode, int, Normal = 0)
@@ -36,4 +37,9 @@ public:
     static void TrackCompleteStep(int stepIndex, int questId);
     // A tap on a quest target's world indicator.
     static void TrackIndicatorClick(const std::string& questId, int stepIndex);
+    // A use of an object ("select_content", type "interact"), named by its scene object.
+    static void TrackObjectInteract(IInteractable* interactable);
+    static void TrackObjectInteract(const std::string& interactName);
+    // A use of an object by tapping it (type "raycast_interact").
+    static void TrackObjectRaycastInteract(IInteractable* interactable);
 };

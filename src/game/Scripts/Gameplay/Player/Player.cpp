@@ -1,15 +1,32 @@
 #include "Scripts/Gameplay/Player/Player.h"
 
+#include "Scripts/Audio/Sfx3D.h"
 #include "Scripts/Gameplay/Animation/PlayerAnimation.h"
 #include "Scripts/Gameplay/Player/PlayerInteract.h"
+#include "Scripts/Gameplay/Player/PlayerModelController.h"
 #include "engine/content/Fields.h"
 
 void Player::OnCreate() {
     QLSingletonDestroy<Player>::OnCreate();
-    if (!Animation) Animation = GetComponent<PlayerAnimation>();
+    if (!Animation) Animation = Object().GetComponentInChildren<PlayerAnimation>(true);
     if (!Interact) Interact = GetComponent<PlayerInteract>();
+    if (!ModelController) ModelController = Object().GetComponentInChildren<PlayerModelController>(true);
 }
 
-void Player::Describe(engine::Fields<Player>& f) { f("Animation", &Player::Animation)("Interact", &Player::Interact); }
+void Player::SetPositionAndRotation(const engine::Vec3& position, const engine::Quat& rotation) {
+    engine::Transform& t = GetTransform();
+    t.SetPosition(position);
+    t.SetRotation(rotation);
+}
+
+void Player::GetSlapped() {
+    if (Sfx3D* sound = slapSound.Get()) sound->Play(false);
+}
+
+void Player::Describe(engine::Fields<Player>& f) {
+    f("Interact", &Player::Interact)("Animation", &Player::Animation);
+    f("ModelController", &Player::ModelController)("slapSound", &Player::slapSound);
+    f.Method("GetSlapped", &Player::GetSlapped);
+}
 
 ENGINE_REGISTER(Player);

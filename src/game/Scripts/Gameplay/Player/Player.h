@@ -1,16 +1,30 @@
 #pragma once
 #include "QuorlinSDK/Scripts/Singleton.h"
+#include "engine/core/Relay.h"
 
 class PlayerAnimation;
 class PlayerInteract;
+class PlayerModelController;
+class Sfx3D;
 
-// The player object of the scene and its parts.
+// The mother in the scene: one per scene, holding her hands, her body's animation and her
+// first-person hand model.
 class Player : public QLSingletonDestroy<Player> {
 public:
-    engine::Ref<PlayerAnimation> Animation;
     engine::Ref<PlayerInteract> Interact;
+    engine::Ref<PlayerAnimation> Animation;
+    engine::Ref<PlayerModelController> ModelController;
+    // Played when the neighbour slaps her.
+    engine::Ref<Sfx3D> slapSound;
+    // Nothing raises or hears it yet.
+    engine::Relay<bool> onTriggerNeighbourArea;
 
-    // Takes the parts from the same object when the content leaves them empty.
+    // Teleports the player (the spawn point, the neighbour's catch).
+    void SetPositionAndRotation(const engine::Vec3& position, const engine::Quat& rotation);
+    // The neighbour's slap: its sound.
+    void GetSlapped();
+
+    // Takes the parts from the same object or below when the content leaves them empty.
     void OnCreate() override;
     static void Describe(engine::Fields<Player>& f);
 };

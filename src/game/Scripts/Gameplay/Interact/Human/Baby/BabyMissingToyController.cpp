@@ -1,0 +1,7 @@
+#include "Scripts/Gameplay/Interact/Human/Baby/BabyMissingToyController.h"
+
+#include "engine/content/Fields.h"
+
+void BabyMissingToyController::Describe(engine::Fields<BabyMissingToyController>&) {}
+
+ENGINE_REGISTER(BabyMissingToyController);

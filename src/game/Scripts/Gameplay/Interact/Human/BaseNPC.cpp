@@ -1,0 +1,72 @@
+#include "Scripts/Gameplay/Interact/Human/BaseNPC.h"
+
+#include "Scripts/Gameplay/Interact/Human/NPCBaseInteractController.h"
+#include "Scripts/Utils/AnimatorParam.h"
+#include "engine/content/Fields.h"
+#include "engine/routine/Routine.h"
+
+namespace {
+constexpr float kFirstMoveDelay = 0.2f;
+
+// On the global scheduler, so it still lands when the character was switched off meanwhile.
+engine::Routine SetMovingLater(engine::Ref<engine::Animator> animator) {
+    co_await engine::Wait(kFirstMoveDelay);
+    if (engine::Animator* a = animator.Get()) a->SetBool(AnimatorParam::IsMoving, true);
+}
+}  // namespace
+
+void BaseNPC::Init() {}
+
+bool BaseNPC::KeepsWandering(float roll, int rate) { return roll >= static_cast<float>(100 - rate); }
+
+bool BaseNPC::SetWanderingBehavior() {
+    return KeepsWandering(engine::Random::Global().Range(0.0f, 100.0f), wanderingRate);
+}
+
+void BaseNPC::ChooseActivity() { DisableGraphBehavior(); }
+
+void BaseNPC::DisableGraphBehavior() {
+    if (QLNavMeshAgent* agent = QLAgent.Get()) agent->SetAgentEnable(false);
+    if (engine::GraphAgent* graph = behaviorAgent.Get()) graph->Disable();
+}
+
+void BaseNPC::EnableGraphBehavior() {
+    if (QLNavMeshAgent* agent = QLAgent.Get()) agent->SetAgentEnable(true);
+    if (engine::GraphAgent* graph = behaviorAgent.Get()) graph->Enable();
+}
+
+void BaseNPC::ForceStopMovingAnim() { SetMovingAnim(false); }
+
+void BaseNPC::OnCreate() {
+    if (QLNavMeshAgent* agent = QLAgent.Get()) {
+        _startMoveConnection = agent->onStartMoving.Connect(this, &BaseNPC::HandleStartMove);
+        _stopMoveConnection = agent->onDestinationReached.Connect(this, &BaseNPC::HandleStopMove);
+    }
+}
+
+void BaseNPC::HandleStartMove() {
+    if (!_doneFirstMove) {
+        _doneFirstMove = true;
+        engine::Routines::Start(SetMovingLater(animator));
+        return;
+    }
+    SetMovingAnim(true);
+}
+
+void BaseNPC::HandleStopMove() { SetMovingAnim(false); }
+
+void BaseNPC::SetMovingAnim(bool moving) {
+    if (engine::Animator* a = animator.Get()) a->SetBool(AnimatorParam::IsMoving, moving);
+}
+
+bool BaseNPC::CanRandomize(NPCBaseInteractController* controller) { return controller && controller->CanRandomize(); }
+
+void BaseNPC::StartActivity(NPCBaseInteractController* controller) { controller->OnStartAction(); }
+
+void BaseNPC::Describe(engine::Fields<BaseNPC>& f) {
+    f("animator", &BaseNPC::animator)("wanderingRate", &BaseNPC::wanderingRate);
+    f("DefaultInteractable", &BaseNPC::DefaultInteractable)("QLAgent", &BaseNPC::QLAgent);
+    f("BubbleController", &BaseNPC::BubbleController)("behaviorAgent", &BaseNPC::behaviorAgent);
+}
+
+ENGINE_REGISTER(BaseNPC);

@@ -1,0 +1,47 @@
+#include "Scripts/Gameplay/Interact/Human/Father/Father.h"
+
+#include "Scripts/Gameplay/Animation/FatherAnimation.h"
+#include "Scripts/Gameplay/Interact/Human/Father/FatherWatchTVController.h"
+#include "engine/content/Fields.h"
+
+CharacterAnimationBase* Father::NpcAnimation() { return nullptr; }
+
+void Father::Init() { BaseNPC::Init(); }
+
+void Father::ChooseActivity() {
+    BaseNPC::ChooseActivity();
+    StartRandomActivity(randomActivities);
+}
+
+void Father::PrepareWandering() {
+    BaseNPC::PrepareWandering();
+    if (FatherAnimation* animation = Animation.Get()) animation->RandomIdle();
+}
+
+void Father::SetInteractAction(FatherAction action) {
+    _currentBehaviorAction = action;
+    if (const engine::Ref<NPCBaseInteractController>* controller = interactActionControllers.Find(action)) {
+        _currentActionController = controller->Get();
+    }
+}
+
+void Father::CheckCancelCurrentAction() {
+    NPCBaseInteractController* current = _currentActionController.Get();
+    if (!current) return;
+    // Forgotten first: a cancel that starts something else must not find itself current.
+    _currentActionController = nullptr;
+    current->OnCancelAction();
+}
+
+void Father::ClearInteraction() {
+    _currentActionController = nullptr;
+    _currentBehaviorAction = FatherAction::None;
+}
+
+void Father::Describe(engine::Fields<Father>& f) {
+    f.Inherit<BaseNPC>();
+    f("Animation", &Father::Animation)("WatchTVController", &Father::WatchTVController);
+    f("interactActionControllers", &Father::interactActionControllers)("randomActivities", &Father::randomActivities);
+}
+
+ENGINE_REGISTER(Father);

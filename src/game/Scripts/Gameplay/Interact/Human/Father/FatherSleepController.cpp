@@ -1,0 +1,71 @@
+#include "Scripts/Gameplay/Interact/Human/Father/FatherSleepController.h"
+
+#include "Scripts/Gameplay/Animation/FatherAnimation.h"
+#include "Scripts/Utils/Yielders.h"
+#include "engine/content/Fields.h"
+
+NpcActionPoint* FatherSleepController::InteractPoint() {
+    return nullptr;  // HOUSE: FatherSleepPoint
+}
+
+void FatherSleepController::OnStartAction() {
+    FatherInteractController::OnStartAction();
+    Father* f = father.Get();
+    if (!f) return;
+    if (f->CurrentBehaviorAction() == FatherAction::Sleep) {
+        SleepInstant();
+        // Current again, so the next activity cancels this sleep rather than being ended by it.
+        f->SetInteractAction(FatherAction::Sleep);
+    } else {
+        GoToInteractPoint();
+    }
+}
+
+void FatherSleepController::OnReachDestination() {
+    FatherInteractController::OnReachDestination();
+    SleepInstant();
+    if (Father* f = father.Get()) f->SetInteractAction(FatherAction::Sleep);
+}
+
+void FatherSleepController::SleepInstant() {
+    Father* f = father.Get();
+    if (!f) return;
+    f->DisableGraphBehavior();
+    if (NpcActionPoint* point = InteractPoint()) PlaceAtMainPoint(*point);
+    if (f->Animation) f->Animation->Sleep();
+    onSleep.Invoke();
+    engine::StopRoutine(_sleepCrt);
+    _sleepCrt = engine::StartRoutine(this, Sleeping());
+}
+
+engine::Routine FatherSleepController::Sleeping() {
+    co_await Yielders::Get(sleepTime);
+    OnDoneAction();
+    GetUp();
+}
+
+void FatherSleepController::GetUp() {
+    Father* f = father.Get();
+    if (!f) return;
+    if (f->Animation) {
+        f->Animation->EndActionInstant();
+        f->Animation->EyeAwake();
+    }
+    if (NpcActionPoint* point = InteractPoint()) {
+        f->GetTransform().SetPositionAndRotation(point->GetTransform().Position(),
+                                                 engine::EulerToQuat(point->GetExitActionRot()));
+    }
+}
+
+void FatherSleepController::OnCancelAction() {
+    FatherInteractController::OnCancelAction();
+    engine::StopRoutine(_sleepCrt);
+    GetUp();
+}
+
+void FatherSleepController::Describe(engine::Fields<FatherSleepController>& f) {
+    f.Inherit<FatherInteractController>();
+    f("onSleep", &FatherSleepController::onSleep)("sleepTime", &FatherSleepController::sleepTime);
+}
+
+ENGINE_REGISTER(FatherSleepController);

@@ -1,0 +1,39 @@
+#pragma once
+#include "Scripts/Gameplay/Interact/Human/BubbleType.h"
+#include "Scripts/Gameplay/Interact/Human/Father/FatherInteractController.h"
+#include "engine/content/SceneEvent.h"
+#include "engine/routine/Routine.h"
+
+// The father watches TV from his seat for watchTime. A quest that asks the player to switch the
+// TV on for him makes every watch wait for it before counting.
+class FatherWatchTVController : public FatherInteractController {
+public:
+    float watchTime = 15;
+    // Where the bubble goes while he watches.
+    engine::Ref<engine::SceneObject> bubblePoint;
+    engine::SceneEvent<> onQuestComplete;
+
+    std::string InteractName() const override { return "FatherWatchTV"; }
+    NpcActionPoint* InteractPoint() override;
+    void OnStartAction() override;
+    void OnReachDestination() override;
+    void OnCancelAction() override;
+
+    // In his seat now: graph off, sitting, the watching routine started, his bubble shown.
+    void WatchTVInstant();
+    // The quest starts: he wants the TV on (a TV bubble); unseen, he is put in his seat at once.
+    void OnQuestStart();
+    // The TV is on: the watching counts from now.
+    void OnQuestComplete();
+    void SetBubbleTV() { _bubbleType = BubbleType::TV; }
+    void ClearBubble();
+    bool WaitsForTV() const { return _waitTVOpen; }
+
+    static void Describe(engine::Fields<FatherWatchTVController>& f);
+
+private:
+    engine::Routine Watching();
+    engine::RoutineHandle _watchTVCrt;
+    bool _waitTVOpen = false;
+    BubbleType _bubbleType = BubbleType::None;
+};

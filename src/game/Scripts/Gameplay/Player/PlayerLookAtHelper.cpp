@@ -1,0 +1,19 @@
+#include "Scripts/Gameplay/Player/PlayerLookAtHelper.h"
+
+#include "Scripts/Gameplay/Player/Player.h"
+#include "Scripts/Gameplay/Player/PlayerMovement.h"
+#include "engine/content/Fields.h"
+#include "engine/scene/SceneObject.h"
+
+void PlayerLookAtHelper::Focus() {
+    if (!target || !Player::HasInstance()) return;
+    auto* movement = Player::Instance()->GetComponent<PlayerMovement>();
+    if (movement && movement->CanRotate()) movement->LookAt(target->GetTransform().Position(), {}, 0);
+}
+
+void PlayerLookAtHelper::Describe(engine::Fields<PlayerLookAtHelper>& f) {
+    f("target", &PlayerLookAtHelper::target);
+    f.Method("Focus", &PlayerLookAtHelper::Focus);
+}
+
+ENGINE_REGISTER(PlayerLookAtHelper);

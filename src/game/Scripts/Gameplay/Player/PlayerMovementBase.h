@@ -1,0 +1,63 @@
+#pragma once
+#include "QuorlinSDK/Scripts/QLMonoBehaviour.h"
+#include "engine/core/Relay.h"
+
+namespace engine {
+class Animator;
+class InputAction;
+class Transform;
+}  // namespace engine
+class BoolEvent;
+
+// What every way of moving the player shares (walking, swimming): each frame it moves, turns and
+// animates as far as its capabilities allow, and others switch those capabilities off and on.
+class PlayerMovementBase : public QLMonoBehaviour {
+public:
+    engine::Ref<engine::Animator> animator;
+    // The first-person camera holder; its local x rotation is the pitch.
+    engine::Ref<engine::SceneObject> cameraTrans;
+    float moveSpeed = 1;
+    // Look speed before the player's camera-speed setting.
+    float rotateSpeed = 1;
+    // Jump strength: its square root is added to the vertical speed.
+    float jumpForce = 1;
+    // Pitch limits in degrees.
+    float minRotateAngle = -60;
+    float maxRotateAngle = 60;
+    engine::InputAction* jumpInput = nullptr;
+    // The walking stick, a 2-vector.
+    engine::InputAction* moveInput = nullptr;
+    // Look from the mouse, a game controller's right stick or a script, read with the "Rotate" touchpad.
+    engine::InputAction* lookInput = nullptr;
+    // Raised with the new jump capability.
+    BoolEvent* toggleJumpEvent = nullptr;
+
+    // Raised on every frame the stick is pushed.
+    engine::Relay<> onMove;
+
+    bool CanRotate() const { return _canRotate; }
+    bool CanMove() const { return _canMove; }
+    bool CanJump() const { return _canJump; }
+    // Re-reads the look speed from the player's camera-speed setting.
+    void UpdateRotateSpeed();
+    // Switches walking, looking and jumping together.
+    void SetAllMovementCapability(bool canMove);
+
+    virtual void SetMoveCapability(bool canMove) { _canMove = canMove; }
+    virtual void SetRotateCapability(bool canRotate) { _canRotate = canRotate; }
+    virtual void SetJumpCapability(bool canJump);
+
+    void OnUpdate() override;
+    static void Describe(engine::Fields<PlayerMovementBase>& f);
+
+protected:
+    virtual void UpdatePosition() = 0;
+    virtual void UpdateRotation() = 0;
+    virtual void UpdateMoveAnim() = 0;
+    engine::Transform* Camera() const;
+
+    bool _canMove = true;
+    bool _canRotate = true;
+    bool _canJump = true;
+    float _rotateSpeed = 0;
+};

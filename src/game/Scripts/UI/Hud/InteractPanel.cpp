@@ -1,0 +1,110 @@
+#include "Scripts/UI/Hud/InteractPanel.h"
+
+#include "Scripts/EventGlobalManager.h"
+#include "Scripts/GameManager.h"
+#include "Scripts/Gameplay/Interact/InteractData.h"
+#include "Scripts/Gameplay/Interact/Interfaces/IChangeClothesContext.h"
+#include "Scripts/Gameplay/Interact/Interfaces/ICustomizableItemContext.h"
+#include "Scripts/Gameplay/Interact/Interfaces/IEatable.h"
+#include "Scripts/Gameplay/Interact/Interfaces/IInteractable.h"
+#include "Scripts/Gameplay/Interact/Interfaces/IObjectTargeting.h"
+#include "Scripts/Gameplay/Interact/Interfaces/IPickable.h"
+#include "Scripts/Gameplay/Interact/Interfaces/IToggleable.h"
+#include "engine/content/Fields.h"
+
+namespace {
+void Show(engine::SceneObject* obj, bool on) {
+    if (obj) obj->SetActive(on);
+}
+}  // namespace
+
+void InteractPanel::Init() {
+    for (engine::SceneObject* obj :
+         {throwButton, dropButton, phoneButton, toggleableButton, interactableSign, ejectButton, drinkButton, eatButton,
+          thermometerButton, digButton, changeClothesButton, customizeSkinButton, generalCustomizeSkinButton,
+          plantSeedCountObj, shootButton, prankProgressGroup}) {
+        Show(obj, false);
+    }
+    if (crosshair) crosshair->Init(HighlightInteract::None, false);
+    if (buttonInteractFade) buttonInteractFade->alpha = notInteractFadeValue;
+    if (interactDelayIcon) interactDelayIcon->SetFillAmount(0);
+    GameManager* gm = Gm();
+    _openSelfie = gm && gm->data.user.doneFirstOnboarding;
+    Show(selfieGroup, _openSelfie);
+}
+
+void InteractPanel::HandleEventUpdate(InteractData* data) {
+    _interactData = data;
+    if (!data) return;
+    IPickable* carried = data->CarryingItem();
+    IInteractable* focused = data->FocusingItem();
+    const HighlightInteract highlight = data->HighlightType();
+    if (crosshair) crosshair->Init(highlight, dynamic_cast<IObjectTargeting*>(carried) != nullptr);
+    const bool canThrow = carried && carried->IsCanThrow();
+    Show(throwButton, canThrow && carried->IsCanTriggerThrow());
+    Show(dropButton, canThrow && carried->IsCanTriggerDrop());
+    Show(interactableSign, highlight == HighlightInteract::Default);
+    Show(interactableFlicker, highlight == HighlightInteract::Flicker);
+    if (buttonInteractFade)
+        buttonInteractFade->alpha = highlight == HighlightInteract::Default ? 1 : notInteractFadeValue;
+    Show(toggleableButton, dynamic_cast<IToggleable*>(carried) != nullptr);
+    auto* eatable = dynamic_cast<IEatable*>(carried);
+    Show(drinkButton, eatable && eatable->GetEatType() == EatType::Drink);
+    Show(eatButton, eatable && eatable->GetEatType() == EatType::Eat && eatable->IsItemForEating());
+    auto* clothes = dynamic_cast<IChangeClothesContext*>(focused);
+    Show(changeClothesButton, clothes && clothes->CanChangeClothes());
+    auto* customizable = dynamic_cast<ICustomizableItemContext*>(focused);
+    const bool customize = customizable && customizable->CanCustomize();
+    Show(customizeSkinButton, customize);
+    Show(generalCustomizeSkinButton, !customize);
+    Show(selfieGroup, data->IsNotCarryingItem() && _openSelfie && !data->IsInNeighbourArea());
+    Show(prankProgressGroup, data->IsInNeighbourArea());
+}
+
+void InteractPanel::HandleRideOn(bool on) {
+    Show(interactButton, !on);
+    Show(ejectButton, on);
+}
+
+void InteractPanel::HandleInteractDelay(float current, float max) {
+    if (interactDelayIcon && max > 0) interactDelayIcon->SetFillAmount((max - current) / max);
+}
+
+void InteractPanel::HandleInteractDelayCancel() {
+    if (interactDelayIcon) interactDelayIcon->SetFillAmount(0);
+}
+
+void InteractPanel::ShowSelfie() {
+    _openSelfie = true;
+    Show(selfieGroup, !_interactData || _interactData->IsNotCarryingItem());
+}
+
+void InteractPanel::OnEnable() {
+    if (EventGlobalManager* hub = Evm()) {
+        ListenWhileEnabled(hub->OnRideOn, &InteractPanel::HandleRideOn);
+        ListenWhileEnabled(hub->OnInteractDelay, &InteractPanel::HandleInteractDelay);
+        ListenWhileEnabled(hub->OnInteractDelayEnd, &InteractPanel::HandleInteractDelayCancel);
+        ListenWhileEnabled(hub->onDoneOnBoarding, &InteractPanel::ShowSelfie);
+    }
+}
+
+void InteractPanel::Describe(engine::Fields<InteractPanel>& f) {
+    f("interactButton", &InteractPanel::interactButton)("throwButton", &InteractPanel::throwButton);
+    f("dropButton", &InteractPanel::dropButton)("toggleableButton", &InteractPanel::toggleableButton);
+    f("crosshair", &InteractPanel::crosshair)("interactableSign", &InteractPanel::interactableSign);
+    f("interactableFlicker", &InteractPanel::interactableFlicker);
+    f("buttonInteractFade", &InteractPanel::buttonInteractFade);
+    f("notInteractFadeValue", &InteractPanel::notInteractFadeValue);
+    f("phoneButton", &InteractPanel::phoneButton)("ejectButton", &InteractPanel::ejectButton);
+    f("drinkButton", &InteractPanel::drinkButton)("eatButton", &InteractPanel::eatButton);
+    f("thermometerButton", &InteractPanel::thermometerButton)("digButton", &InteractPanel::digButton);
+    f("attackButton", &InteractPanel::attackButton)("shootButton", &InteractPanel::shootButton);
+    f("changeClothesButton", &InteractPanel::changeClothesButton);
+    f("customizeSkinButton", &InteractPanel::customizeSkinButton);
+    f("generalCustomizeSkinButton", &InteractPanel::generalCustomizeSkinButton);
+    f("selfieGroup", &InteractPanel::selfieGroup)("prankProgressGroup", &InteractPanel::prankProgressGroup);
+    f("interactDelayIcon", &InteractPanel::interactDelayIcon)("plantSeedCountObj", &InteractPanel::plantSeedCountObj);
+    f.Method("HandleEventUpdate", &InteractPanel::HandleEventUpdate);
+}
+
+ENGINE_REGISTER(InteractPanel);

@@ -1,0 +1,56 @@
+#pragma once
+#include "QuorlinSDK/Scripts/QLMonoBehaviour.h"
+#include "Scripts/UI/Hud/Crosshair.h"
+#include "engine/ui/UiGroup.h"
+#include "engine/ui/UiImage.h"
+
+class InteractData;
+
+// The HUD's context buttons and crosshair: only the buttons that make sense for what the player
+// carries and looks at are shown.
+class InteractPanel : public QLMonoBehaviour {
+public:
+    engine::SceneObject* interactButton = nullptr;
+    engine::SceneObject* throwButton = nullptr;
+    engine::SceneObject* dropButton = nullptr;
+    engine::SceneObject* toggleableButton = nullptr;
+    engine::Ref<Crosshair> crosshair;
+    engine::SceneObject* interactableSign = nullptr;
+    engine::SceneObject* interactableFlicker = nullptr;
+    // Fades the interact button while nothing usable is focused.
+    engine::Ref<engine::UiGroup> buttonInteractFade;
+    float notInteractFadeValue = 0.3f;
+    engine::SceneObject* phoneButton = nullptr;
+    engine::SceneObject* ejectButton = nullptr;
+    engine::SceneObject* drinkButton = nullptr;
+    engine::SceneObject* eatButton = nullptr;
+    engine::SceneObject* thermometerButton = nullptr;
+    engine::SceneObject* digButton = nullptr;
+    engine::SceneObject* attackButton = nullptr;
+    engine::SceneObject* shootButton = nullptr;
+    engine::SceneObject* changeClothesButton = nullptr;
+    engine::SceneObject* customizeSkinButton = nullptr;
+    engine::SceneObject* generalCustomizeSkinButton = nullptr;
+    engine::SceneObject* selfieGroup = nullptr;
+    engine::SceneObject* prankProgressGroup = nullptr;
+    // The radial wait of a delayed interaction.
+    engine::Ref<engine::UiImage> interactDelayIcon;
+    engine::SceneObject* plantSeedCountObj = nullptr;
+
+    // Every HUD show: all context buttons off, neutral crosshair, no wait.
+    void Init();
+    // The shared interaction state changed (its channel is bound to this in the HUD's content).
+    void HandleEventUpdate(InteractData* interactData);
+    void HandleRideOn(bool on);
+    void HandleInteractDelay(float current, float max);
+    void HandleInteractDelayCancel();
+    void ShowSelfie();
+
+    void OnEnable() override;
+    static void Describe(engine::Fields<InteractPanel>& f);
+
+private:
+    // The last state received; the content owns it for the whole run.
+    InteractData* _interactData = nullptr;
+    bool _openSelfie = false;
+};

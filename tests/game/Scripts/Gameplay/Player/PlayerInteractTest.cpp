@@ -1,0 +1,469 @@
+#include <gtest/gtest.h>
+
+#include "Scripts/Gameplay/Interact/Interfaces/IEatable.h"
+#include "Scripts/Gameplay/Interact/Interfaces/IHighlightOverrider.h"
+#include "Scripts/Gameplay/Interact/Interfaces/IRaiseStopView.h"
+#include "Scripts/Gameplay/Interact/Interfaces/IShootable.h"
+#include "Scripts/Gameplay/Interact/Interfaces/IViewable.h"
+#include "Scripts/Gameplay/Interact/SmartPhone.h"
+#include "Scripts/Gameplay/Interact/Thermometer.h"
+#include "Scripts/Quests/QuestStepConfig.h"
+#include "Scripts/UI/Panels/PopupNotification.h"
+#include "engine/physics/BoxCollider.h"
+#include "support/GameUi.h"
+#include "support/PlayerHands.h"
+
+using namespace engine;
+
+namespace {
+
+// A switch on the wall: usable only while `usable`, marked as it asks, told when looked at.
+class TestSwitch : public Component,
+                   public IInteractable,
+                   public IHighlightOverrider,
+                   public IViewable,
+                   public IRaiseStopView,
+                   public IThermalCheckable {
+public:
+    bool usable = true;
+    int uses = 0, highlightsOn = 0, highlightsOff = 0, viewsOn = 0, viewsOff = 0, stopViews = 0;
+    bool highlighted = false;
+    SceneObject* Context() override { return &Object(); }
+    void Interact(InteractData*) override { ++uses; }
+    bool CanInteract(InteractData*) override { return usable; }
+    void Highlight(bool on, Outline*& effect) override {
+        highlighted = on;
+        ++(on ? highlightsOn : highlightsOff);
+        effect = nullptr;
+    }
+    HighlightInteract GetHighlightType() override { return HighlightInteract::Warning; }
+    void View(bool viewing) override { ++(viewing ? viewsOn : viewsOff); }
+    void OnStopView() override { ++stopViews; }
+    ThermalStatus GetThermalStatus() override { return ThermalStatus::FeverHuman; }
+};
+
+// What the secondary use did to the carried item.
+struct Uses {
+    int toggles = 0, eats = 0, shots = 0;
+};
+
+class TestPhone : public SmartPhone, public IToggleable {
+public:
+    Uses* uses = nullptr;
+    bool IsActive() override { return false; }
+    void SetIsActive(bool) override {}
+    void Toggle() override { ++uses->toggles; }
+};
+
+class TestToggleFood : public BasicPickableItem, public IToggleable, public IEatable {
+public:
+    Uses* uses = nullptr;
+    bool IsActive() override { return false; }
+    void SetIsActive(bool) override {}
+    void Toggle() override { ++uses->toggles; }
+    bool CanEat() override { return true; }
+    void Eat(InteractData*, std::function<void()>) override { ++uses->eats; }
+    EatType GetEatType() override { return EatType::Eat; }
+    bool IsItemForEating() override { return true; }
+};
+
+class TestFoodGun : public BasicPickableItem, public IEatable, public IShootable {
+public:
+    Uses* uses = nullptr;
+    bool canEat = true;
+    bool CanEat() override { return canEat; }
+    void Eat(InteractData*, std::function<void()>) override { ++uses->eats; }
+    EatType GetEatType() override { return EatType::Eat; }
+    bool IsItemForEating() override { return true; }
+    void Shoot() override { ++uses->shots; }
+    void Reload() override {}
+};
+
+class TestThermometerGun : public Thermometer, public IShootable {
+public:
+    Uses* uses = nullptr;
+    void Shoot() override { ++uses->shots; }
+    void Reload() override {}
+};
+
+class TestGun : public BasicPickableItem, public IShootable {
+public:
+    Uses* uses = nullptr;
+    void Shoot() override { ++uses->shots; }
+    void Reload() override {}
+};
+
+class PlayerInteractTest : public ::testing::Test {
+protected:
+    PlayerInteractTest() {
+        config.itemId = "toy";
+        config.onItemPicked.Add(this, [this] { ++picked; });
+        hands.hands->onControlAction.Add(this, [this] { ++controlActions; });
+    }
+    ~PlayerInteractTest() override { config.onItemPicked.Remove(this); }
+
+    // A switch under the crosshair, 2 m ahead.
+    TestSwitch* MakeSwitch() {
+        SceneObject* obj = CreateObject("Switch");
+        obj->SetActive(false);
+        obj->layer = 9;
+        obj->GetTransform().SetPosition({0, 1, 2});
+        obj->AddComponent<BoxCollider>()->size = {0.3f, 0.3f, 0.1f};
+        auto* s = obj->AddComponent<TestSwitch>();
+        obj->SetActive(true);
+        return s;
+    }
+    // Carries the item as the interact input and the pick gesture's event would.
+    void Carry(BasePickableItem* item) {
+        item->Interact(&hands.data);
+        hands.hands->TryPickCurrentCarryingItem();
+        ASSERT_TRUE(item->IsInHand());
+    }
+
+    test::GameUi game;
+    PickableItemConfig config;
+    test::PlayerHands hands;
+    int picked = 0;
+    int controlActions = 0;
+};
+
+TEST_F(PlayerInteractTest, AnObjectThatCannotBeUsedIsOnlyViewedUntilItCanThenItIsFocusedWithItsOwnMark) {
+    TestSwitch* sw = MakeSwitch();
+    sw->usable = false;
+    game.world.Step(2);
+    EXPECT_EQ(hands.data.ViewingItem(), sw);
+    EXPECT_EQ(hands.data.FocusingItem(), nullptr);
+    EXPECT_EQ(hands.data.HighlightType(), HighlightInteract::None);
+    EXPECT_EQ(sw->highlightsOn, 0);
+    EXPECT_EQ(sw->viewsOn, 1);
+
+    sw->usable = true;
+    game.world.Step();
+    EXPECT_EQ(hands.data.FocusingItem(), sw);
+    EXPECT_EQ(hands.data.HighlightType(), HighlightInteract::Warning);
+    EXPECT_TRUE(sw->highlighted);
+    EXPECT_EQ(sw->highlightsOn, 1);
+    EXPECT_EQ(sw->viewsOn, 1);
+
+    hands.hands->TryInteract();
+    EXPECT_EQ(sw->uses, 1);
+    EXPECT_EQ(controlActions, 1);
+
+    // Looking away ends the focus and the view.
+    hands.eye->GetTransform().SetEulerAngles({0, 90, 0});
+    game.world.Step();
+    EXPECT_EQ(hands.data.FocusingItem(), nullptr);
+    EXPECT_EQ(hands.data.ViewingItem(), nullptr);
+    EXPECT_FALSE(sw->highlighted);
+    EXPECT_EQ(sw->viewsOff, 1);
+    EXPECT_EQ(sw->stopViews, 1);
+}
+
+TEST_F(PlayerInteractTest, InteractWithNothingUsableFocusedDoesNothingNotEvenTheRelay) {
+    TestSwitch* sw = MakeSwitch();
+    hands.hands->TryInteract();
+    game.world.Step();
+    sw->usable = false;  // still focused from the last cast, but no longer usable
+    hands.hands->TryInteract();
+    EXPECT_EQ(sw->uses, 0);
+    EXPECT_EQ(controlActions, 0);
+}
+
+// Switching interaction off tells the viewed object it is no longer looked at.
+TEST_F(PlayerInteractTest, SwitchingInteractionOffEndsTheViewAndTheFocusAndOnBringsThemBackNextFrame) {
+    TestSwitch* sw = MakeSwitch();
+    game.world.Step();
+    ASSERT_EQ(hands.data.FocusingItem(), sw);
+
+    hands.hands->SetCanInteract(false);
+    EXPECT_EQ(hands.data.ViewingItem(), nullptr);
+    EXPECT_EQ(hands.data.FocusingItem(), nullptr);
+    EXPECT_EQ(sw->viewsOff, 1);
+    EXPECT_EQ(sw->stopViews, 1);
+    EXPECT_FALSE(sw->highlighted);
+    game.world.Step(3);
+    EXPECT_EQ(hands.data.ViewingItem(), nullptr);
+    EXPECT_EQ(sw->viewsOn, 1);
+
+    hands.hands->SetCanInteract(true);
+    EXPECT_EQ(hands.data.FocusingItem(), nullptr);
+    game.world.Step();
+    EXPECT_EQ(hands.data.FocusingItem(), sw);
+    EXPECT_EQ(sw->viewsOn, 2);
+}
+
+TEST_F(PlayerInteractTest, ALooseItemIsThrownAtTheThrowEventAndATwoHandItemAtOnce) {
+    struct Case {
+        CarryType type;
+        bool thrownAtOnce;
+    };
+    for (const Case c : {Case{CarryType::RightHandLoose, false}, Case{CarryType::TwoHand, true}}) {
+        SCOPED_TRACE(EnumName(c.type));
+        controlActions = 0;
+        auto* item = hands.MakeItem("Item", &config, {0, 1, 5});
+        item->carryType = c.type;
+        Carry(item);
+
+        EXPECT_TRUE(hands.hands->TryThrowItem());
+        EXPECT_EQ(item->IsInHand(), !c.thrownAtOnce);
+        EXPECT_EQ(hands.data.CarryingItem() == nullptr, c.thrownAtOnce);
+        EXPECT_EQ(controlActions, c.thrownAtOnce ? 1 : 0);
+        game.world.Step(10);
+        EXPECT_EQ(item->IsInHand(), !c.thrownAtOnce);
+        game.world.Step(10);  // past the throw event at 0.3 s
+        EXPECT_FALSE(item->IsInHand());
+        EXPECT_TRUE(item->CanHit() || c.thrownAtOnce);
+        EXPECT_EQ(hands.data.CarryingItem(), nullptr);
+        EXPECT_EQ(controlActions, 1);
+        EXPECT_FALSE(hands.hands->TryThrowItem());
+        Destroy(&item->Object());
+        game.world.Step();
+    }
+}
+
+// A throw asked for throws only the item still held when the gesture's event comes.
+TEST_F(PlayerInteractTest, AThrowPreEmptedBeforeItsEventThrowsNothing) {
+    const char* cases[] = {"drop", "swap", "forced release", "forced release destroying"};
+    for (const char* c : cases) {
+        SCOPED_TRACE(c);
+        controlActions = 0;
+        auto* item = hands.MakeItem("Item", &config, {0, 1, 5});
+        auto* other = hands.MakeItem("Other", &config, {2, 1, 5});
+        const Ref<BasePickableItem> itemRef(item), otherRef(other);
+        Carry(item);
+        ASSERT_TRUE(hands.hands->TryThrowItem());
+        game.world.Step(5);
+        const std::string name = c;
+        if (name == "drop") {
+            EXPECT_TRUE(hands.hands->TryDropItem(true));
+        } else if (name == "swap") {
+            other->Interact(&hands.data);
+        } else {
+            hands.hands->ForceReleaseOnHandItem(name == "forced release destroying");
+        }
+        game.world.Step(30);
+        EXPECT_EQ(controlActions, 0);
+        if (name != "forced release destroying") {
+            EXPECT_FALSE(item->CanHit());
+        }
+        EXPECT_FALSE(other->CanHit());
+        EXPECT_EQ(hands.data.CarryingItem(), name == "swap" ? other : nullptr);
+        hands.hands->ForceReleaseOnHandItem(true);
+        for (const Ref<BasePickableItem>& r : {itemRef, otherRef}) {
+            if (r) Destroy(&r->Object());
+        }
+        game.world.Step();
+    }
+}
+
+TEST_F(PlayerInteractTest, DropLeavesAThrowableItemAndNeverAnItemThatMustStayInTheHands) {
+    auto* stuck = hands.MakeItem<test::TestStuckItem>("Stuck", &config);
+    Carry(stuck);
+    EXPECT_FALSE(hands.hands->TryDropItem(true));
+    EXPECT_FALSE(hands.hands->TryThrowItem());
+    EXPECT_TRUE(stuck->IsInHand());
+    EXPECT_EQ(hands.data.CarryingItem(), stuck);
+    hands.hands->ForceReleaseOnHandItem(false);
+
+    auto* toy = hands.MakeItem("Toy", &config, {1, 1, 2});
+    Carry(toy);
+    hands.animation->TryEnableCarryIK(CarryType::RightHandLoose);
+    EXPECT_TRUE(hands.hands->TryDropItem(true));
+    EXPECT_FALSE(toy->IsInHand());
+    EXPECT_EQ(hands.data.CarryingItem(), nullptr);
+    EXPECT_TRUE(hands.Triggered("Release"));
+    EXPECT_EQ(controlActions, 0);
+}
+
+// The first use that fits the carried item wins; every press ends with one onControlAction.
+TEST_F(PlayerInteractTest, SecondaryUseTriesPhoneToggleEatThermometerShootInThatOrder) {
+    struct Case {
+        const char* name;
+        std::function<BasePickableItem*(Uses*)> make;
+        bool focusCheckable;
+        Uses want;
+        bool wantReading;
+        bool wantNotice;
+    };
+    PickableItemConfig* cfg = &config;
+    test::PlayerHands& h = hands;
+    const Case cases[] = {
+        {"phone before toggle",
+         [&](Uses* u) {
+             auto* i = h.MakeItem<TestPhone>("Phone", cfg);
+             i->uses = u;
+             return i;
+         },
+         false,
+         {},
+         false,
+         false},
+        {"toggle before eat",
+         [&](Uses* u) {
+             auto* i = h.MakeItem<TestToggleFood>("Lamp", cfg);
+             i->uses = u;
+             return i;
+         },
+         false,
+         {.toggles = 1},
+         false,
+         false},
+        {"eat before shoot",
+         [&](Uses* u) {
+             auto* i = h.MakeItem<TestFoodGun>("Snack", cfg);
+             i->uses = u;
+             return i;
+         },
+         false,
+         {.eats = 1},
+         false,
+         false},
+        {"food that cannot be eaten falls through to shoot",
+         [&](Uses* u) {
+             auto* i = h.MakeItem<TestFoodGun>("Snack", cfg);
+             i->uses = u;
+             i->canEat = false;
+             return i;
+         },
+         false,
+         {.shots = 1},
+         false,
+         false},
+        {"thermometer on a checkable target",
+         [&](Uses* u) {
+             auto* i = h.MakeItem<TestThermometerGun>("Thermometer", cfg);
+             i->uses = u;
+             return i;
+         },
+         true,
+         {},
+         true,
+         false},
+        {"thermometer with nothing to check",
+         [&](Uses* u) {
+             auto* i = h.MakeItem<TestThermometerGun>("Thermometer", cfg);
+             i->uses = u;
+             return i;
+         },
+         false,
+         {},
+         false,
+         true},
+        {"shoot",
+         [&](Uses* u) {
+             auto* i = h.MakeItem<TestGun>("Gun", cfg);
+             i->uses = u;
+             return i;
+         },
+         false,
+         {.shots = 1},
+         false,
+         false},
+        {"nothing carried", nullptr, false, {}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Uses uses;
+        controlActions = 0;
+        BasePickableItem* item = c.make ? c.make(&uses) : nullptr;
+        if (item) Carry(item);
+        TestSwitch* target = nullptr;
+        if (c.focusCheckable) {
+            target = MakeSwitch();
+            game.world.Step();
+            ASSERT_EQ(hands.data.FocusingItem(), target);
+        }
+        if (auto* shown = game.gui->GetPanel<PopupNotification>()) shown->Object().SetActive(false);
+
+        hands.hands->UseSecondary();
+
+        EXPECT_EQ(controlActions, 1);
+        EXPECT_EQ(uses.toggles, c.want.toggles);
+        EXPECT_EQ(uses.eats, c.want.eats);
+        EXPECT_EQ(uses.shots, c.want.shots);
+        if (auto* thermometer = dynamic_cast<Thermometer*>(item)) {
+            EXPECT_EQ(thermometer->HasReading(), c.wantReading);
+            if (c.wantReading) {
+                EXPECT_EQ(thermometer->LastReading(), ThermalStatus::FeverHuman);
+            }
+        }
+        auto* notice = game.gui->GetPanel<PopupNotification>();
+        EXPECT_EQ(notice && notice->Object().ActiveInHierarchy(), c.wantNotice);
+        if (item) hands.hands->ForceReleaseOnHandItem(true);
+        if (target) Destroy(&target->Object());
+        game.world.Step();
+    }
+}
+
+TEST_F(PlayerInteractTest, AForcedHoldPicksTheItemOnceWithOrWithoutItsGesture) {
+    for (bool instant : {true, false}) {
+        SCOPED_TRACE(instant ? "instant" : "with the gesture");
+        picked = 0;
+        auto* item = hands.MakeItem("Item", &config, {0, 1, 5});
+        hands.hands->ForceHoldItem(item, instant);
+        EXPECT_TRUE(item->IsInHand());
+        EXPECT_EQ(hands.data.CarryingItem(), item);
+        EXPECT_EQ(hands.Triggered("PickRightHand"), !instant);
+        // The gesture's event completes the pick, which must not pick again.
+        if (!instant) hands.hands->TryPickCurrentCarryingItem();
+        EXPECT_EQ(picked, 1);
+        EXPECT_EQ(item->GetTransform().Parent(), hands.Container(CarryType::RightHandLoose));
+        hands.hands->ForceReleaseOnHandItem(true);
+        game.world.Step();
+    }
+}
+
+TEST_F(PlayerInteractTest, AForcedReleaseEmptiesTheHandsAndPlaysTheRelease) {
+    auto* item = hands.MakeItem("Item", &config);
+    Carry(item);
+    hands.hands->ForceReleaseOnHandItem(false);
+    EXPECT_EQ(hands.data.CarryingItem(), nullptr);
+    EXPECT_FALSE(item->IsInHand());
+    EXPECT_TRUE(hands.Triggered("Release"));
+    Carry(item);
+    const Ref<BasePickableItem> itemRef(item);
+    hands.hands->ForceReleaseOnHandItem(true);
+    game.world.Step();
+    EXPECT_EQ(hands.data.CarryingItem(), nullptr);
+    EXPECT_FALSE(IsAlive(itemRef));
+}
+
+TEST_F(PlayerInteractTest, AHandWashCompletesAfterOneAndAHalfSecondsThenItsStepIsDone) {
+    QuestStepConfig step;
+    hands.hands->washHandStep = &step;
+    int washed = 0;
+    hands.hands->GetWashed([&] {
+        ++washed;
+        EXPECT_FALSE(step.IsDone());
+    });
+    game.world.Step(70);
+    EXPECT_EQ(washed, 0);
+    game.world.Step(10);
+    EXPECT_EQ(washed, 1);
+    EXPECT_TRUE(step.IsDone());
+}
+
+TEST_F(PlayerInteractTest, TheHarvestGestureCallsBackOnceAtItsEvent) {
+    int harvests = 0;
+    hands.hands->Hatch(HarvestProductCarryType::TwoHand, [&] { ++harvests; });
+    EXPECT_EQ(hands.Animator().GetInt("HarvestPickIndex"), 1);
+    EXPECT_TRUE(hands.Triggered("HarvestTwoHand"));
+    hands.hands->HandleHarvest();
+    hands.hands->HandleHarvest();
+    EXPECT_EQ(harvests, 1);
+}
+
+TEST_F(PlayerInteractTest, TheRangeMultiplierScalesTheReach) {
+    TestSwitch* sw = MakeSwitch();
+    sw->GetTransform().SetPosition({0, 1, 4});
+    game.world.Step();
+    EXPECT_EQ(hands.data.FocusingItem(), nullptr);
+    hands.hands->SetInteractRangeMultiplier(1.5f);
+    game.world.Step();
+    EXPECT_EQ(hands.data.FocusingItem(), sw);
+    hands.hands->ResetInteractRangeMultiplier();
+    game.world.Step();
+    EXPECT_EQ(hands.data.FocusingItem(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+#include "Scripts/UI/Panels/PlayScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "QuorlinSDK/Scripts/RemoteConfig/RemoteConfigManager.h"
+#include "Scripts/Config/ConfigManager.h"
+#include "Scripts/GameManager.h"
+#include "Scripts/Quests/QuestConfig.h"
+#include "Scripts/Quests/QuestManager.h"
+#include "Scripts/UI/Hud/InteractPanel.h"
+#include "Scripts/UI/RewardController.h"
+#include "Scripts/UI/Rewards/MoneyClaimFx.h"
+#include "Scripts/UI/Rewards/StarClaimFx.h"
+#include "engine/content/Content.h"
+#include "engine/runtime/World.h"
+#include "support/GameUi.h"
+
+// Stands for the quest-complete popup, which the game does not have yet.
+class QuestCompleteProbe : public UIPanel {
+public:
+    int appeared = 0;
+    UiPanelType GetId() override { return UiPanelType::PopupQuestComplete; }
+    void OnAppear() override {
+        UIPanel::OnAppear();
+        ++appeared;
+    }
+    static void Describe(engine::Fields<QuestCompleteProbe>& f) { f.Inherit<UIPanel>(); }
+};
+ENGINE_REGISTER(QuestCompleteProbe);
+
+namespace {
+
+// The game's HUD from its content over a fresh save, with a quest manager and a world-indicator
+// layer as the gameplay scene has them.
+class PlayScreenTest : public ::testing::Test {
+protected:
+    PlayScreenTest() {
+        RemoteConfigManager::showTutTapTargetIndicator = false;
+        quests = engine::CreateObject("QuestManager")->AddComponent<QuestManager>();
+        gm = GameManager::Instance();
+        game.world.Build(std::string(R"({"id": "layer", "name": "WorldIndicators", "components": [{"type": "UiRect"},
+            {"type": "UiCanvas"}, {"type": "UiGroup"},
+            {"type": "TargetIndicatorManager", "MainCanvasGroup": {"$ref": "layer/UiGroup"}}]})"));
+        hud = PlayScreen::Show();
+    }
+    ~PlayScreenTest() override { RemoteConfigManager::showTutTapTargetIndicator = false; }
+
+    QuestConfig* Quest(const std::string& name) {
+        return game.world.Runtime().GetContent().Load<QuestConfig>("quests/level1.json#" + name);
+    }
+    static float Alpha(const engine::Ref<engine::UiGroup>& group) { return group ? group->alpha : -1; }
+
+    test::GameUi game;
+    QuestManager* quests = nullptr;
+    GameManager* gm = nullptr;
+    PlayScreen* hud = nullptr;
+};
+
+TEST_F(PlayScreenTest, EveryShowResetsTheContextButtonsAndTakesTheEffectsBack) {
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(PlayScreen::Instance(), hud);
+    InteractPanel* panel = hud->interactPanel.Get();
+    ASSERT_NE(panel, nullptr);
+    for (engine::SceneObject* button : {panel->throwButton, panel->dropButton, panel->generalCustomizeSkinButton}) {
+        ASSERT_NE(button, nullptr);
+        button->SetActive(true);
+    }
+    RewardController* rewards = RewardController::Instance();
+    rewards->moneyClaimFx = nullptr;
+    rewards->starClaimFx = nullptr;
+    EXPECT_EQ(PlayScreen::Show(), hud);
+    for (engine::SceneObject* button : {panel->throwButton, panel->dropButton, panel->generalCustomizeSkinButton}) {
+        EXPECT_FALSE(button->ActiveSelf()) << button->name;
+    }
+    EXPECT_EQ(rewards->moneyClaimFx.Get(), hud->moneyClaimFx.Get());
+    EXPECT_EQ(rewards->starClaimFx.Get(), hud->starClaimFx.Get());
+    EXPECT_TRUE(hud->joystick->Enabled());
+    EXPECT_TRUE(hud->touchPad->Enabled());
+}
+
+TEST_F(PlayScreenTest, TheFirstTouchEndsTheControlTutorialAndFadesTheHudIn) {
+    ASSERT_FALSE(gm->data.user.controlTutFinished);
+    EXPECT_TRUE(hud->controlTutCanvasGroup->Object().ActiveSelf());
+    EXPECT_EQ(Alpha(hud->controlTutCanvasGroup), 1);
+    EXPECT_EQ(Alpha(hud->questCanvasGroup), 0);
+    EXPECT_FALSE(hud->questCanvasGroup->blocksRaycasts);
+    EXPECT_EQ(Alpha(hud->menuCanvasGroup), 0);
+    EXPECT_EQ(Alpha(hud->controlCanvasGroup), 0);
+
+    game.ui.TapAt(test::UiHarness::CenterOf(hud->touchPad->Object()));
+    EXPECT_TRUE(gm->data.user.controlTutFinished);
+    game.ui.AdvanceGame(0.15);
+    EXPECT_EQ(Alpha(hud->questCanvasGroup), 0);  // waits out 0.3 s while the overlay fades
+    EXPECT_LT(Alpha(hud->controlTutCanvasGroup), 1);
+    game.ui.AdvanceGame(0.6);
+    EXPECT_FALSE(hud->controlTutCanvasGroup->Object().ActiveSelf());
+    for (const auto& group : {hud->questCanvasGroup, hud->menuCanvasGroup, hud->controlCanvasGroup}) {
+        EXPECT_EQ(Alpha(group), 1);
+    }
+    EXPECT_TRUE(hud->questCanvasGroup->blocksRaycasts);
+    EXPECT_TRUE(hud->menuCanvasGroup->blocksRaycasts);
+    // The remote switch is off: no tutorial target.
+    game.ui.AdvanceGame(2.5);
+    EXPECT_EQ(game.gui->TutIndicator(), nullptr);
+    EXPECT_FALSE(game.gui->fadeOverlay->ActiveSelf());
+}
+
+TEST_F(PlayScreenTest, WithTheTutorialDoneAShowIsAtOnceAndATouchChangesNothing) {
+    gm->data.user.controlTutFinished = true;
+    PlayScreen::Show();
+    EXPECT_FALSE(hud->controlTutCanvasGroup->Object().ActiveSelf());
+    EXPECT_EQ(Alpha(hud->questCanvasGroup), 1);
+    hud->questCanvasGroup->alpha = 0.5f;
+    game.ui.TapAt(test::UiHarness::CenterOf(hud->joystick->Object()));
+    game.ui.AdvanceGame(1);
+    EXPECT_EQ(Alpha(hud->questCanvasGroup), 0.5f);
+}
+
+TEST_F(PlayScreenTest, ACompletedQuestPaysItsMoneyAndStarsOnlyWithAMoneyReward) {
+    auto* probe = engine::CreateObject("QuestCompleteProbe");
+    probe->SetActive(false);
+    probe->AddComponent<engine::UiRect>();
+    auto* popup = probe->AddComponent<QuestCompleteProbe>();
+    ConfigManager::Instance()->uiConfig->panelInstances.push_back(probe);
+
+    QuestConfig* quest = Quest("make_milk");
+    ASSERT_NE(quest, nullptr);
+    const int reward = quest->MoneyReward;
+    ASSERT_GE(reward, 1);
+    const int stars = ConfigManager::Instance()->gameCfg->extraFeatureConfig->questStarReward;
+
+    quest->MoneyReward = 0;
+    hud->OnQuestComplete(quest);
+    auto* shown = dynamic_cast<QuestCompleteProbe*>(game.gui->GetPanel(UiPanelType::PopupQuestComplete));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->appeared, 1);
+    EXPECT_EQ(gm->data.user.money, 0);
+    EXPECT_EQ(gm->data.user.star, 0);
+    EXPECT_EQ(hud->moneyClaimFx->claims, 0);
+
+    quest->MoneyReward = reward;
+    quests->onCompleteQuest.Invoke(quest);  // as the quest manager announces it
+    EXPECT_EQ(shown->appeared, 2);
+    EXPECT_EQ(gm->data.user.money, reward);
+    EXPECT_EQ(gm->data.user.star, stars);
+    EXPECT_EQ(hud->moneyClaimFx->lastValue, reward);
+    EXPECT_EQ(hud->starClaimFx->lastValue, stars);
+    (void)popup;
+}
+
+TEST_F(PlayScreenTest, SetActiveAlphaFadesTheWholeHudAndItsTaps) {
+    hud->SetActiveAlpha(false);
+    EXPECT_FALSE(hud->canvasGroup->interactable);
+    game.ui.AdvanceGame(0.25);
+    EXPECT_EQ(Alpha(hud->canvasGroup), 0);
+    hud->SetActiveAlpha(true);
+    EXPECT_TRUE(hud->canvasGroup->interactable);
+    game.ui.AdvanceGame(0.1);
+    EXPECT_GT(Alpha(hud->canvasGroup), 0);
+    EXPECT_LT(Alpha(hud->canvasGroup), 1);
+    game.ui.AdvanceGame(0.15);
+    EXPECT_EQ(Alpha(hud->canvasGroup), 1);
+}
+
+TEST_F(PlayScreenTest, ClosingTheHudSwitchesItsControlsOffAndStopsPaying) {
+    hud->Close();
+    EXPECT_EQ(PlayScreen::Instance(), nullptr);
+    EXPECT_FALSE(hud->joystick->Enabled());
+    EXPECT_FALSE(hud->touchPad->Enabled());
+    quests->onCompleteQuest.Invoke(Quest("make_milk"));
+    EXPECT_EQ(gm->data.user.money, 0);
+}
+
+}  // namespace
