@@ -3,13 +3,29 @@
 #include <algorithm>
 
 #include "Scripts/EventGlobalManager.h"
+#include "Scripts/Gameplay/Animation/PlayerAnimation.h"
+#include "Scripts/Gameplay/Player/Player.h"
+#include "Scripts/Gameplay/Player/PlayerMovement.h"
 #include "Scripts/Quests/QuestStepConfig.h"
+#include "Scripts/UI/GUIManager.h"
+#include "Scripts/UI/Indicators/IndicatorTarget.h"
+#include "Scripts/UI/Panels/PlayScreen.h"
+#include "Scripts/UI/Panels/PopupFadeTransition.h"
 #include "Scripts/Utils/GameHelper.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+
+namespace {
+
+PlayerMovement* PlayerMovementOf() {
+    Player* player = Player::HasInstance() ? Player::Instance() : nullptr;
+    return player ? player->Movement.Get() : nullptr;
+}
+
+}  // namespace
 
 void SayByeTriggerPoint::OnCreate() {
     // Dormant until its quest starts.
@@ -30,10 +46,35 @@ void SayByeTriggerPoint::ToggleAura(bool enabled) {
 void SayByeTriggerPoint::OnTriggerEnter(engine::Collider& other) {
     if (!_armed || !GameHelper::BelongsToPlayer(other)) return;
     _armed = false;
+    if (IndicatorTarget* target = indicator.Get()) target->SetIndicator(false);
     if (engine::Collider* zone = col.Get()) zone->SetEnabled(false);
-    ToggleAura(false);
+    if (PlayScreen* hud = PlayScreen::Instance()) hud->SetActiveAlpha(false);
+    PlayerMovement* movement = PlayerMovementOf();
+    if (movement) movement->SetAllMovementCapability(false);
+    if (engine::SceneObject* look = lookPoint.Get(); movement && look) {
+        engine::Vec3 toLook = look->GetTransform().Position() - movement->GetTransform().Position();
+        toLook.y = 0;
+        if (glm::length(toLook) > 1e-4f) movement->RotateLookDirection(toLook, kTurnSeconds);
+    }
     engine::StartRoutine(this, TurnToLookPoint());
-    engine::StartRoutine(this, FadeOut());
+    ToggleAura(false);
+    engine::Ref<SayByeTriggerPoint> self = this;
+    // Without the GUI (a bare scene) the same timing runs on a timer.
+    const bool faded = GUIManager::HasInstance() && PopupFadeTransition::Show(
+                                                        [self] {
+                                                            if (self) self->EndScene();
+                                                        },
+                                                        kFadeDelay);
+    if (!faded) engine::StartRoutine(this, FadeOut());
+}
+
+void SayByeTriggerPoint::EndScene() {
+    if (wavingStep) wavingStep->Done();
+    if (Player* player = Player::HasInstance() ? Player::Instance() : nullptr) {
+        if (PlayerAnimation* animation = player->Animation.Get()) animation->EndAction();
+    }
+    if (PlayerMovement* movement = PlayerMovementOf()) movement->SetAllMovementCapability(true);
+    if (PlayScreen* hud = PlayScreen::Instance()) hud->SetActiveAlpha(true);
 }
 
 engine::Routine SayByeTriggerPoint::TurnToLookPoint() {
@@ -49,6 +90,9 @@ engine::Routine SayByeTriggerPoint::TurnToLookPoint() {
             cam->GetTransform().SetRotation(glm::slerp(from, look->GetTransform().Rotation(), k));
         }
     }
+    if (Player* player = Player::HasInstance() ? Player::Instance() : nullptr) {
+        if (PlayerAnimation* animation = player->Animation.Get()) animation->Waving();
+    }
     if (EventGlobalManager* hub = Evm()) hub->OnStartWaving.Invoke();
     co_await engine::Wait{kWaveStepDelay};
     if (startWavingStep) startWavingStep->Done();
@@ -56,11 +100,12 @@ engine::Routine SayByeTriggerPoint::TurnToLookPoint() {
 
 engine::Routine SayByeTriggerPoint::FadeOut() {
     co_await engine::Wait{kFadeSeconds};
-    if (wavingStep) wavingStep->Done();
+    EndScene();
 }
 
 void SayByeTriggerPoint::Describe(engine::Fields<SayByeTriggerPoint>& f) {
     f("wavingStep", &SayByeTriggerPoint::wavingStep)("startWavingStep", &SayByeTriggerPoint::startWavingStep);
+    f("indicator", &SayByeTriggerPoint::indicator);
     f("col", &SayByeTriggerPoint::col)("lookPoint", &SayByeTriggerPoint::lookPoint)("auraFx",
                                                                                     &SayByeTriggerPoint::auraFx);
     f.Method("OnQuestStart", &SayByeTriggerPoint::OnQuestStart);

@@ -2,10 +2,16 @@
 
 #include "Scripts/EventGlobalManager.h"
 #include "Scripts/Gameplay/Player/Player.h"
+#include "Scripts/Gameplay/Player/PlayerMovement.h"
 #include "Scripts/Quests/QuestStepConfig.h"
 #include "Scripts/Quests/SayByeTriggerPoint.h"
+#include "Scripts/UI/Panels/PlayScreen.h"
+#include "Scripts/UI/Panels/PopupFadeTransition.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/World.h"
+#include "support/GameUi.h"
+#include "support/MovementRig.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -101,6 +107,62 @@ TEST_F(SayByeTriggerPointTest, EnteringBeforeTheQuestOrASecondTimeDoesNothing) {
     spot->OnTriggerEnter(*playerCollider);
     world.StepSeconds(4);
     EXPECT_EQ(waves, 2);
+}
+
+// The same spot with the game's GUI and a walking player: the moment takes her controls and the
+// HUD away, turns her to the look point, plays her wave, and gives both back when the screen is
+// black, while the transition clears again.
+TEST(SayByeScenePlayerTest, ControlsAndHudGoAwayForTheMomentAndComeBackWhenTheScreenIsDark) {
+    test::GameUi game;
+    test::MovementRig rig{game.world};
+    Player* player = rig.player->AddComponent<Player>();
+    ASSERT_EQ(player->Movement.Get(), rig.movement);
+    engine::Collider* body =
+        engine::CreateObject("Body", &rig.player->GetTransform())->AddComponent<engine::BoxCollider>();
+    PlayScreen* hud = PlayScreen::Show();
+    ASSERT_NE(hud, nullptr);
+
+    engine::SceneObject* look = engine::CreateObject("Look point");
+    look->GetTransform().SetPosition({5, 1.6f, 0});
+    look->GetTransform().SetEulerAngles({0, 90, 0});
+    engine::SceneObject* obj = engine::CreateObject("Say bye");
+    auto* zone = obj->AddComponent<engine::BoxCollider>();
+    zone->isTrigger = true;
+    auto* spot = obj->AddComponent<SayByeTriggerPoint>();
+    QuestStepConfig waving, startWaving;
+    spot->col = zone;
+    spot->lookPoint = look;
+    spot->wavingStep = &waving;
+    spot->startWavingStep = &startWaving;
+    spot->OnCreate();
+    spot->OnQuestStart();
+    game.world.StepSeconds(0.5);
+
+    spot->OnTriggerEnter(*body);
+    EXPECT_FALSE(rig.movement->CanMove());
+    EXPECT_FALSE(rig.movement->CanRotate());
+    EXPECT_FALSE(hud->canvasGroup->interactable);
+    EXPECT_NE(PopupFadeTransition::Instance(), nullptr);
+    game.world.StepSeconds(0.5);
+    EXPECT_NEAR(hud->canvasGroup->alpha, 0, 1e-3f);
+    // Turned towards the look point, along +x.
+    EXPECT_NEAR(rig.player->GetTransform().Forward().x, 1, 1e-2f);
+
+    game.world.StepSeconds(1.5);  // 2 s in: the wave step is done, the screen not yet dark
+    EXPECT_TRUE(startWaving.IsDone());
+    EXPECT_FALSE(waving.IsDone());
+    EXPECT_FALSE(rig.movement->CanMove());
+
+    game.world.StepSeconds(1.1);  // past 3 s: black
+    EXPECT_TRUE(waving.IsDone());
+    EXPECT_TRUE(rig.movement->CanMove());
+    EXPECT_TRUE(rig.movement->CanRotate());
+    EXPECT_TRUE(hud->canvasGroup->interactable);
+
+    game.world.StepSeconds(2);  // the transition has cleared and closed
+    EXPECT_NEAR(hud->canvasGroup->alpha, 1, 1e-3f);
+    const PopupFadeTransition* fade = PopupFadeTransition::Instance();
+    EXPECT_TRUE(!fade || !fade->Object().ActiveInHierarchy());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "Scripts/UI/Panels/PopupFade.h"
 
+#include "Scripts/UI/Panels/CoverFade.h"
 #include "engine/content/Fields.h"
-#include "engine/tween/Tweens.h"
 
 void PopupFade::OnAppear(std::function<void()> onEndFadeIn, std::function<void()> onStartFadeOut, float fadeInTime,
                          float holdTime, float fadeOutTime) {
@@ -15,33 +15,16 @@ void PopupFade::OnAppear(std::function<void()> onEndFadeIn, std::function<void()
 }
 
 void PopupFade::Init() {
-    engine::Tweens::KillById(FadeTweenId);
-    engine::UiImage* cover = bg.Get();
-    if (cover) cover->SetColor({0, 0, 0, 0});
-
     engine::Ref<PopupFade> self = this;
-    engine::Sequence fade = engine::Tweens::NewSequence();
-    if (cover) {
-        fade.Append(engine::Tweens::ToAlpha(cover, &engine::UiImage::color, 1.0f, _fadeInTime));
-    } else {
-        fade.AppendInterval(_fadeInTime);
-    }
-    fade.AppendCallback([onEndFadeIn = _onEndFadeIn] {
-        if (onEndFadeIn) onEndFadeIn();
-    });
-    fade.AppendInterval(_holdTime);
-    fade.AppendCallback([onStartFadeOut = _onStartFadeOut] {
-        if (onStartFadeOut) onStartFadeOut();
-    });
-    if (cover) {
-        fade.Append(engine::Tweens::ToAlpha(cover, &engine::UiImage::color, 0.0f, _fadeOutTime));
-    } else {
-        fade.AppendInterval(_fadeOutTime);
-    }
-    fade.AppendCallback([self] {
-        if (self) self->Close();
-    });
-    fade.SetId(FadeTweenId);
+    PlayCoverFade(bg.Get(), FadeTweenId,
+                  {.fadeIn = _fadeInTime,
+                   .hold = _holdTime,
+                   .fadeOut = _fadeOutTime,
+                   .atBlack = _onEndFadeIn,
+                   .beforeClear = _onStartFadeOut,
+                   .atEnd = [self] {
+                       if (self) self->Close();
+                   }});
 }
 
 void PopupFade::Describe(engine::Fields<PopupFade>& f) {
