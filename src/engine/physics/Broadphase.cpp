@@ -119,15 +119,16 @@ Broadphase::~Broadphase() { Flush(); }
 btBroadphaseProxy* Broadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType,
                                            void* userPtr, int group, int mask, btDispatcher* dispatcher) {
     const auto* object = static_cast<const btCollisionObject*>(userPtr);
-    if (!batching_ || !object || !object->isStaticObject()) {
+    const bool resting = object && object->isStaticObject();
+    if (!object || !(resting ? batching_ : batchingMoving_)) {
         return btDbvtBroadphase::createProxy(aabbMin, aabbMax, shapeType, userPtr, group, mask, dispatcher);
     }
     auto* proxy = new (btAlignedAlloc(sizeof(btDbvtProxy), 16)) btDbvtProxy(aabbMin, aabbMax, userPtr, group, mask);
-    proxy->stage = STAGECOUNT;
     proxy->m_uniqueId = ++m_gid;
     proxy->leaf = nullptr;
-    ListAppend(proxy, m_stageRoots[STAGECOUNT]);
-    pending_.push_back(proxy);
+    proxy->stage = resting ? static_cast<int>(STAGECOUNT) : m_stageCurrent;
+    ListAppend(proxy, m_stageRoots[proxy->stage]);
+    (resting ? pending_ : pendingMoving_).push_back(proxy);
     return proxy;
 }
 
@@ -163,7 +164,17 @@ void Broadphase::EndStaticBatch() {
     batching_ = false;
 }
 
+void Broadphase::EndBodyBatch() {
+    Flush();
+    batchingMoving_ = false;
+}
+
 void Broadphase::Flush() {
+    FlushStatics();
+    FlushMoving();
+}
+
+void Broadphase::FlushStatics() {
     if (pending_.empty()) return;
     std::vector<btDbvtProxy*> batch;
     batch.swap(pending_);
@@ -214,6 +225,51 @@ void Broadphase::Flush() {
     CollectLeaves(fixed.m_root, leaves);
     fixed.m_root = BuildTree(leaves);
     fixed.m_leaves = static_cast<int>(leaves.size());
+}
+
+void Broadphase::FlushMoving() {
+    if (pendingMoving_.empty()) return;
+    std::vector<btDbvtProxy*> batch;
+    batch.swap(pendingMoving_);
+    btDbvt& fixed = m_sets[FIXED_SET];
+    btDbvt& moving = m_sets[DYNAMIC_SET];
+    PairFinder finder;
+    finder.owner = this;
+    if (batch.size() < kMinBatch) {
+        // As Bullet puts a new moving object in: into the tree, then its pairs.
+        for (btDbvtProxy* p : batch) {
+            p->leaf = moving.insert(btDbvtVolume::FromMM(p->m_aabbMin, p->m_aabbMax), p);
+            finder.leaf = p->leaf;
+            moving.collideTV(moving.m_root, p->leaf->volume, finder);
+            fixed.collideTV(fixed.m_root, p->leaf->volume, finder);
+        }
+        return;
+    }
+    std::vector<btDbvtNode*> leaves;
+    leaves.reserve(batch.size() + static_cast<size_t>(moving.m_leaves));
+    for (btDbvtProxy* p : batch) {
+        btDbvtNode* leaf = NewNode();
+        leaf->volume = btDbvtVolume::FromMM(p->m_aabbMin, p->m_aabbMax);
+        leaf->data = p;
+        leaf->childs[1] = nullptr;
+        p->leaf = leaf;
+        leaves.push_back(leaf);
+    }
+    // Their pairs among themselves, with what rests and with what already moves.
+    btDbvtNode* added = BuildTree(leaves);
+    moving.collideTTpersistentStack(added, added, finder);
+    fixed.collideTTpersistentStack(fixed.m_root, added, finder);
+    moving.collideTTpersistentStack(moving.m_root, added, finder);
+    if (!moving.m_root) {
+        moving.m_root = added;
+        moving.m_leaves = static_cast<int>(leaves.size());
+        return;
+    }
+    std::vector<btDbvtNode*> again;
+    CollectLeaves(added, again);
+    CollectLeaves(moving.m_root, leaves);
+    moving.m_root = BuildTree(leaves);
+    moving.m_leaves = static_cast<int>(leaves.size());
 }
 
 }  // namespace engine::physics_detail

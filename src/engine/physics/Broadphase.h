@@ -11,7 +11,8 @@ namespace engine::physics_detail {
 // level of thousands of pieces placed in rows makes that tree deep and the loading superlinear.
 // Between BeginStaticBatch and EndStaticBatch, new static objects wait outside the trees; at the
 // end they go straight into the tree of resting objects, built balanced in one pass, and their
-// pairs with the moving objects are found with one tree-against-tree walk. Anything that needs
+// pairs with the moving objects are found with one tree-against-tree walk. Bodies can arrive
+// the same way. Anything that needs
 // the trees whole (queries, stepping, moving or removing a waiting object) ends the batch first.
 class Broadphase : public btDbvtBroadphase {
 public:
@@ -20,6 +21,10 @@ public:
 
     void BeginStaticBatch() { batching_ = true; }
     void EndStaticBatch();
+    // The same for bodies entering together (a level's items): their tree of moving objects is
+    // built in one pass, and their pairs found by tree walks.
+    void BeginBodyBatch() { batchingMoving_ = true; }
+    void EndBodyBatch();
 
     btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType, void* userPtr,
                                    int group, int mask, btDispatcher* dispatcher) override;
@@ -32,10 +37,14 @@ public:
     void calculateOverlappingPairs(btDispatcher* dispatcher) override;
 
 private:
-    // Puts the waiting objects into the tree of resting objects.
+    // Puts the waiting objects into their trees.
     void Flush();
+    void FlushStatics();
+    void FlushMoving();
     bool batching_ = false;
+    bool batchingMoving_ = false;
     std::vector<btDbvtProxy*> pending_;
+    std::vector<btDbvtProxy*> pendingMoving_;
 };
 
 }  // namespace engine::physics_detail

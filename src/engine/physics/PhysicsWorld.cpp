@@ -876,6 +876,7 @@ void PhysicsWorld::SyncAll(bool full) {
     broadphase_->EndStaticBatch();
     WakePending();
     auto& bodies = dirtyBodies_.items;
+    broadphase_->BeginBodyBatch();
     for (size_t i = 0; i < bodies.size(); ++i) {
         RigidBody* b = bodies[i];
         if (!b) continue;
@@ -883,6 +884,7 @@ void PhysicsWorld::SyncAll(bool full) {
         SyncBody(*b);
     }
     bodies.clear();
+    broadphase_->EndBodyBatch();
     WakePending();
     syncing_ = false;
 }

@@ -155,6 +155,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, LevelArrives,
                                            ArrivalCase{"IntoALargerLevel", 400, 100}, ArrivalCase{"AFewPieces", 0, 9}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ChangeTrackingTest, BodiesArrivingTogetherMeetEachOtherTheLevelAndWhatMovesAlready) {
+    test::Floor(60);
+    // A sensor held still where one of the newcomers will stand.
+    SceneObject* sensor = test::StaticBox("Sensor", {20, 0.5f, 20}, {0.5f, 0.5f, 0.5f});
+    sensor->GetComponent<BoxCollider>()->isTrigger = true;
+    sensor->AddComponent<RigidBody>()->isKinematic = true;
+    auto* sensed = sensor->AddComponent<test::ContactLog>();
+    world.Step(5);
+
+    // Forty stacks of two boxes, the upper one already touching the lower: enough bodies in one
+    // frame to enter as a batch.
+    std::vector<SceneObject*> lower, upper;
+    for (int i = 0; i < 40; ++i) {
+        const Vec3 at(-20.0f + 2.0f * static_cast<float>(i % 10), 0.5f, -20.0f + 2.0f * static_cast<float>(i / 10));
+        lower.push_back(test::DynamicBox("Low" + std::to_string(i), at));
+        upper.push_back(test::DynamicBox("High" + std::to_string(i), at + Vec3(0, 0.999f, 0)));
+    }
+    test::DynamicBox("Visitor", {20, 0.5f, 20});
+    world.Step(100);
+    for (size_t i = 0; i < lower.size(); ++i) {
+        EXPECT_NEAR(lower[i]->GetTransform().Position().y, 0.5f, 0.05f) << i;
+        EXPECT_NEAR(upper[i]->GetTransform().Position().y, 1.5f, 0.05f) << i;
+    }
+    EXPECT_EQ(sensed->Count("TriggerEnter:Visitor"), 1);
+}
+
 enum class Wake { Force, Velocity, FloorMovedDown, FloorRemoved, Teleported };
 struct WakeCase {
     const char* name;
