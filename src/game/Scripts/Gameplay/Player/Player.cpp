@@ -4,12 +4,14 @@
 #include "Scripts/Gameplay/Animation/PlayerAnimation.h"
 #include "Scripts/Gameplay/Player/PlayerInteract.h"
 #include "Scripts/Gameplay/Player/PlayerModelController.h"
+#include "Scripts/Gameplay/Player/PlayerMovement.h"
 #include "engine/content/Fields.h"
 
 void Player::OnCreate() {
     QLSingletonDestroy<Player>::OnCreate();
     if (!Animation) Animation = Object().GetComponentInChildren<PlayerAnimation>(true);
     if (!Interact) Interact = GetComponent<PlayerInteract>();
+    if (!Movement) Movement = GetComponent<PlayerMovement>();
     if (!ModelController) ModelController = Object().GetComponentInChildren<PlayerModelController>(true);
 }
 
@@ -17,6 +19,9 @@ void Player::SetPositionAndRotation(const engine::Vec3& position, const engine::
     engine::Transform& t = GetTransform();
     t.SetPosition(position);
     t.SetRotation(rotation);
+    // The movement re-reads its pitch and yaw, so the look goes on from the new facing.
+    if (PlayerMovement* movement = Movement.Get(); movement && movement->CanRotate())
+        movement->SetRotateCapability(true);
 }
 
 void Player::GetSlapped() {
@@ -24,7 +29,7 @@ void Player::GetSlapped() {
 }
 
 void Player::Describe(engine::Fields<Player>& f) {
-    f("Interact", &Player::Interact)("Animation", &Player::Animation);
+    f("Movement", &Player::Movement)("Interact", &Player::Interact)("Animation", &Player::Animation);
     f("ModelController", &Player::ModelController)("slapSound", &Player::slapSound);
     f.Method("GetSlapped", &Player::GetSlapped);
 }

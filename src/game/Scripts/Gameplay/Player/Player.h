@@ -5,12 +5,14 @@
 class PlayerAnimation;
 class PlayerInteract;
 class PlayerModelController;
+class PlayerMovement;
 class Sfx3D;
 
 // The mother in the scene: one per scene, holding her hands, her body's animation and her
 // first-person hand model.
 class Player : public QLSingletonDestroy<Player> {
 public:
+    engine::Ref<PlayerMovement> Movement;
     engine::Ref<PlayerInteract> Interact;
     engine::Ref<PlayerAnimation> Animation;
     engine::Ref<PlayerModelController> ModelController;
@@ -19,7 +21,7 @@ public:
     // Nothing raises or hears it yet.
     engine::Relay<bool> onTriggerNeighbourArea;
 
-    // Teleports the player (the spawn point, the neighbour's catch).
+    // Teleports the player (the spawn point, the neighbour's catch); looking goes on from there.
     void SetPositionAndRotation(const engine::Vec3& position, const engine::Quat& rotation);
     // The neighbour's slap: its sound.
     void GetSlapped();
