@@ -13,6 +13,7 @@ void Player::OnCreate() {
     if (!Interact) Interact = GetComponent<PlayerInteract>();
     if (!Movement) Movement = GetComponent<PlayerMovement>();
     if (!ModelController) ModelController = Object().GetComponentInChildren<PlayerModelController>(true);
+    if (!Movement) Movement = GetComponent<PlayerMovement>();
 }
 
 void Player::SetPositionAndRotation(const engine::Vec3& position, const engine::Quat& rotation) {
@@ -31,6 +32,7 @@ void Player::GetSlapped() {
 void Player::Describe(engine::Fields<Player>& f) {
     f("Movement", &Player::Movement)("Interact", &Player::Interact)("Animation", &Player::Animation);
     f("ModelController", &Player::ModelController)("slapSound", &Player::slapSound);
+    f("Movement", &Player::Movement);
     f.Method("GetSlapped", &Player::GetSlapped);
 }
 
