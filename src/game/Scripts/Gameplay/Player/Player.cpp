@@ -11,7 +11,6 @@ void Player::OnCreate() {
     QLSingletonDestroy<Player>::OnCreate();
     if (!Animation) Animation = Object().GetComponentInChildren<PlayerAnimation>(true);
     if (!Interact) Interact = GetComponent<PlayerInteract>();
-    if (!Movement) Movement = GetComponent<PlayerMovement>();
     if (!ModelController) ModelController = Object().GetComponentInChildren<PlayerModelController>(true);
     if (!Movement) Movement = GetComponent<PlayerMovement>();
 }
@@ -32,7 +31,6 @@ void Player::GetSlapped() {
 void Player::Describe(engine::Fields<Player>& f) {
     f("Movement", &Player::Movement)("Interact", &Player::Interact)("Animation", &Player::Animation);
     f("ModelController", &Player::ModelController)("slapSound", &Player::slapSound);
-    f("Movement", &Player::Movement);
     f.Method("GetSlapped", &Player::GetSlapped);
 }
 

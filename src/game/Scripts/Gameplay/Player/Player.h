@@ -16,7 +16,6 @@ public:
     engine::Ref<PlayerInteract> Interact;
     engine::Ref<PlayerAnimation> Animation;
     engine::Ref<PlayerModelController> ModelController;
-    engine::Ref<PlayerMovement> Movement;
     // Played when the neighbour slaps her.
     engine::Ref<Sfx3D> slapSound;
     // Nothing raises or hears it yet.
