@@ -22,10 +22,14 @@ std::vector<engine::Ref<QuestItem>>& Items() {
     return items;
 }
 
-// A scene without the mother (a bare level, a scripted run of the quests alone) has no hands: a
-// press then uses the first wanted spot in scene order.
+// The stand-in press that the scripted level runs still use: a press the hands do not take (they
+// focus nothing) uses the first wanted spot in scene order. It goes once the runs walk and look.
 void UseFirstWanted(const std::string& actionName) {
-    if (Player::HasInstance()) return;
+    if (Player::HasInstance()) {
+        Player* player = Player::Instance();
+        const InteractData* data = player->Interact ? player->Interact->interactData : nullptr;
+        if (data && data->FocusingItem()) return;
+    }
     const auto items = Items();
     for (const auto& item : items) {
         if (item && item->actionName == actionName && item->IsWanted()) {

@@ -21,7 +21,7 @@ public:
     // Takes the carried item out of the hands (and out of the house) when used.
     bool takeCarriedItem = false;
     engine::Ref<engine::Outline> highlight;
-    // The input a press of which, in a scene without the player, uses the first wanted spot.
+    // The input a press of which, when the hands focus nothing, uses the first wanted spot.
     std::string actionName = "Interact";
     // Set up in the scene, usually to the step's Done.
     engine::SceneEvent<> onInteract;

@@ -19,6 +19,9 @@ void Player::SetPositionAndRotation(const engine::Vec3& position, const engine::
     engine::Transform& t = GetTransform();
     t.SetPosition(position);
     t.SetRotation(rotation);
+    // The movement re-reads its pitch and yaw, so the look goes on from the new facing.
+    if (PlayerMovement* movement = Movement.Get(); movement && movement->CanRotate())
+        movement->SetRotateCapability(true);
 }
 
 void Player::GetSlapped() {
@@ -26,9 +29,8 @@ void Player::GetSlapped() {
 }
 
 void Player::Describe(engine::Fields<Player>& f) {
-    f("Interact", &Player::Interact)("Animation", &Player::Animation);
+    f("Movement", &Player::Movement)("Interact", &Player::Interact)("Animation", &Player::Animation);
     f("ModelController", &Player::ModelController)("slapSound", &Player::slapSound);
-    f("Movement", &Player::Movement);
     f.Method("GetSlapped", &Player::GetSlapped);
 }
 

@@ -12,16 +12,16 @@ class Sfx3D;
 // first-person hand model.
 class Player : public QLSingletonDestroy<Player> {
 public:
+    engine::Ref<PlayerMovement> Movement;
     engine::Ref<PlayerInteract> Interact;
     engine::Ref<PlayerAnimation> Animation;
     engine::Ref<PlayerModelController> ModelController;
-    engine::Ref<PlayerMovement> Movement;
     // Played when the neighbour slaps her.
     engine::Ref<Sfx3D> slapSound;
     // Nothing raises or hears it yet.
     engine::Relay<bool> onTriggerNeighbourArea;
 
-    // Teleports the player (the spawn point, the neighbour's catch).
+    // Teleports the player (the spawn point, the neighbour's catch); looking goes on from there.
     void SetPositionAndRotation(const engine::Vec3& position, const engine::Quat& rotation);
     // The neighbour's slap: its sound.
     void GetSlapped();

@@ -22,6 +22,8 @@
 #include "Scripts/Gameplay/Interact/SmartPhone.h"
 #include "Scripts/Gameplay/Interact/Thermometer.h"
 #include "Scripts/Gameplay/Player/Player.h"
+#include "Scripts/Gameplay/Player/PlayerMovement.h"
+#include "Scripts/Gameplay/Player/QLInput.h"
 #include "Scripts/Quests/QuestStepConfig.h"
 #include "Scripts/UI/GUIManager.h"
 #include "Scripts/UI/Panels/PopupNotification.h"
@@ -29,7 +31,6 @@
 #include "Scripts/Utils/Layer.h"
 #include "engine/content/Fields.h"
 #include "engine/input/InputAction.h"
-#include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Outline.h"
 #include "engine/scene/SceneObject.h"
@@ -170,31 +171,43 @@ void PlayerInteract::TapTest() {
     ConfigManager* cfg = Cfg();
     const GameplayConfig* gameplay = cfg && cfg->gameCfg ? cfg->gameCfg->gameplayConfig : nullptr;
     if (!gameplay || !gameplay->canTapObjectToInteract) return;
-    const engine::PointerState* pointer = engine::InputSystem::Get().FindPointer(engine::kMousePointer);
-    if (!pointer) return;
-    if (pointer->downThisFrame && !Utils::HasElementAtMousePos()) {
-        _lastTouch = pointer->position;
+    if (QLInput::IsMouseDown() && !Utils::HasElementAtMousePos()) {
+        _lastTouch = QLInput::GetMousePosition();
         engine::RaycastHit hit;
-        if (CastFromPointer(pointer->position, hit)) {
+        if (CastFromPointer(_lastTouch, hit)) {
             IInteractable* item = Resolve(hit);
             if (item && item->CanInteract(interactData)) _currentPointerDownObj = item;
         }
     }
-    if (pointer->upThisFrame && !Utils::HasElementAtMousePos()) {
+    if (QLInput::IsMouseUp() && !Utils::HasElementAtMousePos()) {
         IInteractable* down = _currentPointerDownObj.Get();
         if (!down) return;
         _currentPointerDownObj = nullptr;
-        if (glm::length(pointer->position - _lastTouch) >= 0.01f) return;
+        const engine::Vec2 at = QLInput::GetMousePosition();
+        if (glm::length(at - _lastTouch) >= 0.01f) return;
         engine::RaycastHit hit;
-        if (!CastFromPointer(pointer->position, hit)) return;
+        if (!CastFromPointer(at, hit)) return;
         IInteractable* item = Resolve(hit);
         if (item != down || !item->CanInteract(interactData)) return;
         if (interactData && item == interactData->FocusingItem()) {
             UseTapped(item);
         } else if (RemoteConfigManager::enableRaycastInteract) {
-            UseTapped(item);
+            TurnToThenUse(item);
         }
     }
+}
+
+void PlayerInteract::TurnToThenUse(IInteractable* item) {
+    PlayerMovement* movement = player ? player->Movement.Get() : nullptr;
+    engine::SceneObject* obj = item->Context();
+    if (!movement || !obj) {
+        UseTapped(item);
+        return;
+    }
+    movement->LookAt(obj->GetTransform().Position(),
+                     [self = engine::Ref<PlayerInteract>(this), target = engine::Ref<IInteractable>(item)] {
+                         if (self && target) self->UseTapped(target.Get());
+                     });
 }
 
 void PlayerInteract::UseTapped(IInteractable* item) {

@@ -131,6 +131,8 @@ private:
     void ResetFocus();
     void ThrowStep(IPickable* item);
     void UseTapped(IInteractable* item);
+    // Turns the player to the object, then uses it (at once without a movement).
+    void TurnToThenUse(IInteractable* item);
     bool CastFromPointer(const engine::Vec2& position, engine::RaycastHit& hit) const;
 
     bool _canInteract = true;

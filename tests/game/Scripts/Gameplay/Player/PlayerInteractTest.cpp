@@ -12,6 +12,7 @@
 #include "Scripts/Gameplay/Interact/SmartPhone.h"
 #include "Scripts/Gameplay/Interact/Thermometer.h"
 #include "Scripts/Gameplay/Player/InteractRangeHelper.h"
+#include "Scripts/Gameplay/Player/PlayerMovement.h"
 #include "Scripts/Quests/QuestStepConfig.h"
 #include "Scripts/UI/Panels/PopupNotification.h"
 #include "engine/input/InputSystem.h"
@@ -556,6 +557,17 @@ TEST_F(PlayerInteractTest, ATapUsesTheTappedObjectWhenItDidNotMoveAndTurnsToAnUn
     input.Tap(screenOf(aside));
     game.world.Step(3);
     EXPECT_EQ(aside->uses, 1);
+
+    // With the player's movement she first turns to the object, then uses it.
+    auto* movement = hands.playerObject->AddComponent<PlayerMovement>();
+    movement->cameraTrans = hands.eye;
+    hands.player->Movement = movement;
+    input.Tap(screenOf(aside));
+    game.world.Step(3);
+    EXPECT_EQ(aside->uses, 1);
+    game.world.Step(20);
+    EXPECT_EQ(aside->uses, 2);
+    EXPECT_EQ(hands.data.FocusingItem(), aside);
     EXPECT_EQ(controlActions, 0);
     RemoteConfigManager::enableRaycastInteract = keyBefore;
 }
