@@ -106,11 +106,13 @@ void PlayerMovement::UpdatePosition() {
 
     // Standing still this is the small push down that keeps the mover on the ground.
     const Vec3 motion(d.x, _playerVelocity.y, d.z);
+    const bool walking = glm::length(stick) > kMoveThreshold;
     if (glm::length(motion) > kMoveThreshold) {
         mover->Move(motion * dt * moveSpeed);
-        AnalyticManager::TrackTutFunnel("22");
+        // The walking step of the tutorial funnel needs the stick: standing's push down is no walk.
+        if (walking) AnalyticManager::TrackTutFunnel("22");
     }
-    if (glm::length(stick) > kMoveThreshold) {
+    if (walking) {
         onMove.Invoke();
         if (_resetCamWhenMove) ChangeCamLocation(VCamLocation::Default, kResetCamTime, false);
     }

@@ -6,6 +6,7 @@
 
 #include "QuorlinSDK/Scripts/RemoteConfig/RemoteConfigManager.h"
 #include "Scripts/Events/Events.h"
+#include "Scripts/GameManager.h"
 #include "Scripts/UI/Indicators/WorldIndicatorHelper.h"
 #include "Scripts/Utils/AnimatorParam.h"
 #include "engine/anim/Animator.h"
@@ -374,6 +375,27 @@ TEST_F(PlayerMovementTest, TheHandsSwingWhileTheBodyMovesAndTheRemoteKeyAllowsIt
     EXPECT_FALSE(isMoving());
     rig.movement->animator = nullptr;
     engine::DestroyImmediate(animator);
+}
+
+}  // namespace
+
+namespace {
+
+bool Reported(const std::string& step) {
+    const auto& ids = GameManager::Instance()->data.user.trackedTutFunnelIds;
+    return std::find(ids.begin(), ids.end(), step) != ids.end();
+}
+
+TEST_F(PlayerMovementTest, OnlyWalkingAndLookingReportTheirTutorialSteps) {
+    GameManager::Instance();
+    world.StepSeconds(1);  // standing: pressed to the floor every frame, but not walking
+    EXPECT_FALSE(Reported("22"));
+    EXPECT_FALSE(Reported("21"));
+    rig.Scripted().SetValue("Move", Vec2(0, 1));
+    rig.Scripted().SetValue("Look", Vec2(5, 0));
+    world.Step(3);
+    EXPECT_TRUE(Reported("22"));
+    EXPECT_TRUE(Reported("21"));
 }
 
 }  // namespace
