@@ -308,7 +308,12 @@ TEST_F(ScriptedMoveTest, RotateLookDirectionTurnsTheBodyAndKeepsThePitch) {
     rig.movement->RotateLookDirection({-1, 0.5f, 0}, 0.2f);
     world.StepSeconds(0.3);
     EXPECT_NEAR(BodyYaw(), 270, 0.01f);
+    test::ExpectNear(rig.player->GetTransform().Up(), engine::kUp);  // upright, however the direction climbs
     EXPECT_NEAR(CameraPitchOf(rig.Camera()), 15, 0.01f);
+
+    rig.movement->RotateLookDirection(engine::kUp, 0.2f);  // no heading at all: nothing to turn to
+    world.StepSeconds(0.3);
+    EXPECT_NEAR(BodyYaw(), 270, 0.01f);
 }
 
 }  // namespace
