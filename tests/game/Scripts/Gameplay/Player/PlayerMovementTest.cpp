@@ -7,6 +7,8 @@
 #include "QuorlinSDK/Scripts/RemoteConfig/RemoteConfigManager.h"
 #include "Scripts/Events/Events.h"
 #include "Scripts/GameManager.h"
+#include "Scripts/Gameplay/Player/Player.h"
+#include "Scripts/Gameplay/Player/PlayerLookAtHelper.h"
 #include "Scripts/UI/Indicators/WorldIndicatorHelper.h"
 #include "Scripts/Utils/AnimatorParam.h"
 #include "engine/anim/Animator.h"
@@ -301,6 +303,23 @@ TEST_F(ScriptedMoveTest, AnIndicatorTapTurnsTheViewOnlyWhileLookingIsAllowed) {
     const int listening = WorldIndicatorHelper::OnLookAtRequest().Count();
     rig.player->SetActive(false);  // a player switched off hears nothing
     EXPECT_EQ(WorldIndicatorHelper::OnLookAtRequest().Count(), listening - 1);
+}
+
+TEST_F(ScriptedMoveTest, TheLookAtHelperTurnsThePlayerOnlyWhileSheMayTurn) {
+    rig.player->AddComponent<Player>();
+    engine::SceneObject* target = engine::CreateObject("Poster");
+    target->GetTransform().SetPosition({-5, 1.6f, 0});
+    auto* helper = target->AddComponent<PlayerLookAtHelper>();
+    helper->target = target;
+
+    rig.movement->SetRotateCapability(false);
+    helper->Focus();
+    world.StepSeconds(0.4);
+    EXPECT_NEAR(BodyYaw(), 0, 1e-3f);
+    rig.movement->SetRotateCapability(true);
+    helper->Focus();
+    world.StepSeconds(0.4);
+    EXPECT_NEAR(BodyYaw(), 270, 0.01f);
 }
 
 TEST_F(ScriptedMoveTest, RotateLookDirectionTurnsTheBodyAndKeepsThePitch) {
