@@ -2,9 +2,26 @@
 
 #include <GL/gl.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <numeric>
+
+#include "engine/runtime/SceneManager.h"
+
+size_t FrameStats::ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    size_t pages = 0, resident = 0;
+    if (!(statm >> pages >> resident)) return 0;
+    return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+
+void FrameStats::WatchLoads(engine::SceneManager& scenes) {
+    loads_ = scenes.sceneLoaded.Connect(
+        this, [this](engine::Scene*) { settleAt_ = static_cast<int64_t>(times_.size()) + kSettleFrames; });
+}
 
 void FrameStats::BeginFrame() {
     start_ = Clock::now();
@@ -29,6 +46,34 @@ void FrameStats::EndFrame() {
     if (gl_) glFinish();
     const auto work = (rendered_ - start_) + (Clock::now() - present_);
     times_.push_back(std::chrono::duration<double, std::milli>(work).count());
+    const auto frame = static_cast<int64_t>(times_.size());
+    if (frame == settleAt_) {
+        baseline_ = ResidentBytes();
+        baselineFrame_ = frame;
+        peak_ = baseline_;
+    } else if (baselineFrame_ >= 0 && frame % 50 == 0) {
+        peak_ = std::max(peak_, ResidentBytes());
+    }
+}
+
+std::string FrameStats::MemorySummary() const {
+    const double mb = 1024.0 * 1024.0;
+    const size_t now = ResidentBytes();
+    char line[256];
+    if (baselineFrame_ < 0) {
+        std::snprintf(line, sizeof line, "resident memory: %.1f MB at the end (no scene load settled)",
+                      static_cast<double>(now) / mb);
+        return line;
+    }
+    const double growth =
+        baseline_ ? 100.0 * (static_cast<double>(now) - static_cast<double>(baseline_)) / static_cast<double>(baseline_)
+                  : 0.0;
+    std::snprintf(line, sizeof line,
+                  "resident memory: %.1f MB after the last scene load settled (frame %lld), %.1f MB at the end, at "
+                  "most %.1f MB (growth since the load %+.1f %%)",
+                  static_cast<double>(baseline_) / mb, static_cast<long long>(baselineFrame_),
+                  static_cast<double>(now) / mb, static_cast<double>(std::max(peak_, now)) / mb, growth);
+    return line;
 }
 
 std::string FrameStats::Summary(const std::string& renderer) const {

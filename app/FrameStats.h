@@ -4,7 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Connection.h"
 #include "engine/runtime/Runtime.h"
+
+namespace engine {
+class SceneManager;
+}
 
 // Frame times for --stats. A frame's time is its own work: the step up to the end of rendering
 // plus presenting it, without the wait that holds the frame rate.
@@ -21,9 +26,21 @@ public:
     // Wait for the GL to finish each frame before taking its time (there is a window).
     void WaitForGl(bool wait) { gl_ = wait; }
 
+    // Takes the resident memory as the baseline once the game has settled after each scene load
+    // (the last load's counts).
+    void WatchLoads(engine::SceneManager& scenes);
+
     int Frames() const { return static_cast<int>(times_.size()); }
     // "frame time over N frames on R: mean ..., median ..., 95th percentile ..., worst ... ms".
     std::string Summary(const std::string& renderer) const;
+    // "resident memory: A MB after the last scene load settled (frame N), B MB at the end, at most
+    // C MB (growth since the load G %)".
+    std::string MemorySummary() const;
+
+    // The process's resident memory in bytes (0 where it cannot be read).
+    static size_t ResidentBytes();
+    // Frames after a scene load before the baseline is taken.
+    static constexpr int kSettleFrames = 100;
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -32,4 +49,9 @@ private:
     bool gl_ = false;
     bool renderedSet_ = false;
     std::vector<double> times_;
+    engine::Connection loads_;
+    int64_t settleAt_ = -1;
+    int64_t baselineFrame_ = -1;
+    size_t baseline_ = 0;
+    size_t peak_ = 0;
 };

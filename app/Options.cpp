@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <optional>
 #include <type_traits>
 
 namespace {
@@ -13,6 +15,19 @@ bool ParseNumber(const std::string& text, T& out) {
         if (!std::isfinite(out)) return false;
     }
     return ec == std::errc() && ptr == end;
+}
+
+// "YYYY-MM-DDTHH:MM:SSZ", a real date and time of day.
+std::optional<std::chrono::system_clock::time_point> ParseUtc(const std::string& text) {
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, sec = 0, used = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2dZ%n", &y, &mo, &d, &h, &mi, &sec, &used) != 6 ||
+        used != static_cast<int>(text.size()) || text.size() != 20) {
+        return std::nullopt;
+    }
+    const std::chrono::year_month_day date{std::chrono::year(y), std::chrono::month(static_cast<unsigned>(mo)),
+                                           std::chrono::day(static_cast<unsigned>(d))};
+    if (!date.ok() || h > 23 || mi > 59 || sec > 59 || y < 1970) return std::nullopt;
+    return std::chrono::sys_days(date) + std::chrono::hours(h) + std::chrono::minutes(mi) + std::chrono::seconds(sec);
 }
 }  // namespace
 
@@ -32,6 +47,8 @@ const char* UsageText() {
            "  --remote-config FILE  remote-configuration values the simulated service serves\n"
            "  --analytics-log FILE  write every simulated analytics event to FILE as JSON lines\n"
            "  --script FILE     play the input script in FILE\n"
+           "  --start-time T    start the calendar at T (UTC, YYYY-MM-DDTHH:MM:SSZ) and move it with the frames\n"
+           "  --random-input N  play seeded random input (walk, look, buttons, taps, drags) for soak runs\n"
            "  --scene PATH      start in this content scene, not the build list's first\n"
            "  --help            print this text\n";
 }
@@ -104,12 +121,34 @@ bool ParseOptions(const std::vector<std::string>& args, AppOptions& out, std::st
             if (!value(out.analyticsLog)) return false;
         } else if (a == "--script") {
             if (!value(out.script)) return false;
+        } else if (a == "--start-time") {
+            std::string v;
+            if (!value(v)) return false;
+            const auto t = ParseUtc(v);
+            if (!t) {
+                error = "--start-time takes a UTC time like 2026-01-31T08:00:00Z, not '" + v + "'";
+                return false;
+            }
+            out.startTime = *t;
+        } else if (a == "--random-input") {
+            std::string v;
+            if (!value(v)) return false;
+            uint64_t seed = 0;
+            if (!ParseNumber(v, seed)) {
+                error = "--random-input takes a whole number, not '" + v + "'";
+                return false;
+            }
+            out.randomInput = seed;
         } else if (a == "--scene") {
             if (!value(out.scene)) return false;
         } else {
             error = "unknown option '" + a + "'";
             return false;
         }
+    }
+    if (out.randomInput && !out.script.empty()) {
+        error = "--random-input and --script cannot both drive the input";
+        return false;
     }
     return true;
 }

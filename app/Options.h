@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +24,11 @@ struct AppOptions {
     std::string analyticsLog;
     // An input script to play (see engine/input/InputScript.h).
     std::string script;
+    // A fixed calendar start (UTC) that then moves with the game's frames, so two runs with the
+    // same seed and input save the same dates.
+    std::optional<std::chrono::system_clock::time_point> startTime;
+    // Seeded random input for soak runs (see engine/input/RandomInput.h).
+    std::optional<uint64_t> randomInput;
     // A content scene to start in instead of the first of the build list (demos, screenshots).
     std::string scene;
     bool help = false;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "FrameStats.h"
@@ -14,8 +15,10 @@
 #include "engine/content/Content.h"
 #include "engine/content/LoadContext.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/RandomInput.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/gl/GlRenderBackend.h"
@@ -98,6 +101,7 @@ int main(int argc, char** argv) {
     ro.dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
     ro.virtualTime = scripted;
     ro.targetFrameRate = scripted ? 0 : 50;
+    if (options.startTime) ro.clock = std::make_shared<engine::ManualClock>(*options.startTime);
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -135,6 +139,7 @@ int main(int argc, char** argv) {
         }
         FrameStats* stats = options.stats ? &runtime.GetOrCreateSystem<FrameStats>(FrameStats::kOrder) : nullptr;
         if (stats) stats->WaitForGl(window != nullptr);
+        if (stats) stats->WatchLoads(runtime.Scenes());
         auto& scenes = runtime.Scenes();
         if (!options.script.empty()) {
             // Actions come from the content's action map, so names are checked once it is loaded.
@@ -158,6 +163,18 @@ int main(int argc, char** argv) {
             scenes.LoadScene(0);
         }
         if (!options.script.empty()) engine::InputSystem::Get().Scripted().Run(std::move(script));
+        std::unique_ptr<engine::RandomInput> randomInput;
+        if (options.randomInput) {
+            engine::InputSystem& input = engine::InputSystem::Get();
+            engine::RandomInput::Options ro;
+            ro.seed = *options.randomInput;
+            // Only the actions this content has.
+            for (auto* names : {&ro.moveActions, &ro.lookActions, &ro.buttons}) {
+                std::erase_if(*names, [&input](const std::string& n) { return input.FindAction(n) == nullptr; });
+            }
+            randomInput = std::make_unique<engine::RandomInput>(input.Scripted(), ro);
+            input.AddSource(randomInput.get());
+        }
 
         const auto start = std::chrono::steady_clock::now();
         const double endTime = options.seconds ? *options.seconds : 0;
@@ -192,8 +209,10 @@ int main(int argc, char** argv) {
         engine::Log::Info(line);
         if (stats) {
             std::printf("%s\n", stats->Summary(window ? window->RendererName() : "no renderer (headless)").c_str());
+            std::printf("%s\n", stats->MemorySummary().c_str());
             std::fflush(stdout);
         }
+        if (randomInput) engine::InputSystem::Get().RemoveSource(randomInput.get());
         runtime.Shutdown();
         // A save that failed was logged when it happened; the run still ends as a failure.
         if (const int failed = runtime.GetPrefs().FailedSaves(); failed > 0) {

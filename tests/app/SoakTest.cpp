@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/HearthRun.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+// A long headless run of seeded random play: walking, looking, every button, taps and drags.
+// Sanitizers are on in the test build, so a fault anywhere on the way ends the run with a report.
+TEST(SoakTest, FiftyThousandFramesOfRandomPlayEndCleanlyWithFlatMemoryAndALoadableSave) {
+    test::TempDir data;
+    const std::string common = "--headless --content " + std::string(HEARTH_CONTENT_DIR) + " --data-dir " + data.Path();
+    // Leak checking on (no GL here); no quarantine, so freed memory shows as freed.
+    const std::string env = "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:quarantine_size_mb=0";
+    const test::HearthRun soak = test::RunHearth(common + " --random-input 11 --frames 50000 --stats", env);
+    ASSERT_EQ(soak.exitCode, 0) << soak.output.substr(soak.output.size() > 4000 ? soak.output.size() - 4000 : 0);
+    EXPECT_EQ(soak.output.find("runtime error"), std::string::npos);
+
+    const size_t at = soak.output.find("resident memory:");
+    ASSERT_NE(at, std::string::npos) << soak.output;
+    double settled = 0, end = 0, most = 0;
+    long long frame = 0;
+    ASSERT_EQ(std::sscanf(soak.output.c_str() + at,
+                          "resident memory: %lf MB after the last scene load settled (frame %lld), %lf MB at the end, "
+                          "at most %lf MB",
+                          &settled, &frame, &end, &most),
+              4)
+        << soak.output.substr(at);
+    // Flat after the level is in: nothing piles up per frame.
+    EXPECT_LE(most, settled * 1.05) << soak.output.substr(at);
+
+    const test::HearthRun again = test::RunHearth(common + " --frames 100", env);
+    EXPECT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_EQ(again.output.find("cannot be read"), std::string::npos) << again.output;
+    EXPECT_EQ(again.output.find("could not be read"), std::string::npos) << again.output;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The game is deterministic: the same seed, input and calendar start give the same save.
+TEST(SoakTest, TwoRunsWithTheSameSeedInputAndStartTimeSaveTheSameBytes) {
+    std::string saves[2];
+    for (std::string& save : saves) {
+        test::TempDir data;
+        const test::HearthRun run =
+            test::RunHearth("--headless --content " + std::string(HEARTH_CONTENT_DIR) + " --data-dir " + data.Path() +
+                            " --seed 4 --random-input 4 --start-time 2026-03-01T09:30:00Z --frames 3000");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        save = ReadFile(data.Path() + "/prefs.json");
+    }
+    ASSERT_FALSE(saves[0].empty());
+    EXPECT_EQ(saves[0], saves[1]);
+    // The calendar started where it was told to.
+    EXPECT_NE(saves[0].find("2026-03-01T09:3"), std::string::npos) << saves[0].substr(0, 2000);
+}
+
+}  // namespace
