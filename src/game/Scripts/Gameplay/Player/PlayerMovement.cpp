@@ -106,13 +106,11 @@ void PlayerMovement::UpdatePosition() {
 
     // Standing still this is the small push down that keeps the mover on the ground.
     const Vec3 motion(d.x, _playerVelocity.y, d.z);
-    const bool walking = glm::length(stick) > kMoveThreshold;
-    if (glm::length(motion) > kMoveThreshold) {
-        mover->Move(motion * dt * moveSpeed);
-        // The walking step of the tutorial funnel needs the stick: standing's push down is no walk.
-        if (walking) AnalyticManager::TrackTutFunnel("22");
-    }
-    if (walking) {
+    if (glm::length(motion) > kMoveThreshold) mover->Move(motion * dt * moveSpeed);
+    if (glm::length(stick) > kMoveThreshold) {
+        // The tutorial's "first move" is the player's own: the push down that keeps her on the
+        // ground moves the mover every frame without any input.
+        AnalyticManager::TrackTutFunnel("22");
         onMove.Invoke();
         if (_resetCamWhenMove) ChangeCamLocation(VCamLocation::Default, kResetCamTime, false);
     }

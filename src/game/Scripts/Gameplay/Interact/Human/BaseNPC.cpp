@@ -8,10 +8,13 @@
 namespace {
 constexpr float kFirstMoveDelay = 0.2f;
 
-// On the global scheduler, so it still lands when the character was switched off meanwhile.
-engine::Routine SetMovingLater(engine::Ref<engine::Animator> animator) {
+// On the global scheduler, so it still lands when the character was switched off meanwhile. A
+// first walk that ended within the delay leaves the walking animation off.
+engine::Routine SetMovingLater(engine::Ref<engine::Animator> animator, engine::Ref<QLNavMeshAgent> agent) {
     co_await engine::Wait(kFirstMoveDelay);
-    if (engine::Animator* a = animator.Get()) a->SetBool(AnimatorParam::IsMoving, true);
+    engine::Animator* a = animator.Get();
+    const QLNavMeshAgent* walker = agent.Get();
+    if (a && (!walker || walker->IsMoving())) a->SetBool(AnimatorParam::IsMoving, true);
 }
 }  // namespace
 
@@ -47,7 +50,7 @@ void BaseNPC::OnCreate() {
 void BaseNPC::HandleStartMove() {
     if (!_doneFirstMove) {
         _doneFirstMove = true;
-        engine::Routines::Start(SetMovingLater(animator));
+        engine::Routines::Start(SetMovingLater(animator, QLAgent));
         return;
     }
     SetMovingAnim(true);

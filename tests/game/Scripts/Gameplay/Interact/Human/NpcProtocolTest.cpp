@@ -90,6 +90,18 @@ TEST_F(NpcProtocolTest, IsMovingComesOnAFifthOfASecondAfterTheFirstMoveAndAtOnce
     EXPECT_FALSE(animator.GetBool(AnimatorParam::IsMoving));
 }
 
+TEST_F(NpcProtocolTest, AFirstWalkShorterThanTheDelayLeavesTheWalkingAnimationOff) {
+    npc->QLAgent->GoTo({0.12f, 0, -4});
+    int frames = 0;
+    while (npc->QLAgent->IsMoving() && frames < 9) {
+        house.world.Step();
+        ++frames;
+    }
+    ASSERT_FALSE(npc->QLAgent->IsMoving()) << "still walking after " << frames << " frames";
+    house.world.Step(10);
+    EXPECT_FALSE(npc->animator->GetBool(AnimatorParam::IsMoving));
+}
+
 TEST_F(NpcProtocolTest, AnActivityWalksToItsPointAndTakesTheMainPoseOnArrival) {
     nap->OnStartAction();
     EXPECT_FALSE(npc->behaviorAgent->Enabled());
