@@ -236,7 +236,10 @@ void PlayerMovement::LookAt(const Vec3& targetPosition, std::function<void()> on
 }
 
 void PlayerMovement::RotateLookDirection(const Vec3& lookDirection, float moveTime) {
-    engine::Tweens::Rotate(GetTransform(), engine::LookRotation(lookDirection, engine::kUp), moveTime);
+    // The body only turns about world up: a pitched body would walk into the floor or the air.
+    const Vec3 flat(lookDirection.x, 0, lookDirection.z);
+    if (glm::length(flat) < 0.00001f) return;
+    engine::Tweens::Rotate(GetTransform(), engine::LookRotation(flat, engine::kUp), moveTime);
 }
 
 Vec3 PlayerMovement::GetNavmeshPositionAround() const {

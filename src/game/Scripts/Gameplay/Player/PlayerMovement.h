@@ -55,7 +55,7 @@ public:
                        float moveTime);
     // Turns body and view to a point in 0.3 s after `delay`, with looking off meanwhile.
     void LookAt(const engine::Vec3& targetPosition, std::function<void()> onComplete = {}, float delay = 0);
-    // Turns the body to look along a direction (the pitch is kept).
+    // Turns the body to face along a direction's heading (the camera's pitch is kept).
     void RotateLookDirection(const engine::Vec3& lookDirection, float moveTime);
     // Whether walking brings the camera back to its default location.
     void ToggleResetCamWhenMove(bool shouldReset) { _resetCamWhenMove = shouldReset; }

@@ -6,6 +6,9 @@
 
 #include "QuorlinSDK/Scripts/RemoteConfig/RemoteConfigManager.h"
 #include "Scripts/Events/Events.h"
+#include "Scripts/GameManager.h"
+#include "Scripts/Gameplay/Player/Player.h"
+#include "Scripts/Gameplay/Player/PlayerLookAtHelper.h"
 #include "Scripts/UI/Indicators/WorldIndicatorHelper.h"
 #include "Scripts/Utils/AnimatorParam.h"
 #include "engine/anim/Animator.h"
@@ -302,12 +305,34 @@ TEST_F(ScriptedMoveTest, AnIndicatorTapTurnsTheViewOnlyWhileLookingIsAllowed) {
     EXPECT_EQ(WorldIndicatorHelper::OnLookAtRequest().Count(), listening - 1);
 }
 
+TEST_F(ScriptedMoveTest, TheLookAtHelperTurnsThePlayerOnlyWhileSheMayTurn) {
+    rig.player->AddComponent<Player>();
+    engine::SceneObject* target = engine::CreateObject("Poster");
+    target->GetTransform().SetPosition({-5, 1.6f, 0});
+    auto* helper = target->AddComponent<PlayerLookAtHelper>();
+    helper->target = target;
+
+    rig.movement->SetRotateCapability(false);
+    helper->Focus();
+    world.StepSeconds(0.4);
+    EXPECT_NEAR(BodyYaw(), 0, 1e-3f);
+    rig.movement->SetRotateCapability(true);
+    helper->Focus();
+    world.StepSeconds(0.4);
+    EXPECT_NEAR(BodyYaw(), 270, 0.01f);
+}
+
 TEST_F(ScriptedMoveTest, RotateLookDirectionTurnsTheBodyAndKeepsThePitch) {
     rig.Camera().SetLocalEulerAngles({15, 0, 0});
     rig.movement->RotateLookDirection({-1, 0.5f, 0}, 0.2f);
     world.StepSeconds(0.3);
     EXPECT_NEAR(BodyYaw(), 270, 0.01f);
+    test::ExpectNear(rig.player->GetTransform().Up(), engine::kUp);  // upright, however the direction climbs
     EXPECT_NEAR(CameraPitchOf(rig.Camera()), 15, 0.01f);
+
+    rig.movement->RotateLookDirection(engine::kUp, 0.2f);  // no heading at all: nothing to turn to
+    world.StepSeconds(0.3);
+    EXPECT_NEAR(BodyYaw(), 270, 0.01f);
 }
 
 }  // namespace
@@ -374,6 +399,27 @@ TEST_F(PlayerMovementTest, TheHandsSwingWhileTheBodyMovesAndTheRemoteKeyAllowsIt
     EXPECT_FALSE(isMoving());
     rig.movement->animator = nullptr;
     engine::DestroyImmediate(animator);
+}
+
+}  // namespace
+
+namespace {
+
+bool Reported(const std::string& step) {
+    const auto& ids = GameManager::Instance()->data.user.trackedTutFunnelIds;
+    return std::find(ids.begin(), ids.end(), step) != ids.end();
+}
+
+TEST_F(PlayerMovementTest, OnlyWalkingAndLookingReportTheirTutorialSteps) {
+    GameManager::Instance();
+    world.StepSeconds(1);  // standing: pressed to the floor every frame, but not walking
+    EXPECT_FALSE(Reported("22"));
+    EXPECT_FALSE(Reported("21"));
+    rig.Scripted().SetValue("Move", Vec2(0, 1));
+    rig.Scripted().SetValue("Look", Vec2(5, 0));
+    world.Step(3);
+    EXPECT_TRUE(Reported("22"));
+    EXPECT_TRUE(Reported("21"));
 }
 
 }  // namespace
