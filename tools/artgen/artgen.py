@@ -13,6 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import house  # noqa: E402
 import humanoid  # noqa: E402
 import icons  # noqa: E402
 
@@ -30,6 +31,7 @@ def files():
             entry["border"] = icons.BORDERS[name]
         sheet[name] = entry
     out["sprites/sprites.json"] = (json.dumps({"assets": sheet}, indent=2, sort_keys=True) + "\n").encode()
+    out.update(house.files())
     return out
 
 

@@ -168,6 +168,12 @@ def icon_set():
         # Open and close marks of the quest list: a card's arrow points down, the list's toggle right.
         "chevron_down": [(poly((10, 22), (20, 14), (32, 30), (44, 14), (54, 22), (32, 48)), WHITE)],
         "chevron_right": [(poly((22, 10), (14, 20), (30, 32), (14, 44), (22, 54), (48, 32)), WHITE)],
+        # A quest step's marks, white so the row's colours tint them: open, done, undone again.
+        "step_begin": [(minus(rect(6, 6, 58, 58, 12), rect(13, 13, 51, 51, 6)), WHITE)],
+        "step_done": [(minus(rect(6, 6, 58, 58, 12), poly((14, 34), (21, 27), (28, 34), (44, 16), (51, 23), (28, 48))),
+                       WHITE)],
+        "step_reset": [(minus(ring(32, 34, 13, 21), poly((32, 34), (50, 4), (64, 20))), WHITE),
+                       (poly((38, 2), (54, 14), (36, 24)), WHITE)],
         # A character's thought bubble and what it can ask for.
         "bubble": [(circle(32, 36, 26), DARK), (circle(32, 36, 23), WHITE), (circle(14, 8, 4), DARK),
                    (circle(14, 8, 2.5), WHITE), (circle(21, 14, 5), DARK), (circle(21, 14, 3.5), WHITE)],

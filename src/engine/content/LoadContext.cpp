@@ -80,6 +80,14 @@ void LoadContext::ReadReference(const Json& value, std::function<bool(Object*)> 
     Fail("unknown reference kind '" + kind + "'");
 }
 
+void LoadContext::AfterResolve(std::function<void()> fn) {
+    if (pending_.empty()) {
+        fn();
+        return;
+    }
+    afterResolve_.push_back(std::move(fn));
+}
+
 void LoadContext::ResolveDeferred() {
     auto pending = std::move(pending_);
     pending_.clear();
@@ -106,6 +114,9 @@ void LoadContext::ResolveDeferred() {
             throw ContentError(file_ + ": " + p.pointer + ": '" + p.id + "' is not a " + p.wanted);
         }
     }
+    auto after = std::move(afterResolve_);
+    afterResolve_.clear();
+    for (auto& fn : after) fn();
 }
 
 Json SaveContext::Reference(const Object* target) {

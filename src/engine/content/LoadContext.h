@@ -43,6 +43,9 @@ public:
     // ResolveDeferred; assets and templates are loaded at once.
     void ReadReference(const Json& value, std::function<bool(Object*)> accept, const char* wanted);
     void ResolveDeferred();
+    // Runs `fn` once the deferred references are resolved (at once when there are none waiting):
+    // for values built from fields that hold such references.
+    void AfterResolve(std::function<void()> fn);
 
     // Objects outside a copied tree, referenced by index ({"$ptr": n}) while copying.
     std::vector<Object*>* external = nullptr;
@@ -63,6 +66,7 @@ private:
     std::vector<std::string> path_;
     std::unordered_map<std::string, Object*> ids_;
     std::vector<Pending> pending_;
+    std::vector<std::function<void()>> afterResolve_;
 };
 
 // Keeps the JSON path in step with the reader.

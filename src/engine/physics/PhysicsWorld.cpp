@@ -268,6 +268,7 @@ void PhysicsWorld::Watch(Collider& c) {
     Transform& t = c.GetTransform();
     Mirror& m = mirrors_[&t];
     m.colliders.push_back(&c);
+    ++membership_;
     t.Watch(&log_, &m);
 }
 
@@ -283,6 +284,7 @@ void PhysicsWorld::Unwatch(Collider& c) {
     auto it = mirrors_.find(&t);
     if (it == mirrors_.end()) return;
     std::erase(it->second.colliders, &c);
+    ++membership_;
     if (!it->second.colliders.empty() || !it->second.bodies.empty()) return;
     t.Watch(nullptr, nullptr);
     mirrors_.erase(it);
@@ -369,6 +371,7 @@ void PhysicsWorld::RemoveBody(RigidBody& b) {
     for (Collider* child : s.children) {
         child->state_->childIndex = -1;
         child->state_->memberOf = nullptr;
+        ++membership_;
         child->state_->built = false;
         QueueCollider(*child);
     }
@@ -508,6 +511,7 @@ void PhysicsWorld::BuildCollider(Collider& c, const ShapeKey& key) {
         bs.structureDirty = true;
         dirtyBodies_.Add(*s.body, bs);
         s.memberOf = s.body;
+        ++membership_;
         return;
     }
     s.object = std::make_unique<btCollisionObject>();
@@ -545,6 +549,7 @@ void PhysicsWorld::DetachFromBody(Collider& c) {
     auto& s = *c.state_;
     RigidBody* b = s.memberOf;
     s.memberOf = nullptr;
+    ++membership_;
     s.childIndex = -1;
     if (!b) return;
     auto& children = b->state_->children;
@@ -846,7 +851,6 @@ void PhysicsWorld::SyncForQuery() { SyncAll(false); }
 void PhysicsWorld::SyncAll(bool full) {
     if (syncing_) return;
     syncing_ = true;
-    if (full) CheckFields();
     // What moved since the last sync, through the transforms' own marks.
     log_.Take(moved_);
     for (Transform* t : moved_) {
@@ -856,6 +860,8 @@ void PhysicsWorld::SyncAll(bool full) {
         for (RigidBody* b : m->bodies) dirtyBodies_.Add(*b, *b->state_);
     }
     moved_.clear();
+    // The rest are looked at for field edits (what moved is looked at in full anyway).
+    if (full) CheckFields();
     // Colliders first: building them queues their bodies. New level geometry enters the
     // broadphase as one batch.
     auto& colliders = dirtyColliders_.items;
@@ -901,7 +907,11 @@ void PhysicsWorld::SyncCollider(Collider& c) {
     const Mat4& m = t.LocalToWorld();
     t.hasChanged = false;
     const bool moved = m != s.lastWorld;
-    if (!s.ownerKnown || c.Object().Parent() != s.lastParent || (moved && s.applied.role == Role::Static)) {
+    // A moved piece of level geometry looks for a body again in case an object above it was
+    // re-parented under one; a root has nothing above it, and a body added to its own object
+    // makes it look anyway.
+    const SceneObject* parent = c.Object().Parent();
+    if (!s.ownerKnown || parent != s.lastParent || (moved && parent && s.applied.role == Role::Static)) {
         ResolveOwner(c);
     }
     const ShapeKey key = KeyOf(c, moved);
@@ -956,12 +966,21 @@ void PhysicsWorld::WriteBack() {
         const Vec3 pos = FromBt(f.getOrigin()) - rot * s.centerOfMass;
         Transform& t = b->GetTransform();
         // The simulation's own move needs no mirroring back (objects below it are looked at).
-        bool own = !t.Logged();
-        for (const Collider* c : static_cast<const Mirror*>(t.WatchData())->colliders) {
-            own = own && c->state_->memberOf == b;
+        if (s.ownVersion != membership_) {
+            bool all = true;
+            for (const Collider* c : static_cast<const Mirror*>(t.WatchData())->colliders) {
+                all = all && c->state_->memberOf == b;
+            }
+            s.ownsTransform = all;
+            s.ownVersion = membership_;
         }
-        t.SetPositionAndRotation(pos, rot);
+        const bool own = s.ownsTransform && !t.Logged();
         const bool root = t.Parent() == nullptr;
+        if (root) {
+            t.SetLocalPositionAndRotation(pos, rot);
+        } else {
+            t.SetPositionAndRotation(pos, rot);
+        }
         if (own) {
             log_.Remove(t);
             // Below a parent, the flag may only drop once the parents' matrices are read (or a

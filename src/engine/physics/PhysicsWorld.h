@@ -111,6 +111,10 @@ struct BodyState {
     std::optional<Quat> moveRotation;
     bool moved = false;
     Vec3 velocityBeforeStep{0, 0, 0};
+    // Whether every collider on the body's own object moves as part of it, as of the world's
+    // membership version `ownVersion`.
+    bool ownsTransform = false;
+    uint64_t ownVersion = ~0ull;
 };
 
 // What the world keeps for a watched transform: the colliders and bodies on its object.
@@ -301,6 +305,8 @@ private:
     std::vector<std::pair<btVector3, btVector3>> wakeRegions_;
     std::array<uint32_t, 32> matrix_;
     uint64_t stepCount_ = 0;
+    // Bumped whenever a collider joins or leaves a body or a watched transform.
+    uint64_t membership_ = 0;
     bool syncing_ = false;
     PhysicsWorld* previousWorld_ = nullptr;
 };

@@ -39,7 +39,7 @@ struct DrawItem {
     // Bit i: the list's light i reaches this item's layer.
     uint32_t lightMask = 0;
     // Sorting of see-through items: sorting layer, order within it, then distance from the eye
-    // (along the view for an orthographic camera).
+    // (along the view for an orthographic camera); solid items go nearest first by distance alone.
     int sortingLayer = 0;
     int sortingOrder = 0;
     float distance = 0;

@@ -117,16 +117,19 @@ void RenderSystem::BuildDrawList(const Camera& camera, DrawList& out) {
         const bool opaque = item.color.w >= 0.999f;
         if (opaque && out.shadowLight >= 0 && ((item.lightMask >> out.shadowLight) & 1u)) out.casters.push_back(item);
         if (!view.Intersects(item.bounds)) return;
+        item.distance = camera.orthographic ? glm::dot(item.bounds.center - out.eye, out.forward)
+                                            : glm::distance(item.bounds.center, out.eye);
         if (opaque) {
             out.opaque.push_back(std::move(item));
             return;
         }
         item.sortingLayer = r.SortingLayerOrder();
         item.sortingOrder = r.sortingOrder;
-        item.distance = camera.orthographic ? glm::dot(item.bounds.center - out.eye, out.forward)
-                                            : glm::distance(item.bounds.center, out.eye);
         out.transparent.push_back(std::move(item));
     });
+    // Near solids first, so the depth test spares the shading of what they hide.
+    std::stable_sort(out.opaque.begin(), out.opaque.end(),
+                     [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });
     std::stable_sort(out.transparent.begin(), out.transparent.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;

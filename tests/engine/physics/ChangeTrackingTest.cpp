@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,73 @@ SceneObject* SettledBox(test::TestWorld& world) {
     EXPECT_TRUE(box->GetComponent<RigidBody>()->IsSleeping());
     return box;
 }
+
+// Level geometry arriving in one frame goes into the broadphase as a batch: built in one go into
+// an empty world or together with what is there, or piece by piece into a much larger level.
+struct ArrivalCase {
+    const char* name;
+    int existing;  // pieces already there, far off
+    int arriving;  // a square of pieces round the origin
+};
+
+class LevelArrives : public ChangeTrackingTest, public ::testing::WithParamInterface<ArrivalCase> {};
+
+TEST_P(LevelArrives, EveryPieceIsHitCarriesWhatFallsAndWakesWhatItMeets) {
+    const ArrivalCase& c = GetParam();
+    for (int i = 0; i < c.existing; ++i)
+        test::StaticBox("Far", {200.0f + 2.0f * static_cast<float>(i), 0, 0}, {1, 1, 1});
+    // Resting on a floor of its own, asleep, where one new piece will appear inside it.
+    test::StaticBox("Shelf", {-40, -0.5f, 0}, {4, 1, 4});
+    SceneObject* sleeper = test::DynamicBox("Sleeper", {-40, 0.5f, 0});
+    world.Step(150);
+    ASSERT_TRUE(sleeper->GetComponent<RigidBody>()->IsSleeping());
+    // Already falling when the level appears below it, and a sensor held still on the spot
+    // where the first piece appears.
+    const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(c.arriving))));
+    SceneObject* faller = test::DynamicBox("Faller", {0, 6, 0});
+    SceneObject* sensor = test::StaticBox("Sensor", {static_cast<float>(-side / 2), 0, static_cast<float>(-side / 2)},
+                                          {0.5f, 0.5f, 0.5f});
+    sensor->GetComponent<BoxCollider>()->isTrigger = true;
+    sensor->AddComponent<RigidBody>()->isKinematic = true;
+    auto* sensed = sensor->AddComponent<test::ContactLog>();
+    world.Step(10);
+    ASSERT_GT(faller->GetTransform().Position().y, 4.0f);
+
+    std::vector<SceneObject*> tiles;
+    std::vector<Vec3> places;
+    for (int i = 0; i < c.arriving; ++i) {
+        const Vec3 at(static_cast<float>(i % side - side / 2), -0.5f, static_cast<float>(i / side - side / 2));
+        places.push_back(at);
+        tiles.push_back(test::StaticBox("Tile" + std::to_string(i), at, {1, 1, 1}));
+    }
+    test::StaticBox("Wedge", {-40.3f, 0.5f, 0}, {0.4f, 0.4f, 0.4f});
+    world.Step(150);
+
+    EXPECT_THAT(faller->GetTransform().Position(), Near(Vec3(0, 0.5f, 0), 0.05f));
+    EXPECT_EQ(sensed->Count("TriggerEnter:Tile0"), 1);
+    EXPECT_GT(glm::length(sleeper->GetTransform().Position() - Vec3(-40, 0.5f, 0)), 0.05f);
+    for (size_t i = 0; i < places.size(); ++i) {
+        if (i == 0 || glm::length(Vec3(places[i].x, 0, places[i].z)) < 1.0f) continue;  // under the sensor or faller
+        const auto hit = Down(places[i].x, places[i].z);
+        ASSERT_TRUE(hit) << i;
+        EXPECT_EQ(hit->collider->Object().name, "Tile" + std::to_string(i));
+        EXPECT_NEAR(hit->point.y, 0.0f, 1e-4f);
+    }
+
+    // Half of them go again.
+    for (size_t i = 0; i < tiles.size(); i += 2) Destroy(tiles[i]);
+    world.Step();
+    for (size_t i = 0; i < places.size(); ++i) {
+        if (i == 0 || glm::length(Vec3(places[i].x, 0, places[i].z)) < 1.0f) continue;
+        EXPECT_EQ(Down(places[i].x, places[i].z).has_value(), i % 2 == 1) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LevelArrives,
+                         ::testing::Values(ArrivalCase{"IntoAnEmptyWorld", 0, 100},
+                                           ArrivalCase{"WithASmallerLevel", 40, 100},
+                                           ArrivalCase{"IntoALargerLevel", 400, 100}, ArrivalCase{"AFewPieces", 0, 9}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 enum class Wake { Force, Velocity, FloorMovedDown, FloorRemoved, Teleported };
 struct WakeCase {

@@ -28,6 +28,7 @@ public:
     void OnLateUpdate() override { g_log.push_back(label + ":LateUpdate"); }
     void OnDisable() override { g_log.push_back(label + ":Disable"); }
     void OnDestroy() override { g_log.push_back(label + ":Destroy"); }
+    void OnAppPause(bool paused) override { g_log.push_back(label + (paused ? ":Pause" : ":Resume")); }
 };
 
 // Overrides no per-frame hook, so it is never iterated.
@@ -148,6 +149,36 @@ TEST_F(LifecycleTest, FindByTypeSkipsInactiveUnlessAskedAndSeesInterfaces) {
     EXPECT_EQ(FindAll<Component>().size(), 2u);  // pb and the Quiet on b
     EXPECT_EQ(FindObject("b"), b);
     EXPECT_EQ(FindObject("a"), nullptr);
+}
+
+TEST_F(LifecycleTest, FindByTypeKeepsCreationOrderThroughManyDestroysAndNewObjects) {
+    // Destroys leave gaps in the index that are closed in bulk; the order must survive both.
+    std::vector<Quiet*> all;
+    for (int i = 0; i < 100; ++i) all.push_back(CreateObject("q" + std::to_string(i))->AddComponent<Quiet>());
+    EXPECT_EQ(FindAll<Quiet>(), all);  // the type's list is made here, then kept up to date
+    std::vector<Quiet*> kept;
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (i % 3 == 0 || i > 70) {
+            Destroy(&all[i]->Object());
+        } else {
+            kept.push_back(all[i]);
+        }
+    }
+    world.Step();
+    for (int i = 0; i < 3; ++i) kept.push_back(CreateObject("late")->AddComponent<Quiet>());
+    EXPECT_EQ(FindAll<Quiet>(), kept);
+    EXPECT_EQ(FindFirst<Quiet>(), kept.front());
+    // Application events walk every live component past the gaps.
+    Probe* probe = AddProbe(CreateObject("probe"), "P");
+    world.Step();
+    Take();
+    world.Runtime().SendPause(true);
+    EXPECT_EQ(Take(), (Log{"P:Pause"}));
+    Destroy(&probe->Object());
+    for (Quiet* q : kept) Destroy(&q->Object());
+    world.Step();
+    EXPECT_TRUE(FindAll<Quiet>().empty());
+    EXPECT_EQ(FindFirst<Quiet>(), nullptr);
 }
 
 TEST_F(LifecycleTest, KeptObjectsSurviveASingleSceneLoadAndOthersAreDestroyed) {

@@ -59,7 +59,9 @@ struct FieldCodec<SerializedDictionary<K, V>> {
             PathGuard g(ctx, "valueData");
             FieldCodec<std::vector<V>>::Read(v["valueData"], out.valueData, ctx);
         }
+        // Values that are local references are filled in only once the file is read.
         out.OnAfterDeserialize();
+        ctx.AfterResolve([&out] { out.OnAfterDeserialize(); });
     }
     // Writes the lists OnBeforeSerialize would fill, without touching the dictionary.
     static Json Write(const SerializedDictionary<K, V>& v, SaveContext& ctx) {

@@ -3,6 +3,7 @@
 #include "Scripts/Data/SkinType.h"
 #include "Scripts/Utils/SerializedDictionary.h"
 #include "engine/content/Content.h"
+#include "engine/scene/SceneObject.h"
 
 namespace {
 
@@ -85,3 +86,19 @@ TEST(OrderedDictionaryTest, RemovingKeepsTheOrderOfTheRest) {
 }
 
 }  // namespace
+
+TEST(SerializedDictionaryTest, ValuesThatReferToObjectsLaterInTheFileAreThereOnceTheFileIsRead) {
+    engine::Content content("");
+    engine::LoadContext ctx(content, "test.json");
+    SerializedDictionary<SkinType, engine::Ref<engine::SceneObject>> d;
+    engine::FieldCodec<decltype(d)>::Read(
+        {{"keyData", {"Hair", "Shirt"}}, {"valueData", {{{"$ref", "hat"}}, {{"$ref", "coat"}}}}}, d, ctx);
+    engine::SceneObject hat("Hat");
+    engine::SceneObject coat("Coat");
+    ctx.DefineId("hat", &hat);
+    ctx.DefineId("coat", &coat);
+    ctx.ResolveDeferred();
+    ASSERT_EQ(d.Count(), 2u);
+    EXPECT_EQ(d.Find(SkinType::Hair)->Get(), &hat);
+    EXPECT_EQ(d.Find(SkinType::Shirt)->Get(), &coat);
+}

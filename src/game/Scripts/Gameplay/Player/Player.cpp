@@ -4,6 +4,7 @@
 #include "Scripts/Gameplay/Animation/PlayerAnimation.h"
 #include "Scripts/Gameplay/Player/PlayerInteract.h"
 #include "Scripts/Gameplay/Player/PlayerModelController.h"
+#include "Scripts/Gameplay/Player/PlayerMovement.h"
 #include "engine/content/Fields.h"
 
 void Player::OnCreate() {
@@ -11,6 +12,7 @@ void Player::OnCreate() {
     if (!Animation) Animation = Object().GetComponentInChildren<PlayerAnimation>(true);
     if (!Interact) Interact = GetComponent<PlayerInteract>();
     if (!ModelController) ModelController = Object().GetComponentInChildren<PlayerModelController>(true);
+    if (!Movement) Movement = GetComponent<PlayerMovement>();
 }
 
 void Player::SetPositionAndRotation(const engine::Vec3& position, const engine::Quat& rotation) {
@@ -26,6 +28,7 @@ void Player::GetSlapped() {
 void Player::Describe(engine::Fields<Player>& f) {
     f("Interact", &Player::Interact)("Animation", &Player::Animation);
     f("ModelController", &Player::ModelController)("slapSound", &Player::slapSound);
+    f("Movement", &Player::Movement);
     f.Method("GetSlapped", &Player::GetSlapped);
 }
 

@@ -5,6 +5,7 @@
 class PlayerAnimation;
 class PlayerInteract;
 class PlayerModelController;
+class PlayerMovement;
 class Sfx3D;
 
 // The mother in the scene: one per scene, holding her hands, her body's animation and her
@@ -14,6 +15,7 @@ public:
     engine::Ref<PlayerInteract> Interact;
     engine::Ref<PlayerAnimation> Animation;
     engine::Ref<PlayerModelController> ModelController;
+    engine::Ref<PlayerMovement> Movement;
     // Played when the neighbour slaps her.
     engine::Ref<Sfx3D> slapSound;
     // Nothing raises or hears it yet.

@@ -222,7 +222,8 @@ bool PlayerInteract::TryThrowItem() {
     IPickable* item = interactData ? interactData->CarryingItem() : nullptr;
     if (!item || !item->IsCanThrow()) return false;
     PlayerAnimation* animation = AnimationOf(player);
-    if (IsThrownAtTheGestureEvent(item->GetCarryType()) && animation) {
+    // Without a throw clip no event would ever come: the throw then happens at once.
+    if (IsThrownAtTheGestureEvent(item->GetCarryType()) && animation && animation->throwAnim.IsValid()) {
         // The item asked for is the one thrown, and only while it is still in the hands when the
         // gesture's event comes: a drop, a swap or a forced release in between cancels the throw.
         _pendingThrow = item;

@@ -7,7 +7,7 @@
 
 void PlayerLookAtHelper::Focus() {
     if (!target || !Player::HasInstance()) return;
-    auto* movement = Player::Instance()->GetComponent<PlayerMovement>();
+    PlayerMovement* movement = Player::Instance()->Movement.Get();
     if (movement && movement->CanRotate()) movement->LookAt(target->GetTransform().Position(), {}, 0);
 }
 

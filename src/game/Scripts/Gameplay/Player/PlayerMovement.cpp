@@ -106,11 +106,11 @@ void PlayerMovement::UpdatePosition() {
 
     // Standing still this is the small push down that keeps the mover on the ground.
     const Vec3 motion(d.x, _playerVelocity.y, d.z);
-    if (glm::length(motion) > kMoveThreshold) {
-        mover->Move(motion * dt * moveSpeed);
-        AnalyticManager::TrackTutFunnel("22");
-    }
+    if (glm::length(motion) > kMoveThreshold) mover->Move(motion * dt * moveSpeed);
     if (glm::length(stick) > kMoveThreshold) {
+        // The tutorial's "first move" is the player's own: the push down that keeps her on the
+        // ground moves the mover every frame without any input.
+        AnalyticManager::TrackTutFunnel("22");
         onMove.Invoke();
         if (_resetCamWhenMove) ChangeCamLocation(VCamLocation::Default, kResetCamTime, false);
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Scripts/Gameplay/Animation/PlayerAnimationEventListener.h"
 #include "Scripts/Gameplay/Animation/PlayerPunchHelper.h"
 #include "Scripts/Gameplay/Animation/TwoBoneIKConstraintController.h"
 #include "Scripts/Gameplay/Animation/TwoBoneIKConstraintGroupController.h"
@@ -231,6 +232,33 @@ TEST_F(PlayerAnimationTest, EatingWithTheRightHandHoldsTheBiteAndWaitsForTheClip
     animation->HandleChew();
     EXPECT_EQ(chews, 2);
     EXPECT_EQ(completes, 1);
+}
+
+// Each event of the body's clips reaches the hands' relay of its name.
+TEST_F(PlayerAnimationTest, TheBodysEventsArePassedToTheHandsRelays) {
+    auto* listener = hands.playerObject->AddComponent<PlayerAnimationEventListener>();
+    EXPECT_EQ(listener->player.Get(), hands.player);
+    PlayerInteract* h = hands.hands;
+    const struct {
+        const char* event;
+        Relay<>* relay;
+    } cases[] = {{"CompleteDrink", &h->onCompleteDrink},
+                 {"ReadyGetLiquid", &h->onReadyGetLiquid},
+                 {"DoneGetLiquid", &h->onDoneGetLiquid},
+                 {"OpenObject", &h->onOpenObject},
+                 {"CloseObject", &h->onCloseObject}};
+    std::vector<std::string> heard;
+    for (const auto& c : cases) c.relay->Add(this, [&heard, name = c.event] { heard.push_back(name); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.event);
+        heard.clear();
+        EXPECT_EQ(DispatchAnimationEvent(*hands.playerObject, AnimationEvent{.function = c.event}), 1);
+        EXPECT_EQ(heard, std::vector<std::string>{c.event});
+    }
+    int harvests = 0;
+    h->Hatch(HarvestProductCarryType::RightHand, [&] { ++harvests; });
+    DispatchAnimationEvent(*hands.playerObject, AnimationEvent{.function = "Harvest"});
+    EXPECT_EQ(harvests, 1);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "QuorlinSDK/Scripts/RemoteConfig/RemoteConfigManager.h"
+#include "Scripts/EventGlobalManager.h"
+#include "Scripts/Gameplay/Interact/Interfaces/IChangeClothesContext.h"
+#include "Scripts/Gameplay/Interact/Interfaces/ICustomizableItemContext.h"
 #include "Scripts/Gameplay/Interact/Interfaces/IEatable.h"
 #include "Scripts/Gameplay/Interact/Interfaces/IHighlightOverrider.h"
 #include "Scripts/Gameplay/Interact/Interfaces/IRaiseStopView.h"
@@ -7,9 +11,13 @@
 #include "Scripts/Gameplay/Interact/Interfaces/IViewable.h"
 #include "Scripts/Gameplay/Interact/SmartPhone.h"
 #include "Scripts/Gameplay/Interact/Thermometer.h"
+#include "Scripts/Gameplay/Player/InteractRangeHelper.h"
 #include "Scripts/Quests/QuestStepConfig.h"
 #include "Scripts/UI/Panels/PopupNotification.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "support/GameUi.h"
 #include "support/PlayerHands.h"
 
@@ -40,6 +48,23 @@ public:
     void View(bool viewing) override { ++(viewing ? viewsOn : viewsOff); }
     void OnStopView() override { ++stopViews; }
     ThermalStatus GetThermalStatus() override { return ThermalStatus::FeverHuman; }
+};
+
+// A character whose clothes can change, also customisable; and a customisable cupboard.
+class TestDresser : public TestSwitch, public IChangeClothesContext, public ICustomizableItemContext {
+public:
+    int clothes = 0, customs = 0;
+    bool CanChangeClothes() override { return true; }
+    void TriggerChangeClothes() override { ++clothes; }
+    bool CanCustomize() override { return true; }
+    void TriggerCustomize() override { ++customs; }
+};
+
+class TestCupboard : public TestSwitch, public ICustomizableItemContext {
+public:
+    int customs = 0;
+    bool CanCustomize() override { return true; }
+    void TriggerCustomize() override { ++customs; }
 };
 
 // What the secondary use did to the carried item.
@@ -464,6 +489,127 @@ TEST_F(PlayerInteractTest, TheRangeMultiplierScalesTheReach) {
     hands.hands->ResetInteractRangeMultiplier();
     game.world.Step();
     EXPECT_EQ(hands.data.FocusingItem(), nullptr);
+}
+
+TEST_F(PlayerInteractTest, TheFocusActionChangesClothesBeforeCustomisingAndAlwaysRaisesTheRelay) {
+    const auto make = [](auto* tag, const char* name) {
+        using T = std::remove_pointer_t<decltype(tag)>;
+        SceneObject* obj = CreateObject(name);
+        obj->SetActive(false);
+        obj->layer = 9;
+        obj->GetTransform().SetPosition({0, 1, 2});
+        obj->AddComponent<BoxCollider>()->size = {0.3f, 0.3f, 0.1f};
+        T* t = obj->AddComponent<T>();
+        obj->SetActive(true);
+        return t;
+    };
+    hands.hands->FocusItemAction();
+    EXPECT_EQ(controlActions, 1);
+
+    auto* dresser = make(static_cast<TestDresser*>(nullptr), "Sister");
+    game.world.Step();
+    hands.hands->FocusItemAction();
+    EXPECT_EQ(dresser->clothes, 1);
+    EXPECT_EQ(dresser->customs, 0);
+    EXPECT_EQ(controlActions, 2);
+    Destroy(&dresser->Object());
+    game.world.Step();
+
+    auto* cupboard = make(static_cast<TestCupboard*>(nullptr), "Cupboard");
+    game.world.Step();
+    hands.hands->FocusItemAction();
+    EXPECT_EQ(cupboard->customs, 1);
+    EXPECT_EQ(controlActions, 3);
+}
+
+// Taps are cast from the camera through the pointer; a use by tap raises no onControlAction.
+TEST_F(PlayerInteractTest, ATapUsesTheTappedObjectWhenItDidNotMoveAndTurnsToAnUnfocusedOneOnlyWhenAllowed) {
+    auto* camera = hands.eye->AddComponent<Camera>();
+    hands.hands->cam = camera;
+    TestSwitch* ahead = MakeSwitch();
+    TestSwitch* aside = MakeSwitch();
+    aside->GetTransform().SetPosition({1.2f, 1, 2});
+    game.world.Step();
+    ASSERT_EQ(hands.data.FocusingItem(), ahead);
+    const auto screenOf = [&](TestSwitch* s) {
+        const Vec3 p = camera->WorldToScreenPoint(s->GetTransform().Position());
+        return Vec2(p.x, p.y);
+    };
+    ScriptedInput& input = InputSystem::Get().Scripted();
+    const bool keyBefore = RemoteConfigManager::enableRaycastInteract;
+
+    input.Tap(screenOf(ahead));
+    game.world.Step(3);
+    EXPECT_EQ(ahead->uses, 1);
+
+    input.PointerDown(screenOf(ahead));
+    input.PointerUp(screenOf(ahead) + Vec2(4, 0));
+    game.world.Step(3);
+    EXPECT_EQ(ahead->uses, 1);
+
+    RemoteConfigManager::enableRaycastInteract = false;
+    input.Tap(screenOf(aside));
+    game.world.Step(3);
+    EXPECT_EQ(aside->uses, 0);
+
+    RemoteConfigManager::enableRaycastInteract = true;
+    input.Tap(screenOf(aside));
+    game.world.Step(3);
+    EXPECT_EQ(aside->uses, 1);
+    EXPECT_EQ(controlActions, 0);
+    RemoteConfigManager::enableRaycastInteract = keyBefore;
+}
+
+}  // namespace
+
+namespace {
+
+// The hands and the hub, the hub first so the hands find it when they start.
+class PlayerInteractHubTest : public ::testing::Test {
+protected:
+    PlayerInteractHubTest() {
+        hub = EventGlobalManager::Instance();
+        hands = std::make_unique<test::PlayerHands>();
+        world.Step();
+    }
+    ~PlayerInteractHubTest() override { hands.reset(); }
+
+    test::TestWorld world;
+    EventGlobalManager* hub = nullptr;
+    std::unique_ptr<test::PlayerHands> hands;
+};
+
+TEST_F(PlayerInteractHubTest, TheFirstLevelCompletionSwitchesInteractionOffOnce) {
+    hub->onLevelComplete.Invoke();
+    EXPECT_FALSE(hands->hands->CanInteract());
+    hands->hands->SetCanInteract(true);
+    hub->onLevelComplete.Invoke();
+    EXPECT_TRUE(hands->hands->CanInteract());
+}
+
+TEST_F(PlayerInteractHubTest, TheRangeHelperChangesTheReachThroughTheHub) {
+    auto* helper = CreateObject("Ladder")->AddComponent<InteractRangeHelper>();
+    const float base = hands->hands->InteractRange();
+    helper->IncreaseInteractRange(2.0f);
+    EXPECT_FLOAT_EQ(hands->hands->InteractRange(), 2 * base);
+    helper->ResetInteractRange();
+    EXPECT_FLOAT_EQ(hands->hands->InteractRange(), base);
+}
+
+TEST_F(PlayerInteractHubTest, AnIndicatorHighlightTurnsTheFocusedOutlineOnAgain) {
+    SceneObject* obj = CreateObject("Switch");
+    obj->SetActive(false);
+    obj->layer = 9;
+    obj->GetTransform().SetPosition({0, 1, 2});
+    obj->AddComponent<BoxCollider>()->size = {0.3f, 0.3f, 0.1f};
+    auto* sw = obj->AddComponent<TestSwitch>();
+    obj->SetActive(true);
+    world.Step();
+    ASSERT_EQ(sw->highlightsOn, 1);
+    sw->highlighted = false;  // an indicator took the outline over
+    hub->onIndicatorTargetHighlightingObject.Invoke();
+    EXPECT_TRUE(sw->highlighted);
+    EXPECT_EQ(sw->highlightsOn, 2);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "Scripts/UI/Indicators/Indicator.h"
 #include "Scripts/UI/Indicators/IndicatorTarget.h"
 #include "Scripts/UI/Indicators/TargetIndicatorManager.h"
+#include "Scripts/UI/Indicators/UIIndicatorBasic.h"
+#include "Scripts/UI/Indicators/UIIndicatorHelper.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Screen.h"
 #include "engine/runtime/World.h"
@@ -88,6 +90,42 @@ TEST_F(UiPointerTest, ThePointerFollowsTheFirstLiveElementOfTheFocusQuest) {
 
     quests->UpdateFocusQuest(Quest("tidy_living_room"));
     EXPECT_FALSE(Pointer().IsShowing());
+}
+
+TEST_F(UiPointerTest, AHelperRegistersItsElementWhileEnabled) {
+    quests->AddQuest(Quest("make_milk"), false);
+    quests->UpdateFocusQuest(Quest("make_milk"));
+    engine::UiRect* element = Element("Tab", 200);
+    auto* helper = element->Object().AddComponent<UIIndicatorHelper>();
+    helper->ShowIndicator(Step("add_milk_powder"));
+    helper->ShowIndicator(Step("add_milk_powder"));
+    helper->ShowIndicator(nullptr);
+    EXPECT_EQ(helper->Steps().size(), 1u);
+    EXPECT_EQ(manager->Registrations(), 1);
+    element->Object().SetActive(false);
+    EXPECT_EQ(manager->Registrations(), 0);
+    EXPECT_FALSE(Pointer().IsShowing());
+    element->Object().SetActive(true);
+    EXPECT_EQ(manager->Registrations(), 1);
+    helper->HideIndicator(Step("add_milk_powder"));
+    EXPECT_TRUE(helper->Steps().empty());
+    EXPECT_EQ(manager->Registrations(), 0);
+}
+
+TEST_F(UiPointerTest, ABadgeIsMadeOnceAndSwitched) {
+    engine::UiRect* element = Element("Item", 0);
+    auto* badge = element->Object().AddComponent<UIIndicatorBasic>();
+    engine::SceneObject* proto = engine::CreateObject("Badge");
+    proto->SetActive(false);
+    badge->indicatorTemplate = proto;
+    badge->ShowIndicator();
+    badge->ShowIndicator();
+    EXPECT_EQ(element->GetTransform().ChildCount(), 1);
+    EXPECT_TRUE(element->GetTransform().GetChild(0)->Object().ActiveSelf());
+    badge->HideIndicator();
+    EXPECT_FALSE(element->GetTransform().GetChild(0)->Object().ActiveSelf());
+    badge->ShowIndicator();
+    EXPECT_EQ(element->GetTransform().ChildCount(), 1);
 }
 
 TEST_F(UiPointerTest, AtTheMiddleTheAutoLookIsTheLeftOne) {

@@ -7,13 +7,18 @@
 #include "QuorlinSDK/Scripts/RemoteConfig/RemoteConfigManager.h"
 #include "Scripts/Config/ConfigManager.h"
 #include "Scripts/GameManager.h"
+#include "Scripts/Gameplay/Interact/InteractData.h"
 #include "Scripts/Quests/QuestConfig.h"
 #include "Scripts/Quests/QuestManager.h"
 #include "Scripts/UI/Hud/InteractPanel.h"
+#include "Scripts/UI/Hud/PrankProgress.h"
+#include "Scripts/UI/Indicators/IndicatorTarget.h"
+#include "Scripts/UI/Indicators/TargetIndicatorManager.h"
 #include "Scripts/UI/RewardController.h"
 #include "Scripts/UI/Rewards/MoneyClaimFx.h"
 #include "Scripts/UI/Rewards/StarClaimFx.h"
 #include "engine/content/Content.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/World.h"
 #include "support/GameUi.h"
 
@@ -171,6 +176,75 @@ TEST_F(PlayScreenTest, ClosingTheHudSwitchesItsControlsOffAndStopsPaying) {
     EXPECT_FALSE(hud->touchPad->Enabled());
     quests->onCompleteQuest.Invoke(Quest("make_milk"));
     EXPECT_EQ(gm->data.user.money, 0);
+}
+
+TEST_F(PlayScreenTest, WithTheRemoteSwitchOnTheFirstIndicatorIsLitTwoSecondsAfterTheFirstTouch) {
+    RemoteConfigManager::showTutTapTargetIndicator = true;
+    engine::SceneObject* cam = engine::CreateObject("Main Camera");
+    cam->tag = "MainCamera";
+    cam->AddComponent<engine::Camera>();
+    engine::SceneObject* target = game.world.Build(std::string(R"({"name": "Bottle", "components": [
+        {"type": "IndicatorTarget", "indicatorTemplate": {"$template": "ui/WorldIndicator.json"}}]})"));
+    target->GetTransform().SetPosition({0, 0, 5});
+    target->GetComponent<IndicatorTarget>()->SetIndicator(true);
+    game.ui.Frames(2);
+    engine::UiGroup* layer = TargetIndicatorManager::Instance()->MainCanvasGroup.Get();
+
+    game.ui.TapAt(test::UiHarness::CenterOf(hud->touchPad->Object()));
+    EXPECT_FALSE(layer->interactable);
+    game.ui.AdvanceGame(1.5);
+    EXPECT_EQ(game.gui->TutIndicator(), nullptr);
+    game.ui.AdvanceGame(0.6);
+    EXPECT_TRUE(layer->interactable);
+    EXPECT_NE(game.gui->TutIndicator(), nullptr);
+    EXPECT_TRUE(game.gui->fadeOverlay->ActiveSelf());
+}
+
+TEST_F(PlayScreenTest, TheContextButtonsFollowTheSharedInteractionState) {
+    InteractData* data = InteractData::FromContent(game.world.Runtime().GetContent());
+    ASSERT_NE(data, nullptr);
+    InteractPanel* panel = hud->interactPanel.Get();
+    gm->data.user.doneFirstOnboarding = true;
+    PlayScreen::Show();
+    EXPECT_TRUE(panel->selfieGroup->ActiveSelf());
+    EXPECT_FALSE(panel->generalCustomizeSkinButton->ActiveSelf());
+
+    data->SetFocusItem(nullptr, HighlightInteract::None);  // raised on the channel the HUD hears
+    EXPECT_TRUE(panel->generalCustomizeSkinButton->ActiveSelf());
+    for (engine::SceneObject* button : {panel->throwButton, panel->dropButton, panel->customizeSkinButton,
+                                        panel->changeClothesButton, panel->drinkButton, panel->prankProgressGroup}) {
+        EXPECT_FALSE(button->ActiveSelf()) << button->name;
+    }
+    EXPECT_FLOAT_EQ(panel->buttonInteractFade->alpha, panel->notInteractFadeValue);
+
+    data->SetIsInNeighbourArea(true);
+    EXPECT_TRUE(panel->prankProgressGroup->ActiveSelf());
+    EXPECT_FALSE(panel->selfieGroup->ActiveSelf());
+    data->SetIsInNeighbourArea(false);
+    EXPECT_FALSE(panel->prankProgressGroup->ActiveSelf());
+    EXPECT_TRUE(panel->selfieGroup->ActiveSelf());
+
+    panel->HandleInteractDelay(1, 4);
+    EXPECT_FLOAT_EQ(panel->interactDelayIcon->FillAmount(), 0.75f);
+}
+
+TEST_F(PlayScreenTest, ThePrankBarShowsTheSavedPointsAndPaysNothingAtTheWrap) {
+    InteractPanel* panel = hud->interactPanel.Get();
+    gm->data.user.prankPoint = 8;
+    panel->prankProgressGroup->SetActive(true);
+    auto* bar = panel->prankProgressGroup->GetComponent<PrankProgress>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->fillImage->FillAmount(), 0.8f);
+    const int stars = gm->data.user.star;
+    gm->AddPrankPoint(3);  // wraps to 1: the game manager's ten stars, nothing from the bar
+    game.ui.AdvanceGame(0.1);
+    EXPECT_GT(bar->fillImage->FillAmount(), 0.8f);  // on its way to the top first
+    game.ui.AdvanceGame(1);
+    EXPECT_NEAR(bar->fillImage->FillAmount(), 0.1f, 1e-4);
+    EXPECT_EQ(gm->data.user.star, stars + 10);
+    gm->PunishPrankPoint(1);
+    game.ui.AdvanceGame(0.5);
+    EXPECT_NEAR(bar->fillImage->FillAmount(), 0.0f, 1e-4);
 }
 
 }  // namespace

@@ -1,0 +1,659 @@
+"""The family's house, its garden with beds and pool, and the neighbours' yard behind a fence: the
+models (walls, floors, roof, fences, pool, furniture) and the template content/house/House.json
+that places them with their colliders, the registry and every point characters use.
+
+Axes: +X east, +Y up, +Z north; a yaw of 0 faces +Z, 90 faces +X. The floor of the house and the
+ground are at height 0. The ground floor (12 x 10 m): kitchen (north-west), living room
+(north-east), a corridor across, bathroom, baby room and bedroom (south). The garden lies north of
+the house, the pets' corner west of it, the neighbours' yard east of the fence at x = 10.
+"""
+import json
+
+import furniture as F
+from props import Prop
+
+WALL_H = 2.7
+DOOR_H = 2.1
+WIDE_H = 2.3
+OUTER_T = 0.2
+INNER_T = 0.12
+DOOR_W = 1.3
+WALL_CHUNK = 3.0
+
+HOUSE = (-6.0, -5.0, 6.0, 5.0)  # x0, z0, x1, z1 of the outer walls' centre lines
+POOL = (2.5, 9.5, 7.5, 15.5)  # inner edges
+POOL_DEPTH = 1.3
+GROUND = (-12.5, -9.5, 24.5, 19.5)
+FENCE_X = 10.0  # between our garden and the neighbours' yard
+GATE = (1.8, 3.2)  # the gap in it, along z
+NEIGHBOUR_HOUSE = (16.0, -3.0, 23.0, 7.0)
+
+ROOMS = {  # name: (x0, z0, x1, z1), floor colour
+    "Kitchen": ((-6, 0.5, -1, 5), (0.86, 0.86, 0.8, 1)),
+    "LivingRoom": ((-1, 0.5, 6, 5), (0.72, 0.55, 0.36, 1)),
+    "Corridor": ((-6, -1, 6, 0.5), (0.66, 0.5, 0.33, 1)),
+    "Bathroom": ((-6, -5, -2.5, -1), (0.68, 0.84, 0.9, 1)),
+    "BabyRoom": ((-2.5, -5, 1.5, -1), (0.93, 0.8, 0.84, 1)),
+    "Bedroom": ((1.5, -5, 6, -1), (0.8, 0.7, 0.55, 1)),
+}
+
+# (axis the wall runs along, its fixed coordinate, from, to, thickness, outside sign or 0 for an
+# inner wall, openings as (centre, width, kind[, sill])). Kinds: door, wide, window.
+WALLS = [
+    ("x", 5.0, -6.1, 6.1, OUTER_T, 1, [(-4.3, 1.4, "window", 1.1), (1.2, 1.6, "window", 0.9), (3.9, DOOR_W, "door")]),
+    ("x", -5.0, -6.1, 6.1, OUTER_T, -1, [(-4.25, 0.8, "window", 1.5), (-0.5, 1.4, "window", 0.9),
+                                          (3.75, 1.4, "window", 0.9)]),
+    ("z", -6.0, -4.9, 4.9, OUTER_T, -1, [(2.7, 1.4, "window", 0.9)]),
+    ("z", 6.0, -4.9, 4.9, OUTER_T, 1, [(-0.25, DOOR_W, "door"), (-3.3, 1.2, "window", 0.9)]),
+    ("x", 0.5, -5.9, 5.9, INNER_T, 0, [(-2.0, DOOR_W, "door"), (1.6, 2.8, "wide")]),
+    ("x", -1.0, -5.9, 5.9, INNER_T, 0, [(-4.0, DOOR_W, "door"), (-0.5, DOOR_W, "door"), (3.0, DOOR_W, "door")]),
+    ("z", -1.0, 0.5, 4.9, INNER_T, 0, [(2.9, 1.6, "wide")]),
+    ("z", -2.5, -4.9, -1.0, INNER_T, 0, []),
+    ("z", 1.5, -4.9, -1.0, INNER_T, 0, []),
+]
+
+COL = {
+    "wall": (0.94, 0.9, 0.83, 1), "facade": (0.86, 0.62, 0.48, 1), "trim": (0.97, 0.97, 0.95, 1),
+    "glass": (0.7, 0.86, 0.96, 0.3), "door": (0.55, 0.38, 0.24, 1), "ceiling": (0.97, 0.96, 0.93, 1),
+    "roof": (0.56, 0.3, 0.25, 1), "grass": (0.42, 0.64, 0.32, 1), "paving": (0.74, 0.71, 0.66, 1),
+    "pool_tile": (0.52, 0.78, 0.88, 1), "water": (0.28, 0.62, 0.92, 0.55), "fence": (0.76, 0.62, 0.44, 1),
+    "fence_post": (0.55, 0.42, 0.28, 1), "neighbour": (0.78, 0.78, 0.66, 1),
+}
+
+
+def structure(name, *colours):
+    p = Prop(name)
+    for c in colours:
+        p.material(c, COL[c])
+    return p
+
+
+def wall_pieces(axis, fixed, a, b, t, outside, openings):
+    """The wall's boxes as (lo, hi, colour) in world space, plus glass, frames and door leaves."""
+    out = []
+
+    def put(u0, u1, y0, y1, colour, t0=-t / 2, t1=t / 2):
+        if u1 - u0 < 1e-4 or y1 - y0 < 1e-4:
+            return
+        if axis == "x":
+            out.append(((u0, y0, fixed + t0), (u1, y1, fixed + t1), colour))
+        else:
+            out.append(((fixed + t0, y0, u0), (fixed + t1, y1, u1), colour))
+
+    def solid(u0, u1, y0, y1):
+        if outside:
+            # Painted inside, rendered outside: the outer face is a thin skin of its own colour.
+            skin = 0.03
+            if outside > 0:
+                put(u0, u1, y0, y1, "wall", -t / 2, t / 2 - skin)
+                put(u0, u1, y0, y1, "facade", t / 2 - skin, t / 2)
+            else:
+                put(u0, u1, y0, y1, "facade", -t / 2, -t / 2 + skin)
+                put(u0, u1, y0, y1, "wall", -t / 2 + skin, t / 2)
+        else:
+            put(u0, u1, y0, y1, "wall")
+
+    u = a
+    for centre, width, kind, *rest in sorted(openings):
+        o0, o1 = centre - width / 2, centre + width / 2
+        solid(u, o0, 0, WALL_H)
+        top = {"door": DOOR_H, "wide": WIDE_H, "window": 2.1}[kind]
+        sill = rest[0] if kind == "window" else 0
+        solid(o0, o1, top, WALL_H)
+        if sill:
+            solid(o0, o1, 0, sill)
+            put(o0, o1, sill, top, "glass", -0.01, 0.01)
+        f = 0.05
+        put(o0 - f, o0, sill, top + f, "trim", -t / 2 - 0.015, t / 2 + 0.015)
+        put(o1, o1 + f, sill, top + f, "trim", -t / 2 - 0.015, t / 2 + 0.015)
+        put(o0 - f, o1 + f, top, top + f, "trim", -t / 2 - 0.015, t / 2 + 0.015)
+        if sill:
+            put(o0 - f, o1 + f, sill - 0.04, sill, "trim", -t / 2 - 0.04, t / 2 + 0.04)
+        u = o1
+    solid(u, b, 0, WALL_H)
+    return out
+
+
+def glass_collider(piece):
+    return piece[2] == "glass"
+
+
+def subtract(rect, holes):
+    """The rectangle less the holes, as rectangles (x0, z0, x1, z1)."""
+    x0, z0, x1, z1 = rect
+    xs = sorted({x0, x1} | {h[i] for h in holes for i in (0, 2) if x0 < h[i] < x1})
+    out = []
+    for xa, xb in zip(xs, xs[1:]):
+        cuts = sorted((h[1], h[3]) for h in holes if h[0] <= xa and h[2] >= xb)
+        z = z0
+        for c0, c1 in cuts:
+            if c0 > z:
+                out.append((xa, z, xb, c0))
+            z = max(z, c1)
+        if z < z1:
+            out.append((xa, z, xb, z1))
+    return out
+
+
+def fence_pieces(p, colliders, x0, z0, x1, z1, height, gaps=()):
+    """A board fence along one axis-aligned line, posts every 2 m, leaving the gaps open."""
+    along_x = z0 == z1
+    a, b = (x0, x1) if along_x else (z0, z1)
+    spans, u = [], a
+    for g0, g1 in sorted(gaps):
+        spans.append((u, g0))
+        u = g1
+    spans.append((u, b))
+
+    def box(u0, u1, y0, y1, t, colour):
+        if along_x:
+            lo, hi = (u0, y0, z0 - t / 2), (u1, y1, z0 + t / 2)
+        else:
+            lo, hi = (x0 - t / 2, y0, u0), (x0 + t / 2, y1, u1)
+        p.slab(lo, hi, colour)
+        return lo, hi
+
+    for s0, s1 in spans:
+        if s1 - s0 < 0.05:
+            continue
+        box(s0, s1, 0.05, height, 0.04, "fence")
+        n = max(1, round((s1 - s0) / 2.0))
+        for i in range(n + 1):
+            c = s0 + (s1 - s0) * i / n
+            box(c - 0.05, c + 0.05, 0, height + 0.08, 0.1, "fence_post")
+        box(s0, s1, height * 0.3, height * 0.3 + 0.08, 0.08, "fence_post")
+        box(s0, s1, height * 0.8, height * 0.8 + 0.08, 0.08, "fence_post")
+        if along_x:
+            colliders.append(((s0, 0, z0 - 0.06), (s1, height, z0 + 0.06)))
+        else:
+            colliders.append(((x0 - 0.06, 0, s0), (x0 + 0.06, height, s1)))
+
+
+def structure_models():
+    """The structural models in world space, each with its colliders (lo, hi) and their layer."""
+    models = {}
+
+    # The walls are drawn in pieces of a few metres, each its own object, so that the nearest are
+    # drawn first and hide the rest from the shading; their colliders stay on one object.
+    wall_cols = []
+    for i, (axis, fixed, a, b, t, outside, openings) in enumerate(WALLS):
+        chunks = {}
+        for lo, hi, colour in wall_pieces(axis, fixed, a, b, t, outside, openings):
+            u = (lo[0] + hi[0]) / 2 if axis == "x" else (lo[2] + hi[2]) / 2
+            k = int((u - a) // WALL_CHUNK)
+            if k not in chunks:
+                chunks[k] = structure("HouseWalls%d_%d" % (i, k), "wall", "facade", "trim", "glass")
+            chunks[k].slab(lo, hi, colour)
+            if colour in ("wall", "facade") or glass_collider((lo, hi, colour)):
+                wall_cols.append((lo, hi))
+        for k, p in sorted(chunks.items()):
+            models["walls_%d_%d" % (i, k)] = (p, [], None)
+    models["walls"] = (None, wall_cols, "Wall")
+
+    # Floors and ceilings room by room, for the same reason as the walls.
+    x0, z0, x1, z1 = HOUSE
+    for name, (r, colour) in ROOMS.items():
+        floor = Prop("Floor" + name)
+        floor.material(name, colour)
+        floor.slab((r[0], -0.1, r[1]), (r[2], 0, r[3]), name, skip=[(1, -1)])
+        models["floor_" + name.lower()] = (floor, [], None)
+        ceiling = structure("Ceiling" + name, "ceiling")
+        ceiling.slab((r[0], WALL_H, r[1]), (r[2], WALL_H + 0.15, r[3]), "ceiling", skip=[(1, 1)])
+        models["ceiling_" + name.lower()] = (ceiling, [], None)
+    models["floors"] = (None, [((x0 - 0.1, -0.3, z0 - 0.1), (x1 + 0.1, 0, z1 + 0.1))], "Ground")
+
+    # The roof has no underside: only the ceilings are ever seen from below.
+    roof = structure("HouseRoof", "roof", "trim")
+    roof.slab((x0 - 0.5, WALL_H + 0.15, z0 - 0.5), (x1 + 0.5, WALL_H + 0.35, z1 + 0.5), "roof", skip=[(1, -1)])
+    e, h0, h1 = 0.52, WALL_H + 0.1, WALL_H + 0.15
+    for lo, hi in (((x0 - e, z0 - e), (x1 + e, z0 - 0.1)), ((x0 - e, z1 + 0.1), (x1 + e, z1 + e)),
+                   ((x0 - e, z0 - 0.1), (x0 - 0.1, z1 + 0.1)), ((x1 + 0.1, z0 - 0.1), (x1 + e, z1 + 0.1))):
+        roof.slab((lo[0], h0, lo[1]), (hi[0], h1, hi[1]), "trim")
+    models["roof"] = (roof, [], None)
+
+    ground = structure("Ground", "grass", "paving")
+    ground_cols = []
+    px0, pz0, px1, pz1 = POOL
+    holes = [(x0 - 0.1, z0 - 0.1, x1 + 0.1, z1 + 0.1), (px0, pz0, px1, pz1)]
+    for r in subtract(GROUND, holes):
+        ground.slab((r[0], -0.3, r[1]), (r[2], 0, r[3]), "grass")
+        ground_cols.append(((r[0], -0.3, r[1]), (r[2], 0, r[3])))
+    # Paths: the back door's patio and walk to the pool, the front door's path to the gate.
+    ground.slab((2.6, 0, 5.1), (5.2, 0.012, 7.0), "paving")
+    for lo, hi in (((px0 - 0.6, pz0 - 0.6), (px1 + 0.6, pz0 - 0.2)), ((px0 - 0.6, pz1 + 0.2), (px1 + 0.6, pz1 + 0.6)),
+                   ((px0 - 0.6, pz0 - 0.2), (px0 - 0.2, pz1 + 0.2)), ((px1 + 0.2, pz0 - 0.2), (px1 + 0.6, pz1 + 0.2))):
+        ground.slab((lo[0], 0, lo[1]), (hi[0], 0.015, hi[1]), "paving")
+    ground.slab((3.4, 0, 7.0), (4.4, 0.012, pz0 - 0.6), "paving")
+    ground.slab((6.1, 0, -0.85), (7.5, 0.012, 0.35), "paving")
+    ground.slab((7.5, 0, -0.85), (8.5, 0.012, 2.5), "paving")
+    ground.slab((8.5, 0, 1.8), (FENCE_X + 1.5, 0.012, 3.2), "paving")
+    models["ground"] = (ground, ground_cols, "Ground")
+
+    pool = structure("Pool", "pool_tile", "water", "paving")
+    pool_cols = []
+    d, w = POOL_DEPTH, 0.2
+
+    def pool_box(lo, hi, colour="pool_tile", collide=True):
+        pool.slab(lo, hi, colour)
+        if collide:
+            pool_cols.append((lo, hi))
+
+    pool_box((px0, -d - 0.1, pz0), (px1, -d, pz1))
+    pool_box((px0 - w, -d - 0.1, pz0 - w), (px0, 0, pz1 + w))
+    pool_box((px1, -d - 0.1, pz0 - w), (px1 + w, 0, pz1 + w))
+    pool_box((px0, -d - 0.1, pz0 - w), (px1, 0, pz0))
+    pool_box((px0, -d - 0.1, pz1), (px1, 0, pz1 + w))
+    # Steps down in the south-east corner, each lower than a stride can climb.
+    steps = 5
+    rise = d / steps
+    for k in range(1, steps):
+        pool_box((px1 - 1.6, -d - 0.1, pz0 + 0.32 * (k - 1)), (px1, -rise * k, pz0 + 0.32 * k))
+    pool_box((px0 + 0.02, -0.22, pz0 + 0.02), (px1 - 0.02, -0.2, pz1 - 0.02), "water", collide=False)
+    models["pool"] = (pool, pool_cols, "Ground")
+
+    fences = structure("Fences", "fence", "fence_post")
+    fence_cols = []
+    gx0, gz0, gx1, gz1 = GROUND
+    e = 0.2
+    fence_pieces(fences, fence_cols, gx0 + e, gz0 + e, gx0 + e, gz1 - e, 1.8)
+    fence_pieces(fences, fence_cols, gx1 - e, gz0 + e, gx1 - e, gz1 - e, 1.8)
+    fence_pieces(fences, fence_cols, gx0 + e, gz0 + e, gx1 - e, gz0 + e, 1.8)
+    fence_pieces(fences, fence_cols, gx0 + e, gz1 - e, gx1 - e, gz1 - e, 1.8)
+    fence_pieces(fences, fence_cols, FENCE_X, gz0 + e, FENCE_X, gz1 - e, 1.5, gaps=[GATE])
+    models["fences"] = (fences, fence_cols, "Wall")
+
+    nb = structure("NeighbourHouse", "neighbour", "roof", "door", "glass", "trim")
+    n0, m0, n1, m1 = NEIGHBOUR_HOUSE
+    nb.slab((n0, 0, m0), (n1, 5.4, m1), "neighbour")
+    nb.slab((n0 - 0.4, 5.4, m0 - 0.4), (n1 + 0.4, 5.7, m1 + 0.4), "roof")
+    nb.slab((n0 - 0.02, 0, 1.4), (n0, 2.2, 2.6), "door")
+    nb.slab((n0 - 0.05, 2.2, 1.3), (n0, 2.3, 2.7), "trim")
+    for z in (-1.5, 4.8):
+        for y in (1.0, 3.6):
+            nb.slab((n0 - 0.02, y, z - 0.6), (n0, y + 1.2, z + 0.6), "glass")
+            nb.slab((n0 - 0.05, y - 0.06, z - 0.66), (n0, y, z + 0.66), "trim")
+    nb.slab((n0 - 1.2, 0, 1.2), (n0, 0.15, 2.8), "trim")
+    models["neighbour_house"] = (nb, [((n0, 0, m0), (n1, 5.4, m1))], "Wall")
+    return models
+
+
+# Furniture and garden objects: (id, maker, its arguments, position, yaw).
+def placements():
+    f = F
+    return [
+        # Kitchen: worktops along the north wall, the dining table in the middle.
+        ("kitchen-sink", f.counter, (1.8, "worktop", "sink"), (-4.5, 0, 4.6), 180),
+        ("kitchen-counter", f.counter, (1.2,), (-2.9, 0, 4.6), 180),
+        ("kitchen-stove", f.counter, (0.6, "worktop", "stove"), (-5.7, 0, 4.6), 180),
+        ("kitchen-fridge", f.fridge, (), (-1.8, 0, 4.55), 180),
+        ("dining-table", f.table, (1.6, 0.9), (-3.8, 0, 2.4), 0),
+        ("chair-father", f.chair, (), (-3.4, 0, 1.7), 0),
+        ("chair-sister", f.chair, (), (-4.2, 0, 1.7), 0),
+        ("chair-north-a", f.chair, (), (-4.2, 0, 3.1), 180),
+        ("chair-north-b", f.chair, (), (-3.4, 0, 3.1), 180),
+        ("high-chair", f.high_chair, (), (-2.45, 0, 2.4), -90),
+        # Living room: sofa facing the television on the east wall, the piano on the north wall.
+        ("sofa", f.sofa, (2.1, "blue"), (2.6, 0, 2.75), 90),
+        ("coffee-table", f.table, (1.0, 0.6, 0.42, "wood_light", "wood_dark", "CoffeeTable"), (3.9, 0, 2.75), 90),
+        ("tv", f.tv_stand, (), (5.65, 0, 2.75), -90),
+        ("living-rug", f.rug, (2.4, 1.8, "red"), (3.9, 0, 2.75), 90),
+        ("piano", f.piano, (), (0.6, 0, 4.6), 180),
+        ("living-shelf", f.bookshelf, (1.0,), (-0.75, 0, 1.3), 90),
+        # Bathroom.
+        ("bathtub", f.bathtub, (), (-5.45, 0, -3.9), 0),
+        ("toilet", f.toilet, (), (-3.0, 0, -4.55), 0),
+        ("washbasin", f.washbasin, (), (-4.2, 0, -4.65), 0),
+        # Baby room.
+        ("crib", f.crib, (), (-1.6, 0, -4.4), 0),
+        ("changing-table", f.changing_table, (), (0.8, 0, -4.6), 0),
+        ("baby-cabinet", f.cabinet, (1.0, 0.5, 1.2, "mint", "BabyCabinet"), (1.2, 0, -2.6), -90),
+        ("baby-rug", f.rug, (2.0, 1.6, "yellow"), (-0.4, 0, -3.0), 0),
+        # Bedroom.
+        ("father-bed", f.bed, (1.6, 2.0, "blue", "DoubleBed"), (4.85, 0, -3.5), -90),
+        ("sister-bed", f.bed, (0.9, 1.95, "pink", "SingleBed"), (2.05, 0, -3.9), 0),
+        ("wardrobe", f.cabinet, (1.2, 0.6, 2.0, "wood", "Wardrobe"), (1.85, 0, -1.9), 90),
+        ("desk", f.table, (1.4, 0.6, 0.75, "wood_light", "wood_dark", "Desk"), (4.9, 0, -1.45), 0),
+        ("office-chair", f.office_chair, (), (4.9, 0, -2.1), 0),
+        # Garden: beds, the magic bean's plot, the basketball hoop, the children's corner.
+        ("garden-bed-1", f.garden_bed, (), (-9.0, 0, 9.0), 0),
+        ("garden-bed-2", f.garden_bed, (), (-7.0, 0, 9.0), 0),
+        ("garden-bed-3", f.garden_bed, (), (-5.0, 0, 9.0), 0),
+        ("flowers", f.flower_bed, (), (-2.6, 0, 7.6), 90),
+        ("magic-bean-plot", f.soil_plot, (), (-1.0, 0, 11.0), 0),
+        ("hoop", f.hoop, (), (0.5, 0, 18.6), 180),
+        ("sandbox", f.sandbox, (), (-3.0, 0, 15.5), 0),
+        ("seesaw", f.seesaw, (), (-6.8, 0, 16.8), 0),
+        ("tree-house", f.tree_house, (), (-10.0, 0, 15.5), 90),
+        ("garden-tree", f.tree, (4.5, 2.8), (8.6, 0, 17.6), 0),
+        ("garden-bench", f.bench, (), (1.2, 0, 8.0), 180),
+        # Pets' corner west of the house.
+        ("dog-house", f.pet_house, (1.1, 1.2, 0.9, "wood", "DogHouse"), (-11.2, 0, 2.0), 90),
+        ("cat-house", f.pet_house, (0.7, 0.7, 0.6, "pink", "CatHouse"), (-11.4, 0, -1.0), 90),
+        ("capybara-house", f.pet_house, (1.2, 1.4, 0.8, "green", "CapybaraHouse"), (-11.2, 0, -4.0), 90),
+        ("capy-pond", f.pond, (), (-9.4, 0, -7.2), 0),
+        ("dog-bowl", f.bowl, ("red",), (-10.0, 0, 3.1), 0),
+        ("cat-bowl", f.bowl, ("blue",), (-10.3, 0, 0.0), 0),
+        ("capybara-bowl", f.bowl, ("orange",), (-10.0, 0, -2.9), 0),
+        # The neighbours' yard.
+        ("neighbour-bed-1", f.garden_bed, (), (12.6, 0, 12.0), 0),
+        ("neighbour-bed-2", f.garden_bed, (), (14.4, 0, 12.0), 0),
+        ("neighbour-bench", f.bench, (), (13.5, 0, 4.5), 90),
+        ("neighbour-tree", f.tree, (5.0, 3.0), (20.0, 0, 14.0), 0),
+    ]
+
+
+def toys():
+    """The four toys of the house: (ToyType, model, collider size, where it lies)."""
+    airplane = F.prop("ToyAirplane", "red", "white", "blue")
+    airplane.slab((-0.04, 0, -0.15), (0.04, 0.07, 0.15), "red")
+    airplane.slab((-0.18, 0.03, -0.03), (0.18, 0.045, 0.05), "white")
+    airplane.slab((-0.07, 0.03, -0.15), (0.07, 0.04, -0.1), "white")
+    airplane.slab((-0.008, 0.04, -0.15), (0.008, 0.12, -0.1), "blue")
+    ring = F.prop("ToyStackRing", "wood_light", "red", "orange", "yellow", "green")
+    ring.slab((-0.08, 0, -0.08), (0.08, 0.02, 0.08), "wood_light")
+    ring.slab((-0.012, 0.02, -0.012), (0.012, 0.2, 0.012), "wood_light")
+    for i, (c, r) in enumerate((("red", 0.07), ("orange", 0.06), ("yellow", 0.05), ("green", 0.04))):
+        ring.slab((-r, 0.02 + i * 0.035, -r), (r, 0.05 + i * 0.035, r), c)
+    binoculars = F.prop("ToyBinoculars", "black", "green", "mirror")
+    for x in (-0.045, 0.045):
+        binoculars.slab((x - 0.03, 0, -0.07), (x + 0.03, 0.06, 0.07), "green")
+        binoculars.slab((x - 0.025, 0.005, 0.07), (x + 0.025, 0.055, 0.075), "mirror")
+    binoculars.slab((-0.02, 0.02, -0.02), (0.02, 0.05, 0.02), "black")
+    pinwheel = F.prop("ToyPinWheel", "wood_light", "pink", "yellow", "blue")
+    pinwheel.slab((-0.008, 0, -0.008), (0.008, 0.3, 0.008), "wood_light")
+    for (x0, y0, x1, y1), c in (((-0.1, 0.3, 0.0, 0.4), "pink"), ((0.0, 0.3, 0.1, 0.4), "yellow"),
+                                ((-0.1, 0.2, 0.0, 0.3), "blue"), ((0.0, 0.2, 0.1, 0.3), "pink")):
+        pinwheel.slab((x0, y0, 0.01), (x1, y1, 0.02), c)
+    return [
+        ("Airplane", airplane, (0.36, 0.12, 0.3), (-0.9, 0.1, -2.6)),
+        ("StackRing", ring, (0.16, 0.2, 0.16), (0.1, 0.1, -3.4)),
+        ("Binoculars", binoculars, (0.16, 0.06, 0.15), (1.2, 0.55, 8.0)),
+        ("PinWheel", pinwheel, (0.2, 0.42, 0.06), (-2.5, 0.25, 15.0)),
+    ]
+
+
+def area_of(pos):
+    """The room or outdoor area a position lies in."""
+    x, _, z = pos
+    for name, (r, _) in ROOMS.items():
+        if r[0] <= x <= r[2] and r[1] <= z <= r[3]:
+            return name
+    if x > FENCE_X:
+        return "NeighbourYard"
+    if x < HOUSE[0] and z < HOUSE[3]:
+        return "PetsCorner"
+    return "Garden"
+
+
+def merge(into, piece, pos, yaw):
+    """Adds a piece's boxes to a model, turned by a multiple of 90 degrees and moved to pos."""
+    assert yaw % 90 == 0, yaw
+    for name, rgba in piece.materials:
+        into.material(name, rgba)
+    names = [m[0] for m in piece.materials]
+    for centre, size, mat, skip in piece.boxes:
+        assert all(axis == 1 for axis, _ in skip), "only tops and bottoms may be left out of turned pieces"
+        c = rot(yaw, centre)
+        sz = size if (yaw // 90) % 2 == 0 else (size[2], size[1], size[0])
+        into.box((c[0] + pos[0], c[1] + pos[1], c[2] + pos[2]), sz, names[mat], skip)
+
+
+def rot(yaw, v):
+    """v turned by yaw degrees about +Y (0 keeps +Z, 90 takes +Z to +X)."""
+    import math
+    c, s = math.cos(math.radians(yaw)), math.sin(math.radians(yaw))
+    return (v[0] * c + v[2] * s, v[1], -v[0] * s + v[2] * c)
+
+
+def r3(v):
+    return [round(float(x), 4) + 0.0 for x in v]
+
+
+class Template:
+    def __init__(self):
+        self.ids = set()
+
+    def node(self, id, name, pos=None, yaw=None, components=None, children=None, layer=None, active=None):
+        assert id not in self.ids, id
+        self.ids.add(id)
+        n = {"id": id, "name": name}
+        if layer:
+            n["layer"] = layer
+        if active is not None:
+            n["active"] = active
+        if pos is not None:
+            n["position"] = r3(pos)
+        if yaw:
+            n["rotation"] = [0, yaw, 0]
+        if components:
+            n["components"] = components
+        if children:
+            n["children"] = children
+        return n
+
+
+def ref(id, kind=None):
+    return {"$ref": id + ("/" + kind if kind else "")}
+
+
+def box_colliders(boxes, layer):
+    out = []
+    for lo, hi in boxes:
+        c = [(lo[i] + hi[i]) / 2 for i in range(3)]
+        s = [hi[i] - lo[i] for i in range(3)]
+        out.append({"type": "BoxCollider", "center": r3(c), "size": r3(s)})
+    return out
+
+
+# NpcActionPoints: id -> (field, where the character walks to, yaw, its exact pose, pose yaw).
+ACTION_POINTS = [
+    ("SisterSleepPoint", (2.05, 0, -2.55), 180, (2.05, 0.55, -3.9), 180),
+    ("SisterMirrorStandPoint", (-4.2, 0, -3.95), 180, None, None),
+    ("SisterWavingPoint", (0.5, 0, 7.5), 180, None, None),
+    ("SisterTVSeat", (3.4, 0, 4.1), 90, (2.7, 0.45, 2.75), 90),
+    ("SisterEatingPoint", (-4.2, 0, 1.05), 0, (-4.2, 0.46, 1.7), 0),
+    ("SisterWatchTVSeat", (3.4, 0, 4.1), 90, (2.7, 0.45, 3.3), 90),
+    ("SisterStudySeat", (-4.2, 0, 3.75), 180, (-4.2, 0.46, 3.1), 180),
+    ("SisterPianoPoint", (0.6, 0, 3.3), 0, (0.6, 0.48, 3.97), 0),
+    ("SisterBathroomStandPoint", (-3.6, 0, -2.8), 180, None, None),
+    ("SisterFlowerPoint", (-2.6, 0, 6.4), 0, None, None),
+    ("SisterTreeHousePoint", (-8.2, 0, 15.5), -90, (-10.0, 2.5, 15.9), 0),
+    ("SisterMissingItemPoint", (5.0, 0, 8.8), 0, None, None),
+    ("FatherWavingPoint", (4.0, 0, 6.5), 180, None, None),
+    ("FatherChangeClothesPoint", (2.75, 0, -1.9), -90, None, None),
+    ("FatherEatingPoint", (-3.4, 0, 1.05), 0, (-3.4, 0.46, 1.7), 0),
+    ("FatherWatchTVSeat", (3.4, 0, 1.4), 90, (2.7, 0.45, 2.2), 90),
+    ("FatherSleepPoint", (3.5, 0, -3.1), 90, (4.9, 0.55, -3.1), -90),
+    ("FatherWorkingPoint", (4.2, 0, -2.6), 0, (4.9, 0.5, -2.1), 0),
+    ("FatherBasketballPoint", (0.5, 0, 15.0), 0, None, None),
+    ("BabyDirtyPlayPoint", (-3.0, 0, 14.2), 0, (-3.0, 0.15, 15.3), 0),
+    ("BabyPlayToyPoint", (-0.4, 0, -2.2), 180, (-0.4, 0.01, -3.0), 0),
+    ("BabySandSittingPlaces", (-3.0, 0, 14.2), 0, (-3.0, 0.15, 15.6), 180),
+    ("CapybaraChillingPoint", (-9.4, 0, -5.9), 180, (-9.4, 0.12, -6.9), 180),
+    ("NeighbourTestPoint", (18.0, 0, 9.5), 0, None, None),
+    ("NeighbourTradingPoint", (11.2, 0, 2.5), -90, None, None),
+]
+
+# Plain positions: field -> (position, yaw).
+POSITIONS = {
+    "SisterWakeUpPoint": ((2.7, 0, -3.2), 90),
+    "BasketballBasket": ((0.5, 3.04, 17.97), 0),
+    "ChangingTablePoint": ((0.8, 0.97, -4.6), 0),
+    "SeesawPoint": ((-6.8, 0.5, 16.8), 0),
+    "KitchenWaterTapPoint": ((-4.5, 1.1, 4.8), 0),
+    "KitchenWaterFaucetPoint": ((-4.5, 0.95, 4.6), 0),
+    "MilkPowerPoint": ((-2.9, 0.95, 4.6), 0),
+    "InFrontOfNeighbourDoor": ((14.6, 0, 2.0), 90),
+    "secondaryOnboardingPlayerSpawnPoint": ((0.0, 0.05, -0.25), -90),
+    "questId2SpawnPoint": ((-0.5, 0.05, -1.8), 180),
+}
+
+# Where the player starts: 0 the first session's, 1 the returning default, 4 after a catch.
+SPAWNS = [((1.4, 0.05, 2.9), -90), ((4.6, 0.05, -0.25), -90), ((-2.5, 0.05, 1.3), 0), ((4.0, 0.05, 6.3), 0),
+          ((8.0, 0.05, 5.0), -90), ((-0.5, 0.05, -2.0), 180)]
+
+WANDERING = {
+    "FatherWanderingPoint": [(1.0, 0, 1.5), (-2.3, 0, 1.2), (4.0, 0, 6.2), (2.0, 0, 12.0), (4.5, 0, -0.25)],
+    "SisterWanderingPoint": [(1.5, 0, 2.0), (-2.0, 0, -0.25), (-3.0, 0, 12.5), (3.3, 0, -3.0), (-2.2, 0, 1.2)],
+    "NeighbourWanderingPoint": [(12.5, 0, 8.0), (14.0, 0, -5.0), (20.0, 0, 10.0), (15.0, 0, 16.0)],
+    "NeighbourWanderingPointWoman": [(13.5, 0, 15.0), (12.0, 0, 0.0), (19.0, 0, 16.5), (21.0, 0, -6.0)],
+    "DogWanderingPoint": [(-9.5, 0, 4.0), (-8.0, 0, 1.0), (-8.5, 0, 12.5), (0.0, 0, 12.5)],
+    "CatWanderingPoint": [(-9.0, 0, -0.5), (-8.0, 0, -5.0), (-7.0, 0, 6.5), (1.0, 0, 1.8)],
+    "CapybaraWanderingPoint": [(-9.0, 0, -3.5), (-7.8, 0, -6.0), (-7.5, 0, -8.2)],
+}
+
+MISCHIEF = [(0.3, 0, -2.0), (-3.0, 0, -0.25), (1.2, 0, 1.8)]
+HIDE_PLACES = [(1.85, 0, 3.3), (-3.8, 0, 2.4), (-0.2, 0, 4.1)]
+
+# Rooms with a point an agent must reach (tests walk to each).
+ROOM_POINTS = {
+    "Kitchen": "FatherEatingPoint", "LivingRoom": "FatherWatchTVSeat", "Bathroom": "SisterBathroomStandPoint",
+    "BabyRoom": "BabyPlayToyPoint", "Bedroom": "FatherSleepPoint", "Garden": "FatherBasketballPoint",
+    "Pool": "SisterMissingItemPoint", "NeighbourYard": "NeighbourTestPoint",
+}
+
+
+def files():
+    out = {}
+    t = Template()
+    children = []
+    models = {}
+
+    def model_path(key):
+        return "models/house/%s.glb" % key
+
+    for key, (p, cols, layer) in sorted(structure_models().items()):
+        comps = box_colliders(cols, layer) if cols else None
+        if p is None:
+            children.append(t.node(key, key.capitalize(), (0, 0, 0), None, comps, None, layer))
+            continue
+        out[model_path(key)] = p.write()
+        children.append(t.node(key, p.name, (0, 0, 0), None, comps,
+                               [{"template": model_path(key), "id": key + "-model"}], layer or None))
+        t.ids.add(key + "-model")
+
+    # Furniture is drawn as one model per room or outdoor area (a few draws each, not a few per
+    # piece); each piece keeps its own object with its colliders and components.
+    furniture_nodes = []
+    areas = {}
+    for id, maker, args, pos, yaw in placements():
+        p, cols = maker(*args)
+        area = area_of(pos)
+        if area not in areas:
+            areas[area] = Prop("Furnishings" + area)
+        merge(areas[area], p, pos, yaw)
+        comps = box_colliders([((c[0] - s[0] / 2, c[1] - s[1] / 2, c[2] - s[2] / 2),
+                                (c[0] + s[0] / 2, c[1] + s[1] / 2, c[2] + s[2] / 2)) for c, s in cols], None)
+        furniture_nodes.append(t.node(id, p.name, pos, yaw, comps or None))
+    for area, p in sorted(areas.items()):
+        key = "furnishings_" + area.lower()
+        out[model_path(key)] = p.write()
+        children.append(t.node(key, p.name, (0, 0, 0), None, None, [{"template": model_path(key), "id": key + "-model"}]))
+        t.ids.add(key + "-model")
+    by_id = {n["id"]: n for n in furniture_nodes}
+
+    def add_component(id, component):
+        by_id[id].setdefault("components", []).append(component)
+
+    add_component("dining-table", {"type": "EatingTable"})
+    add_component("magic-bean-plot", {"type": "MagicBean"})
+    for pet in ("dog", "cat", "capybara"):
+        add_component(pet + "-house", {"type": "PetHouse"})
+        add_component(pet + "-bowl", {"type": "PetBowl"})
+    add_component("dog-bowl", {"type": "PetBowlSwitcher"})
+    add_component("cat-bowl", {"type": "PetBowlSwitcher"})
+    add_component("capy-pond", {"type": "CapyPond"})
+    children.append(t.node("furniture", "Furniture", children=furniture_nodes))
+
+    points = []
+    fields = {}
+    for field, pos, yaw, main, main_yaw in ACTION_POINTS:
+        id = field
+        kids = None
+        comp = {"type": "NpcActionPoint"}
+        if main is not None:
+            local = rot(-yaw, [main[i] - pos[i] for i in range(3)])
+            kids = [t.node(id + "-main", "Main", local, (main_yaw - yaw) % 360 or None)]
+            comp["MainPoint"] = ref(id + "-main")
+        points.append(t.node(id, field, pos, yaw, [comp], kids))
+        fields[field] = ref(id, "NpcActionPoint")
+    for field, (pos, yaw) in POSITIONS.items():
+        points.append(t.node(field, field, pos, yaw))
+        fields[field] = ref(field)
+    spawn_nodes = [t.node("spawn-%d" % i, "Spawn %d" % i, pos, yaw) for i, (pos, yaw) in enumerate(SPAWNS)]
+    points.append(t.node("spawns", "Player spawn points", children=spawn_nodes))
+    fields["playerSpawnPoints"] = [ref(n["id"]) for n in spawn_nodes]
+    for field, spots in WANDERING.items():
+        kids = [t.node("%s-%d" % (field, i), "Point %d" % i, p) for i, p in enumerate(spots)]
+        points.append(t.node(field, field, components=[
+            {"type": "WanderingPoints", "points": [ref(k["id"]) for k in kids]}], children=kids))
+        fields[field] = ref(field, "WanderingPoints")
+    mischief = [t.node("mischief-%d" % i, "Mischief point %d" % i, p, components=[{"type": "BabyMischiefPoint"}])
+                for i, p in enumerate(MISCHIEF)]
+    points.append(t.node("mischief", "Baby mischief points", children=mischief))
+    fields["BabyMischiefPoints"] = [ref(m["id"], "BabyMischiefPoint") for m in mischief]
+    hides = [t.node("hide-%d" % i, "Hide place %d" % i, p) for i, p in enumerate(HIDE_PLACES)]
+    points.append(t.node("hide-places", "Baby hide places", children=hides))
+    fields["BabyHidePlaces"] = [ref(h["id"]) for h in hides]
+    # The clothes cameras wait switched off until an activity turns to them.
+    for field, pos, yaw, pitch in (("SisterRoomChangeClothesCam", (3.6, 1.55, -1.9), -90, 8),
+                                   ("FatherRoomChangeClothesCam", (4.3, 1.65, -2.4), -80, 10),
+                                   ("BabyChangeClothesCam", (-0.6, 1.3, -2.6), 90, 12)):
+        cam = t.node(field, field, pos, None, [{"type": "VirtualCamera", "priority": 20}], active=False)
+        cam["rotation"] = [pitch, yaw, 0]
+        points.append(cam)
+        fields[field] = ref(field, "VirtualCamera")
+    children.append(t.node("points", "Points", children=points))
+
+    px0, pz0, px1, pz1 = POOL
+    misc = [
+        t.node("gate", "Garden gate", (FENCE_X, 0, sum(GATE) / 2), components=[{"type": "GateArea"}]),
+        t.node("pool-missing", "Pool hiding places", ((px0 + px1) / 2, -POOL_DEPTH, (pz0 + pz1) / 2),
+               components=[{"type": "PoolMissingController"}]),
+        t.node("baby-missing", "Baby's missing toy", (-0.5, 0, -3.0), components=[{"type": "BabyMissingToyController"}]),
+        t.node("neighbour-area", "Neighbours' yard", ((FENCE_X + GROUND[2]) / 2, 1.5, (GROUND[1] + GROUND[3]) / 2),
+               components=[{"type": "BoxCollider", "isTrigger": True,
+                            "size": r3((GROUND[2] - FENCE_X - 0.2, 3, GROUND[3] - GROUND[1]))},
+                           {"type": "NeighbourAreaTrigger",
+                            "interactData": {"$asset": "config/interact.json#interactData"}}],
+               layer="Ignore Raycast"),
+    ]
+    fields.update({"GateArea": ref("gate", "GateArea"), "PoolMissingController": ref("pool-missing", "PoolMissingController"),
+                   "BabyMissingController": ref("baby-missing", "BabyMissingToyController"),
+                   "EatingTable": ref("dining-table", "EatingTable"), "MagicBean": ref("magic-bean-plot", "MagicBean"),
+                   "DogHouse": ref("dog-house", "PetHouse"), "CatHouse": ref("cat-house", "PetHouse"),
+                   "CapybaraHouse": ref("capybara-house", "PetHouse"),
+                   "DogBowlSwitcher": ref("dog-bowl", "PetBowlSwitcher"),
+                   "CatBowlSwitcher": ref("cat-bowl", "PetBowlSwitcher"),
+                   "CapybaraBowl": ref("capybara-bowl", "PetBowl"), "CapyPond": ref("capy-pond", "CapyPond"),
+                   "cleanAllDrawingStainsStep": {"$asset": "house/items.json#clean_all_drawing_stains"}})
+
+    toy_nodes, toy_items = [], {}
+    for kind, p, size, pos in toys():
+        key = p.name.lower()
+        out[model_path(key)] = p.write()
+        id = "toy-" + kind.lower()
+        toy_items["toy_" + kind.lower()] = {"type": "PickableItemConfig", "itemId": "toy_" + kind.lower()}
+        toy_nodes.append(t.node(id, p.name, pos, None, [
+            {"type": "BoxCollider", "center": [0, size[1] / 2, 0], "size": r3(size)},
+            {"type": "RigidBody", "mass": 0.2},
+            {"type": "PhysicAgent"},
+            {"type": "Outline", "enabled": False},
+            {"type": "AutoComeBackRoot"},
+            {"type": "BasicToy", "ItemConfig": {"$asset": "house/items.json#toy_" + kind.lower()},
+             "highlight": ref(id, "Outline"), "toyType": kind},
+        ], [{"template": model_path(key), "id": id + "-model", "layer": "Interactable"}], "Interactable"))
+        t.ids.add(id + "-model")
+    misc.append(t.node("toys", "Toys", children=toy_nodes))
+    fields["BasicToys"] = {"keyData": [n["components"][-1]["toyType"] for n in toy_nodes],
+                           "valueData": [ref(n["id"], "BasicToy") for n in toy_nodes]}
+    children.append(t.node("objects", "Objects", children=misc))
+
+    house = {"type": "HouseManager"}
+    house.update(fields)
+    root = {"id": "house", "name": "House", "components": [house], "children": children}
+    out["house/House.json"] = (json.dumps(root, indent=1) + "\n").encode()
+    assets = dict(sorted(toy_items.items()))
+    assets["clean_all_drawing_stains"] = {"type": "QuestStepConfig"}
+    out["house/items.json"] = (json.dumps({"assets": assets}, indent=2) + "\n").encode()
+    return out
