@@ -81,8 +81,8 @@ ENGINE_REGISTER(TestActivity);
 NpcWorld::NpcWorld() : world({.contentDir = HEARTH_CONTENT_DIR}) {
     world.Scene();
     Floor(12);
-    StaticBox("Wall West", {-3.5f, 1, 0}, {5, 2, 0.2f});
-    StaticBox("Wall East", {3.5f, 1, 0}, {5, 2, 0.2f});
+    StaticBox("Wall West", {-4, 1, 0}, {4, 2, 0.2f});
+    StaticBox("Wall East", {4, 1, 0}, {4, 2, 0.2f});
     engine::SceneObject* cam = engine::CreateObject("Main Camera");
     cam->tag = "MainCamera";
     cam->GetTransform().SetPosition({0, 1.6f, -9});
@@ -116,9 +116,10 @@ engine::SceneObject* NpcWorld::Character(const std::string& name, const engine::
         {{"type", "NavAgent"}, {"speed", 3.5}, {"stoppingDistance", 0.1}, {"radius", 0.3}},
         {{"type", "QLNavMeshAgent"}},
         agent,
-        npc,
     };
+    // Before the character: a dictionary read from content takes only what is already made.
     for (const auto& c : extra) components.push_back(c);
+    components.push_back(npc);
     engine::SceneObject* obj = world.Build(nlohmann::json{
         {"id", "self"},
         {"name", name},
@@ -141,6 +142,13 @@ bool NpcWorld::OnNavMesh(const engine::Vec3& position, float tolerance) {
     if (!hit) return false;
     const engine::Vec3 d = hit->position - position;
     return std::sqrt(d.x * d.x + d.z * d.z) <= tolerance;
+}
+
+void NpcWorld::FatherPoints(NpcActionPoint* bed, NpcActionPoint* desk, NpcActionPoint* seat) {
+    if (!registry) registry = engine::CreateObject("House")->AddComponent<HouseManager>();
+    registry->FatherSleepPoint = bed;
+    registry->FatherWorkingPoint = desk;
+    registry->FatherWatchTVSeat = seat;
 }
 
 void NpcWorld::LookAway() { camera->GetTransform().SetEulerAngles({-90, 0, 0}); }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "Scripts/Gameplay/House/HouseManager.h"
 #include "Scripts/Gameplay/Interact/Human/BaseNPC.h"
 #include "Scripts/Gameplay/Interact/Human/NPCBaseInteractController.h"
 #include "Scripts/Gameplay/Interact/Human/NpcActionPoint.h"
@@ -61,11 +62,11 @@ private:
 };
 
 // A small house for characters on the game's own content: a 12 x 12 m floor split by a wall
-// with a doorway (x from -1 to 1), and a main camera at the south end looking north.
+// with a doorway (x from -2 to 2, wide enough for two characters to pass), and a main camera at the south end looking north.
 //
 //        z = 6  +-------------------+
 //               |       north       |
-//        z = 0  |=======   ========|   wall, doorway at x in [-1, 1]
+//        z = 0  |=======   ========|   wall, doorway at x in [-2, 2]
 //               |       south       |
 //        z = -6 +-------------------+
 //                      camera (0, 1.6, -9)
@@ -76,20 +77,23 @@ public:
 
     TestWorld world;
     engine::Camera* camera = nullptr;
+    HouseManager* registry = nullptr;
 
     // An action point at `position` facing `yaw` degrees, its main pose at `mainPosition`.
     NpcActionPoint* Point(const std::string& name, const engine::Vec3& position, float yaw,
                           const engine::Vec3& mainPosition);
-    // A character at `position`: a nav agent, its QLNavMeshAgent, a model child ("model", the adult) whose animator has "IsMoving", a
-    // graph agent (no graph unless `graph`), a default interactable child ("default"), and the
-    // character component `npc` (a WandererNpc unless it names a "type") wired to them. `extra`
-    // components are added after it; the object's id is "self".
+    // A character at `position`: a nav agent, its QLNavMeshAgent, a model child ("model", the adult) whose animator has
+    // "IsMoving", a graph agent (no graph unless `graph`), a default interactable child ("default"), and the character
+    // component `npc` (a WandererNpc unless it names a "type") wired to them. `extra` components are added after it;
+    // the object's id is "self".
     engine::SceneObject* Character(const std::string& name, const engine::Vec3& position,
                                    nlohmann::json npc = nlohmann::json::object(),
                                    const nlohmann::json& extra = nlohmann::json::array(),
                                    const std::string& graph = "");
     // Whether the point is within `tolerance` of the navigation mesh (horizontally).
     static bool OnNavMesh(const engine::Vec3& position, float tolerance = 0.3f);
+    // The house registry (made on first use) with the father's bed, desk and TV seat.
+    void FatherPoints(NpcActionPoint* bed, NpcActionPoint* desk, NpcActionPoint* seat);
     // Points the camera at nothing of the house (up to the sky), so nothing is seen.
     void LookAway();
 };

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 
 void FatherAnimation::Sleep() {
+    Action(sleep, false);
     if (engine::Animator* a = animator.Get()) a->SetTrigger(AnimatorParam::Sleep);
 }
 
@@ -22,7 +23,13 @@ void FatherAnimation::RandomIdle() {
 }
 
 void FatherAnimation::Describe(engine::Fields<FatherAnimation>& f) {
-    f("animator", &FatherAnimation::animator)("numberOfIdleAnimation", &FatherAnimation::numberOfIdleAnimation);
+    f.Inherit<CharacterAnimationBase>();
+    f("animator", &FatherAnimation::animator)("sitIdle", &FatherAnimation::sitIdle)("eating", &FatherAnimation::eating);
+    f("sleep", &FatherAnimation::sleep)("waving", &FatherAnimation::waving);
+    f("sitPhoneIdle", &FatherAnimation::sitPhoneIdle)("working", &FatherAnimation::working);
+    f("basketballIdle", &FatherAnimation::basketballIdle)("basketballThrow", &FatherAnimation::basketballThrow);
+    f("drinkingCoffee", &FatherAnimation::drinkingCoffee);
+    f("numberOfIdleAnimation", &FatherAnimation::numberOfIdleAnimation);
 }
 
 ENGINE_REGISTER(FatherAnimation);

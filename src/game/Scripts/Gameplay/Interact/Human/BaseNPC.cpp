@@ -1,5 +1,8 @@
 #include "Scripts/Gameplay/Interact/Human/BaseNPC.h"
 
+#include "Scripts/Gameplay/Animation/CharacterAnimationBase.h"
+#include "Scripts/Gameplay/House/WanderingPoints.h"
+#include "Scripts/Gameplay/Interact/Human/CharacterSkinController.h"
 #include "Scripts/Gameplay/Interact/Human/NPCBaseInteractController.h"
 #include "Scripts/Utils/AnimatorParam.h"
 #include "engine/content/Fields.h"
@@ -18,7 +21,13 @@ engine::Routine SetMovingLater(engine::Ref<engine::Animator> animator, engine::R
 }
 }  // namespace
 
-void BaseNPC::Init() {}
+void BaseNPC::Init() {
+    if (CharacterSkinController* skin = skinController.Get()) skin->Init();
+}
+
+void BaseNPC::SetWanderingPoints(WanderingPoints* points) {
+    if (engine::GraphAgent* graph = behaviorAgent.Get()) graph->GetBlackboard().Set(kWanderingPointsVariable, points);
+}
 
 bool BaseNPC::KeepsWandering(float roll, int rate) { return roll >= static_cast<float>(100 - rate); }
 
@@ -38,7 +47,10 @@ void BaseNPC::EnableGraphBehavior() {
     if (engine::GraphAgent* graph = behaviorAgent.Get()) graph->Enable();
 }
 
-void BaseNPC::ForceStopMovingAnim() { SetMovingAnim(false); }
+void BaseNPC::ForceStopMovingAnim() {
+    if (CharacterAnimationBase* animation = NpcAnimation()) animation->EndActionInstant();
+    SetMovingAnim(false);
+}
 
 void BaseNPC::OnCreate() {
     if (QLNavMeshAgent* agent = QLAgent.Get()) {
@@ -67,7 +79,8 @@ bool BaseNPC::CanRandomize(NPCBaseInteractController* controller) { return contr
 void BaseNPC::StartActivity(NPCBaseInteractController* controller) { controller->OnStartAction(); }
 
 void BaseNPC::Describe(engine::Fields<BaseNPC>& f) {
-    f("animator", &BaseNPC::animator)("wanderingRate", &BaseNPC::wanderingRate);
+    f("animator", &BaseNPC::animator)("skinController", &BaseNPC::skinController);
+    f("wanderingRate", &BaseNPC::wanderingRate);
     f("DefaultInteractable", &BaseNPC::DefaultInteractable)("QLAgent", &BaseNPC::QLAgent);
     f("BubbleController", &BaseNPC::BubbleController)("behaviorAgent", &BaseNPC::behaviorAgent);
 }

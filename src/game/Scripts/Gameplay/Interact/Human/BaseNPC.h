@@ -11,7 +11,9 @@
 #include "engine/graph/GraphAgent.h"
 
 class CharacterAnimationBase;
+class CharacterSkinController;
 class NPCBaseInteractController;
+class WanderingPoints;
 
 // A walking character other than the player and the baby. Between activities its behaviour
 // graph wanders it between wandering points and now and then asks it to choose an activity; an
@@ -19,6 +21,8 @@ class NPCBaseInteractController;
 class BaseNPC : public QLMonoBehaviour, public IThermalCheckable {
 public:
     engine::Ref<engine::Animator> animator;
+    // The character's clothes; may be absent.
+    engine::Ref<CharacterSkinController> skinController;
     // Chance in percent that the graph goes on wandering at a decision.
     int wanderingRate = 70;
     // The character's own interactable, shown whenever no activity shows its own; may be absent.
@@ -29,7 +33,7 @@ public:
 
     ThermalStatus GetThermalStatus() override { return ThermalStatus::NormalHuman; }
     virtual CharacterAnimationBase* NpcAnimation() = 0;
-    // The character's set-up, once, right after it is spawned.
+    // The character's set-up, once, right after it is spawned: its skin.
     virtual void Init();
     // Whether to wander on: true with a chance of wanderingRate percent.
     virtual bool SetWanderingBehavior();
@@ -47,11 +51,15 @@ public:
 
     // The wandering rule for a roll in [0, 100]: on when the roll reaches 100 - wanderingRate.
     static bool KeepsWandering(float roll, int wanderingRate);
+    // The graph variable of the character's wandering points.
+    static constexpr const char* kWanderingPointsVariable = "Wandering Points";
 
     void OnCreate() override;
     static void Describe(engine::Fields<BaseNPC>& f);
 
 protected:
+    // Writes the set into the graph's "Wandering Points".
+    void SetWanderingPoints(WanderingPoints* points);
     // One of the activities whose controller may be chosen at random, uniformly, in the
     // dictionary's order; null when none may.
     template <class Action>

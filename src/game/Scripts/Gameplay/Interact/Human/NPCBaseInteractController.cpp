@@ -1,6 +1,7 @@
 #include "Scripts/Gameplay/Interact/Human/NPCBaseInteractController.h"
 
 #include "Scripts/GameManager.h"
+#include "Scripts/Gameplay/House/HouseManager.h"
 #include "Scripts/Gameplay/Interact/Human/BaseNPC.h"
 #include "engine/content/Fields.h"
 #include "engine/render/Camera.h"
@@ -74,7 +75,8 @@ void NPCBaseInteractController::GetReward() {
 }
 
 bool NPCBaseInteractController::CheckCanNotBeSeen() {
-    const engine::Camera* camera = engine::Camera::Main();
+    HouseManager* house = HouseManager::Instance();
+    const engine::Camera* camera = house && house->MainCamera() ? house->MainCamera() : engine::Camera::Main();
     if (!camera) return true;
     if (BaseNPC* owner = npc.Get(); owner && Seen(*camera, owner->GetTransform().Position())) return false;
     if (NpcActionPoint* point = InteractPoint(); point && Seen(*camera, point->MainTransform().Position()))

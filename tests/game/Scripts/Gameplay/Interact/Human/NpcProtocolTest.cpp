@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Scripts/GameManager.h"
+#include "Scripts/Gameplay/House/WanderingPoints.h"
 #include "Scripts/Utils/AnimatorParam.h"
 #include "engine/anim/Animator.h"
 #include "engine/nav/NavAgent.h"
@@ -221,6 +222,71 @@ TEST_F(NpcProtocolTest, CheckCanNotBeSeenOnlyWhenNeitherIsInView) {
         character->GetTransform().SetPosition(c.npcAt);
         EXPECT_EQ(nap->CheckCanNotBeSeen(), c.unseen) << c.what;
     }
+}
+
+// A character on the authored wandering graph, with two wandering points on either side of the wall.
+class WanderingGraphTest : public ::testing::Test {
+protected:
+    WanderingGraphTest() {
+        engine::Random::Global().Seed(3);
+        character = house.Character("Wanderer", {0, 0, -4}, json::object(),
+                                    json::array({{{"type", "BasicCharacterAnimation"}}}), "graphs/wandering.json");
+        npc = character->GetComponent<WandererNpc>();
+        auto* points = engine::CreateObject("Wandering")->AddComponent<WanderingPoints>();
+        for (const Vec3& at : spots) {
+            engine::SceneObject* spot = engine::CreateObject("Spot");
+            spot->GetTransform().SetPosition(at);
+            points->points.emplace_back(spot);
+        }
+        EXPECT_TRUE(npc->behaviorAgent->GetBlackboard().Set("Wandering Points", points));
+    }
+    // Runs `seconds` and counts the visits to each wandering point (a stay within 0.5 m).
+    void Run(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 50); ++i) {
+            house.world.Step();
+            const Vec3 at = character->GetTransform().Position();
+            for (size_t p = 0; p < 2; ++p) {
+                const bool near = glm::length(Vec3(at.x, 0, at.z) - spots[p]) < 0.5f;
+                if (near && !inside[p]) ++visits[p];
+                inside[p] = near;
+            }
+        }
+    }
+
+    NpcWorld house;
+    const Vec3 spots[2] = {{-3, 0, -3}, {3, 0, 3}};
+    engine::SceneObject* character = nullptr;
+    WandererNpc* npc = nullptr;
+    int visits[2] = {0, 0};
+    bool inside[2] = {false, false};
+};
+
+TEST_F(WanderingGraphTest, AtOneHundredItWandersBetweenThePointsAndNeverChooses) {
+    npc->wanderingRate = 100;
+    Run(120);
+    EXPECT_EQ(npc->chosen, 0);
+    EXPECT_GE(visits[0], 2);
+    EXPECT_GE(visits[1], 2);
+}
+
+TEST_F(WanderingGraphTest, AtZeroEveryDecisionChoosesAndWithNothingToChooseItWandersOn) {
+    npc->wanderingRate = 0;
+    Run(120);
+    EXPECT_GE(npc->chosen, 3);
+    EXPECT_GE(visits[0] + visits[1], 3);
+}
+
+TEST_F(WanderingGraphTest, AFalseDecisionStartsTheChosenActivity) {
+    npc->wanderingRate = 0;
+    engine::SceneObject* napObj = engine::CreateObject("Nap", &character->GetTransform());
+    auto* nap = napObj->AddComponent<TestActivity>();
+    nap->npc = npc;
+    nap->duration = 2;
+    nap->point = house.Point("Bed", {-4, 0, 4}, 90, {-4.5f, 0.4f, 4.5f});
+    npc->randomActivities.Set(TestNpcAction::Nap, nap);
+    Run(60);
+    EXPECT_GE(nap->dones, 1);
+    EXPECT_GE(npc->chosen, 2);
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 #include "Scripts/Gameplay/Interact/Human/Father/Father.h"
 
 #include "Scripts/Gameplay/Animation/FatherAnimation.h"
+#include "Scripts/Gameplay/House/HouseManager.h"
 #include "Scripts/Gameplay/Interact/Human/Father/FatherWatchTVController.h"
 #include "engine/content/Fields.h"
 
-CharacterAnimationBase* Father::NpcAnimation() { return nullptr; }
+CharacterAnimationBase* Father::NpcAnimation() { return Animation.Get(); }
 
-void Father::Init() { BaseNPC::Init(); }
+void Father::Init() {
+    BaseNPC::Init();
+    HouseManager* house = HouseManager::Instance();
+    SetWanderingPoints(house ? house->FatherWanderingPoint.Get() : nullptr);
+}
 
 void Father::ChooseActivity() {
     BaseNPC::ChooseActivity();
@@ -36,6 +41,13 @@ void Father::CheckCancelCurrentAction() {
 void Father::ClearInteraction() {
     _currentActionController = nullptr;
     _currentBehaviorAction = FatherAction::None;
+}
+
+void Father::OnCreate() {
+    BaseNPC::OnCreate();
+    // Their values may name components made after this one, filled in only once all are made.
+    interactActionControllers.OnAfterDeserialize();
+    randomActivities.OnAfterDeserialize();
 }
 
 void Father::Describe(engine::Fields<Father>& f) {

@@ -36,6 +36,7 @@ public:
     // No controller, action None.
     void ClearInteraction();
 
+    void OnCreate() override;
     static void Describe(engine::Fields<Father>& f);
 
 private:

@@ -1,11 +1,13 @@
 #include "Scripts/Gameplay/Interact/Human/Father/FatherSleepController.h"
 
 #include "Scripts/Gameplay/Animation/FatherAnimation.h"
+#include "Scripts/Gameplay/House/HouseManager.h"
 #include "Scripts/Utils/Yielders.h"
 #include "engine/content/Fields.h"
 
 NpcActionPoint* FatherSleepController::InteractPoint() {
-    return nullptr;  // HOUSE: FatherSleepPoint
+    HouseManager* house = HouseManager::Instance();
+    return house ? house->FatherSleepPoint.Get() : nullptr;
 }
 
 void FatherSleepController::OnStartAction() {

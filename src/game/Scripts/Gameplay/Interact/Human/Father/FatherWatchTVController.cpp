@@ -1,11 +1,13 @@
 #include "Scripts/Gameplay/Interact/Human/Father/FatherWatchTVController.h"
 
 #include "Scripts/Gameplay/Animation/FatherAnimation.h"
+#include "Scripts/Gameplay/House/HouseManager.h"
 #include "Scripts/Utils/Yielders.h"
 #include "engine/content/Fields.h"
 
 NpcActionPoint* FatherWatchTVController::InteractPoint() {
-    return nullptr;  // HOUSE: FatherWatchTVSeat
+    HouseManager* house = HouseManager::Instance();
+    return house ? house->FatherWatchTVSeat.Get() : nullptr;
 }
 
 void FatherWatchTVController::OnStartAction() {

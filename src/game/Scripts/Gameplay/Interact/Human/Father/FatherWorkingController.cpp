@@ -1,11 +1,13 @@
 #include "Scripts/Gameplay/Interact/Human/Father/FatherWorkingController.h"
 
 #include "Scripts/Gameplay/Animation/FatherAnimation.h"
+#include "Scripts/Gameplay/House/HouseManager.h"
 #include "Scripts/Utils/Yielders.h"
 #include "engine/content/Fields.h"
 
 NpcActionPoint* FatherWorkingController::InteractPoint() {
-    return nullptr;  // HOUSE: FatherWorkingPoint
+    HouseManager* house = HouseManager::Instance();
+    return house ? house->FatherWorkingPoint.Get() : nullptr;
 }
 
 void FatherWorkingController::OnStartAction() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "Scripts/Gameplay/Interact/Human/BaseNPC.h"
+#include "Scripts/Gameplay/Interact/Human/Sister/SisterAction.h"
 
 struct LevelNPCData;
 
@@ -7,9 +8,15 @@ struct LevelNPCData;
 // own controllers.
 class Sister : public BaseNPC {
 public:
-    CharacterAnimationBase* NpcAnimation() override { return nullptr; }
+    engine::Ref<CharacterAnimationBase> Animation;
+    // What ChooseActivity picks from.
+    SerializedDictionary<SisterAction, engine::Ref<NPCBaseInteractController>> randomActivities;
+
+    CharacterAnimationBase* NpcAnimation() override { return Animation.Get(); }
     // The spawner's set-up with the level's character data: the base, then her wandering points.
     void Init(const LevelNPCData& npcData);
+    void ChooseActivity() override;
 
+    void OnCreate() override;
     static void Describe(engine::Fields<Sister>& f);
 };
