@@ -20,9 +20,15 @@
 
 namespace {
 
+// The scene's player parts, null when there is no player or no such part.
+Player* ThePlayer() { return Player::HasInstance() ? Player::Instance() : nullptr; }
 PlayerMovement* PlayerMovementOf() {
-    Player* player = Player::HasInstance() ? Player::Instance() : nullptr;
+    Player* player = ThePlayer();
     return player ? player->Movement.Get() : nullptr;
+}
+PlayerAnimation* PlayerAnimationOf() {
+    Player* player = ThePlayer();
+    return player ? player->Animation.Get() : nullptr;
 }
 
 }  // namespace
@@ -70,9 +76,7 @@ void SayByeTriggerPoint::OnTriggerEnter(engine::Collider& other) {
 
 void SayByeTriggerPoint::EndScene() {
     if (wavingStep) wavingStep->Done();
-    if (Player* player = Player::HasInstance() ? Player::Instance() : nullptr) {
-        if (PlayerAnimation* animation = player->Animation.Get()) animation->EndAction();
-    }
+    if (PlayerAnimation* animation = PlayerAnimationOf()) animation->EndAction();
     if (PlayerMovement* movement = PlayerMovementOf()) movement->SetAllMovementCapability(true);
     if (PlayScreen* hud = PlayScreen::Instance()) hud->SetActiveAlpha(true);
 }
@@ -90,9 +94,7 @@ engine::Routine SayByeTriggerPoint::TurnToLookPoint() {
             cam->GetTransform().SetRotation(glm::slerp(from, look->GetTransform().Rotation(), k));
         }
     }
-    if (Player* player = Player::HasInstance() ? Player::Instance() : nullptr) {
-        if (PlayerAnimation* animation = player->Animation.Get()) animation->Waving();
-    }
+    if (PlayerAnimation* animation = PlayerAnimationOf()) animation->Waving();
     if (EventGlobalManager* hub = Evm()) hub->OnStartWaving.Invoke();
     co_await engine::Wait{kWaveStepDelay};
     if (startWavingStep) startWavingStep->Done();
