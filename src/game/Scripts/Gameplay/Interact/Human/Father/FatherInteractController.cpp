@@ -5,9 +5,36 @@
 
 void FatherInteractController::Init() { father = dynamic_cast<Father*>(npc.Get()); }
 
-void FatherInteractController::OnStartAction() {
+void FatherInteractController::CancelCurrentActivity() {
     if (Father* f = father.Get()) f->CheckCancelCurrentAction();
     QLDebug::Log("Father start action:" + Object().name);
+}
+
+void FatherInteractController::OnStartAction() {
+    CancelCurrentActivity();
+    Father* f = father.Get();
+    if (!f) return;
+    // Current again when he already does it, so the next activity cancels this one rather than
+    // being ended by it.
+    if (f->CurrentBehaviorAction() == Action()) {
+        SetUpAtPoint();
+    } else {
+        GoToInteractPoint();
+    }
+}
+
+void FatherInteractController::OnReachDestination() {
+    NPCBaseInteractController::OnReachDestination();
+    SetUpAtPoint();
+}
+
+void FatherInteractController::SetUpAtPoint() {
+    Father* f = father.Get();
+    if (!f) return;
+    f->DisableGraphBehavior();
+    if (NpcActionPoint* point = InteractPoint()) PlaceAtMainPoint(*point);
+    SetUp();
+    f->SetInteractAction(Action());
 }
 
 void FatherInteractController::OnDoneAction() {

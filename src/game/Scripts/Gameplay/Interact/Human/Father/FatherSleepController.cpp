@@ -10,31 +10,9 @@ NpcActionPoint* FatherSleepController::InteractPoint() {
     return house ? house->FatherSleepPoint.Get() : nullptr;
 }
 
-void FatherSleepController::OnStartAction() {
-    FatherInteractController::OnStartAction();
+void FatherSleepController::SetUp() {
     Father* f = father.Get();
-    if (!f) return;
-    if (f->CurrentBehaviorAction() == FatherAction::Sleep) {
-        SleepInstant();
-        // Current again, so the next activity cancels this sleep rather than being ended by it.
-        f->SetInteractAction(FatherAction::Sleep);
-    } else {
-        GoToInteractPoint();
-    }
-}
-
-void FatherSleepController::OnReachDestination() {
-    FatherInteractController::OnReachDestination();
-    SleepInstant();
-    if (Father* f = father.Get()) f->SetInteractAction(FatherAction::Sleep);
-}
-
-void FatherSleepController::SleepInstant() {
-    Father* f = father.Get();
-    if (!f) return;
-    f->DisableGraphBehavior();
-    if (NpcActionPoint* point = InteractPoint()) PlaceAtMainPoint(*point);
-    if (f->Animation) f->Animation->Sleep();
+    if (f && f->Animation) f->Animation->Sleep();
     onSleep.Invoke();
     engine::StopRoutine(_sleepCrt);
     _sleepCrt = engine::StartRoutine(this, Sleeping());

@@ -11,17 +11,18 @@ public:
 
     std::string InteractName() const override { return "FatherSleep"; }
     NpcActionPoint* InteractPoint() override;
-    void OnStartAction() override;
-    void OnReachDestination() override;
     // Wakes him at once.
     void OnCancelAction() override;
 
-    // In bed now: graph off, lying at the bed's main pose, the sleep routine started.
-    void SleepInstant();
     // Out of bed: standing at the sleep point, facing its exit rotation.
     void GetUp();
 
     static void Describe(engine::Fields<FatherSleepController>& f);
+
+protected:
+    FatherAction Action() const override { return FatherAction::Sleep; }
+    // Lying in bed, the sleep routine started.
+    void SetUp() override;
 
 private:
     engine::Routine Sleeping();

@@ -10,29 +10,9 @@ NpcActionPoint* FatherWatchTVController::InteractPoint() {
     return house ? house->FatherWatchTVSeat.Get() : nullptr;
 }
 
-void FatherWatchTVController::OnStartAction() {
-    FatherInteractController::OnStartAction();
+void FatherWatchTVController::SetUp() {
     Father* f = father.Get();
     if (!f) return;
-    if (f->CurrentBehaviorAction() == FatherAction::WatchTV) {
-        WatchTVInstant();
-        f->SetInteractAction(FatherAction::WatchTV);
-    } else {
-        GoToInteractPoint();
-    }
-}
-
-void FatherWatchTVController::OnReachDestination() {
-    FatherInteractController::OnReachDestination();
-    WatchTVInstant();
-    if (Father* f = father.Get()) f->SetInteractAction(FatherAction::WatchTV);
-}
-
-void FatherWatchTVController::WatchTVInstant() {
-    Father* f = father.Get();
-    if (!f) return;
-    f->DisableGraphBehavior();
-    if (NpcActionPoint* point = InteractPoint()) PlaceAtMainPoint(*point);
     if (f->Animation) f->Animation->SitIdle();
     engine::StopRoutine(_watchTVCrt);
     _watchTVCrt = engine::StartRoutine(this, Watching());
@@ -52,16 +32,15 @@ engine::Routine FatherWatchTVController::Watching() {
 }
 
 void FatherWatchTVController::OnQuestStart() {
-    FatherInteractController::OnStartAction();
+    CancelCurrentActivity();
     _waitTVOpen = true;
     _bubbleType = BubbleType::TV;
     if (!CheckCanNotBeSeen()) {
         OnStartAction();
         return;
     }
-    FatherInteractController::OnStartAction();
-    WatchTVInstant();
-    if (Father* f = father.Get()) f->SetInteractAction(FatherAction::WatchTV);
+    CancelCurrentActivity();
+    SetUpAtPoint();
 }
 
 void FatherWatchTVController::OnQuestComplete() {

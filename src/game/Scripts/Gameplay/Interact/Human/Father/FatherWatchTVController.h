@@ -15,12 +15,8 @@ public:
 
     std::string InteractName() const override { return "FatherWatchTV"; }
     NpcActionPoint* InteractPoint() override;
-    void OnStartAction() override;
-    void OnReachDestination() override;
     void OnCancelAction() override;
 
-    // In his seat now: graph off, sitting, the watching routine started, his bubble shown.
-    void WatchTVInstant();
     // The quest starts: he wants the TV on (a TV bubble); unseen, he is put in his seat at once.
     void OnQuestStart();
     // The TV is on: the watching counts from now.
@@ -30,6 +26,11 @@ public:
     bool WaitsForTV() const { return _waitTVOpen; }
 
     static void Describe(engine::Fields<FatherWatchTVController>& f);
+
+protected:
+    FatherAction Action() const override { return FatherAction::WatchTV; }
+    // Sitting, the watching routine started, his bubble shown.
+    void SetUp() override;
 
 private:
     engine::Routine Watching();

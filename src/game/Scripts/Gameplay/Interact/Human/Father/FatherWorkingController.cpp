@@ -10,30 +10,9 @@ NpcActionPoint* FatherWorkingController::InteractPoint() {
     return house ? house->FatherWorkingPoint.Get() : nullptr;
 }
 
-void FatherWorkingController::OnStartAction() {
-    FatherInteractController::OnStartAction();
+void FatherWorkingController::SetUp() {
     Father* f = father.Get();
-    if (!f) return;
-    if (f->CurrentBehaviorAction() == FatherAction::Working) {
-        WorkingInstant();
-        f->SetInteractAction(FatherAction::Working);
-    } else {
-        GoToInteractPoint();
-    }
-}
-
-void FatherWorkingController::OnReachDestination() {
-    FatherInteractController::OnReachDestination();
-    WorkingInstant();
-    if (Father* f = father.Get()) f->SetInteractAction(FatherAction::Working);
-}
-
-void FatherWorkingController::WorkingInstant() {
-    Father* f = father.Get();
-    if (!f) return;
-    f->DisableGraphBehavior();
-    if (NpcActionPoint* point = InteractPoint()) PlaceAtMainPoint(*point);
-    if (f->Animation) f->Animation->Working();
+    if (f && f->Animation) f->Animation->Working();
     engine::StopRoutine(_workingCrt);
     _workingCrt = engine::StartRoutine(this, Working());
     SetActiveInteractableCollider(true);

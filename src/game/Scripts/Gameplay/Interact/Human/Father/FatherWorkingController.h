@@ -9,14 +9,14 @@ public:
 
     std::string InteractName() const override { return "FatherWorking"; }
     NpcActionPoint* InteractPoint() override;
-    void OnStartAction() override;
-    void OnReachDestination() override;
     void OnCancelAction() override;
 
-    // At the desk now: graph off, working pose, interactable up, the working routine started.
-    void WorkingInstant();
-
     static void Describe(engine::Fields<FatherWorkingController>& f);
+
+protected:
+    FatherAction Action() const override { return FatherAction::Working; }
+    // The working pose, the working routine started, his interactable up.
+    void SetUp() override;
 
 private:
     engine::Routine Working();
