@@ -3,7 +3,8 @@
 #include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
+#include <string>
+#include <vector>
 
 #include "Scripts/Gameplay/House/HouseManager.h"
 #include "Scripts/Gameplay/House/WanderingPoints.h"
@@ -154,6 +155,7 @@ TEST_F(CharactersInTheHouseTest, FiveMinutesOfGameTimeTheFatherDoesAllHisActivit
             }
         }
     }
+    // His choices are random; under the world's fixed seed five minutes hold all three.
     EXPECT_TRUE(fatherDid.count(FatherAction::Sleep));
     EXPECT_TRUE(fatherDid.count(FatherAction::Working));
     EXPECT_TRUE(fatherDid.count(FatherAction::WatchTV));
