@@ -137,6 +137,31 @@ struct PairFilter : btOverlapFilterCallback {
     }
 };
 
+// Loops over thousands of objects wait on memory rather than on their work, so each asks for
+// the lines a later item will read while it works on the current one.
+constexpr size_t kAheadNear = 4;
+constexpr size_t kAheadFar = 8;
+inline void Prefetch(const void* p, size_t bytes = 64) {
+    for (size_t o = 0; o < bytes; o += 64) __builtin_prefetch(static_cast<const char*>(p) + o);
+}
+// Bullet's world transform and activation state, which the loops of every step read.
+inline void PrefetchPose(const btCollisionObject* o) {
+    if (!o) return;
+    Prefetch(o, 128);
+    Prefetch(reinterpret_cast<const char*>(o) + 240);
+}
+
+// The rotation of an orthonormal matrix up to its length, which the transform normalises anyway:
+// starting from the largest of the four components keeps it exact without a square root.
+Quat UnscaledRotation(const btMatrix3x3& m) {
+    const float xx = m[0].x(), yy = m[1].y(), zz = m[2].z();
+    const float trace = xx + yy + zz;
+    if (trace > 0) return {trace + 1, m[2].y() - m[1].z(), m[0].z() - m[2].x(), m[1].x() - m[0].y()};
+    if (xx >= yy && xx >= zz) return {m[2].y() - m[1].z(), xx - yy - zz + 1, m[1].x() + m[0].y(), m[2].x() + m[0].z()};
+    if (yy >= zz) return {m[0].z() - m[2].x(), m[0].y() + m[1].x(), yy - xx - zz + 1, m[2].y() + m[1].z()};
+    return {m[1].x() - m[0].y(), m[0].z() + m[2].x(), m[1].z() + m[2].y(), zz - xx - yy + 1};
+}
+
 bool NearIdentity(const btTransform& t) {
     return t.getOrigin().length2() < 1e-10f && std::abs(std::abs(t.getRotation().w()) - 1.0f) < 1e-6f;
 }
@@ -191,6 +216,7 @@ PhysicsWorld::~PhysicsWorld() {
     }
     colliders_.clear();
     bodies_.clear();
+    bodyStates_.clear();
     awakePairs_.clear();
     pairs_.clear();
     world_.reset();
@@ -350,8 +376,11 @@ void PhysicsWorld::AddBody(RigidBody& b) {
     s.world = this;
     s.structureDirty = true;
     s.inWorld = false;
+    s.owner = &b;
+    s.transform = &b.GetTransform();
     s.index = static_cast<int>(bodies_.size());
     bodies_.push_back(&b);
+    bodyStates_.push_back(&s);
     Watch(b);
     dirtyBodies_.Add(b, s);
     ReviewOwners(b.Object());
@@ -362,8 +391,10 @@ void PhysicsWorld::RemoveBody(RigidBody& b) {
     if (s.world != this || s.index < 0) return;
     RigidBody* last = bodies_.back();
     bodies_[static_cast<size_t>(s.index)] = last;
+    bodyStates_[static_cast<size_t>(s.index)] = last->state_.get();
     last->state_->index = s.index;
     bodies_.pop_back();
+    bodyStates_.pop_back();
     s.index = -1;
     dirtyBodies_.Drop(s);
     Unwatch(b);
@@ -660,6 +691,7 @@ void PhysicsWorld::TakeBodyOutOfWorld(RigidBody& b) {
     if (!s.inWorld) return;
     world_->removeRigidBody(s.body.get());
     s.inWorld = false;
+    s.awakeAfterStep = false;
 }
 
 void PhysicsWorld::BuildBody(RigidBody& b) {
@@ -891,12 +923,24 @@ void PhysicsWorld::SyncAll(bool full) {
 
 void PhysicsWorld::CheckFields() {
     // Sizes, triggers, layers and body settings are plain fields: edits show only here.
-    for (Collider* c : colliders_) {
+    const size_t colliderCount = colliders_.size();
+    for (size_t i = 0; i < colliderCount; ++i) {
+        if (i + kAheadFar < colliderCount) Prefetch(colliders_[i + kAheadFar], 128);
+        if (i + kAheadNear < colliderCount) {
+            const Collider& next = *colliders_[i + kAheadNear];
+            Prefetch(next.state_.get(), 192);
+            Prefetch(&next.Object().layer);
+        }
+        Collider* c = colliders_[i];
         const auto& s = *c->state_;
         if (s.queueSlot >= 0) continue;
         if (!s.built || !(KeyOf(*c, false) == s.applied)) QueueCollider(*c);
     }
-    for (RigidBody* b : bodies_) {
+    const size_t bodyCount = bodies_.size();
+    for (size_t i = 0; i < bodyCount; ++i) {
+        if (i + kAheadFar < bodyCount) Prefetch(bodies_[i + kAheadFar], 128);
+        if (i + kAheadNear < bodyCount) Prefetch(bodyStates_[i + kAheadNear], 128);
+        RigidBody* b = bodies_[i];
         auto& s = *b->state_;
         if (s.queueSlot >= 0) continue;
         if (s.structureDirty || !s.inWorld || !(ParamsOf(*b) == s.applied)) dirtyBodies_.Add(*b, s);
@@ -933,12 +977,22 @@ void PhysicsWorld::SyncCollider(Collider& c) {
 
 void PhysicsWorld::FixedStep(float dt) {
     Sync();
-    for (RigidBody* b : bodies_) {
-        auto& s = *b->state_;
+    const size_t count = bodyStates_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + kAheadFar < count) Prefetch(bodyStates_[i + kAheadFar], 128);
+        if (i + kAheadNear < count) {
+            if (const btRigidBody* next = bodyStates_[i + kAheadNear]->body.get()) {
+                Prefetch(reinterpret_cast<const char*>(next) + 240);
+                Prefetch(&next->getLinearVelocity());
+            }
+        }
+        auto& s = *bodyStates_[i];
         if (!s.inWorld || !s.body->isActive()) continue;
         s.velocityBeforeStep = FromBt(s.body->getLinearVelocity());
         s.activeStep = stepCount_ + 1;
-        // Its resting contacts are checked again while it is awake.
+        // Its resting contacts are checked again while it is awake (a body awake at the end of
+        // the last step has none at rest).
+        if (s.awakeAfterStep) continue;
         for (Collider* c : s.members) {
             for (const PairKey& key : c->state_->pairs) {
                 auto it = pairs_.find(key);
@@ -953,25 +1007,34 @@ void PhysicsWorld::FixedStep(float dt) {
 }
 
 void PhysicsWorld::WriteBack() {
-    for (RigidBody* b : bodies_) {
-        auto& s = *b->state_;
+    const size_t count = bodyStates_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + kAheadFar < count) Prefetch(bodyStates_[i + kAheadFar], 128);
+        if (i + kAheadNear < count) {
+            const BodyState& next = *bodyStates_[i + kAheadNear];
+            PrefetchPose(next.body.get());
+            // The transform, and its object's parent and children just after it.
+            if (next.transform) Prefetch(next.transform, sizeof(Transform) + 64);
+        }
+        auto& s = *bodyStates_[i];
         if (!s.inWorld) continue;
         const btRigidBody& rb = *s.body;
         const bool moved = s.moved;
+        const bool active = rb.isActive();
+        s.awakeAfterStep = active;
         s.moved = false;
         s.movePosition.reset();
         s.moveRotation.reset();
-        if (s.applied.isKinematic && !moved) continue;
-        if (!s.applied.isKinematic && !rb.isActive() && !moved) continue;
+        if (s.applied.isKinematic ? !moved : !active && !moved) continue;
         const btTransform& f = rb.getWorldTransform();
-        const Quat rot = glm::normalize(FromBt(f.getRotation()));
-        const Vec3 pos = FromBt(f.getOrigin()) - rot * s.centerOfMass;
-        Transform& t = b->GetTransform();
+        const Quat rot = UnscaledRotation(f.getBasis());
+        const Vec3 pos = FromBt(f.getOrigin() - f.getBasis() * ToBt(s.centerOfMass));
+        Transform& t = *s.transform;
         // The simulation's own move needs no mirroring back (objects below it are looked at).
         if (s.ownVersion != membership_) {
             bool all = true;
             for (const Collider* c : static_cast<const Mirror*>(t.WatchData())->colliders) {
-                all = all && c->state_->memberOf == b;
+                all = all && c->state_->memberOf == s.owner;
             }
             s.ownsTransform = all;
             s.ownVersion = membership_;
@@ -992,7 +1055,7 @@ void PhysicsWorld::WriteBack() {
         }
         // A root's pose reads back exactly as set; below a parent it is recomputed.
         s.lastPosition = root ? pos : t.Position();
-        s.lastRotation = root ? rot : t.Rotation();
+        s.lastRotation = root ? t.LocalRotation() : t.Rotation();
     }
 }
 

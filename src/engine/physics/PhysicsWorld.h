@@ -86,35 +86,42 @@ struct BodyParams {
 };
 
 struct BodyState {
-    PhysicsWorld* world = nullptr;
-    std::unique_ptr<btEmptyShape> empty;
-    std::unique_ptr<btCompoundShape> compound;
+    // What every step reads first, together: the write-back and the checks before a step.
     std::unique_ptr<btRigidBody> body;
-    std::vector<Collider*> children;
-    // Every collider that moves with this body (children, and its triggers).
-    std::vector<Collider*> members;
-    int index = -1;
+    // The body's component and its object's transform (which never changes).
+    RigidBody* owner = nullptr;
+    Transform* transform = nullptr;
+    bool inWorld = false;
+    bool moved = false;
+    // It was awake when the last step ended, so none of its contact pairs was put to rest.
+    bool awakeAfterStep = false;
+    // Whether every collider on the body's own object moves as part of it, as of the world's
+    // membership version `ownVersion`.
+    bool ownsTransform = false;
+    bool structureDirty = true;
     int queueSlot = -1;
-    // Its one child's shape is the body's own shape (no compound around it).
-    bool direct = false;
+    BodyParams applied;
+    uint64_t ownVersion = ~0ull;
     // The last step it was awake at the start of.
     uint64_t activeStep = 0;
-    bool structureDirty = true;
-    bool inWorld = false;
-    bool wasKinematic = false;
-    BodyParams applied;
     // Centre of mass in the object's frame (unscaled units).
     Vec3 centerOfMass{0, 0, 0};
     Vec3 lastPosition{0, 0, 0};
     Quat lastRotation{1, 0, 0, 0};
+    Vec3 velocityBeforeStep{0, 0, 0};
     std::optional<Vec3> movePosition;
     std::optional<Quat> moveRotation;
-    bool moved = false;
-    Vec3 velocityBeforeStep{0, 0, 0};
-    // Whether every collider on the body's own object moves as part of it, as of the world's
-    // membership version `ownVersion`.
-    bool ownsTransform = false;
-    uint64_t ownVersion = ~0ull;
+
+    PhysicsWorld* world = nullptr;
+    std::unique_ptr<btEmptyShape> empty;
+    std::unique_ptr<btCompoundShape> compound;
+    std::vector<Collider*> children;
+    // Every collider that moves with this body (children, and its triggers).
+    std::vector<Collider*> members;
+    int index = -1;
+    // Its one child's shape is the body's own shape (no compound around it).
+    bool direct = false;
+    bool wasKinematic = false;
 };
 
 // What the world keeps for a watched transform: the colliders and bodies on its object.
@@ -293,6 +300,8 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::vector<Collider*> colliders_;
     std::vector<RigidBody*> bodies_;
+    // The same bodies' states, in the same order, for the loops of every step.
+    std::vector<physics_detail::BodyState*> bodyStates_;
     std::unordered_map<PairKey, Pair, physics_detail::PairKeyHash> pairs_;
     std::vector<Pair*> awakePairs_;
     // Moved transforms, and the colliders and bodies to look at in the next sync.
