@@ -140,7 +140,9 @@ struct PairFilter : btOverlapFilterCallback {
 // Loops over thousands of objects wait on memory rather than on their work, so each asks for
 // the lines a later item will read while it works on the current one.
 constexpr size_t kAheadNear = 4;
+constexpr size_t kMirrorChunk = 256;
 constexpr size_t kAheadFar = 8;
+constexpr size_t kAheadFarthest = 12;
 inline void Prefetch(const void* p, size_t bytes = 64) {
     for (size_t o = 0; o < bytes; o += 64) __builtin_prefetch(static_cast<const char*>(p) + o);
 }
@@ -196,8 +198,13 @@ PhysicsWorld::PhysicsWorld() {
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    for (auto& [t, mirror] : mirrors_) t->Watch(nullptr, nullptr);
-    mirrors_.clear();
+    for (const auto& chunk : mirrorChunks_) {
+        for (size_t i = 0; i < kMirrorChunk; ++i) {
+            if (chunk[i].transform) chunk[i].transform->Watch(nullptr, nullptr);
+        }
+    }
+    mirrorChunks_.clear();
+    freeMirrors_.clear();
     for (Collider* c : colliders_) {
         TearDownCollider(*c);
         auto& s = *c->state_;
@@ -290,40 +297,52 @@ void PhysicsWorld::QueueBody(RigidBody& b) {
     if (b.state_->world == this) dirtyBodies_.Add(b, *b.state_);
 }
 
-void PhysicsWorld::Watch(Collider& c) {
-    Transform& t = c.GetTransform();
-    Mirror& m = mirrors_[&t];
-    m.colliders.push_back(&c);
-    ++membership_;
+Mirror& PhysicsWorld::MirrorOf(Transform& t) {
+    if (t.WatchedBy() == &log_) return *static_cast<Mirror*>(t.WatchData());
+    if (freeMirrors_.empty()) {
+        mirrorChunks_.push_back(std::make_unique<Mirror[]>(kMirrorChunk));
+        Mirror* chunk = mirrorChunks_.back().get();
+        // Handed out from the chunk's start, in the order the objects arrive.
+        for (size_t i = kMirrorChunk; i-- > 0;) freeMirrors_.push_back(&chunk[i]);
+    }
+    Mirror& m = *freeMirrors_.back();
+    freeMirrors_.pop_back();
+    m.transform = &t;
     t.Watch(&log_, &m);
+    return m;
 }
 
-void PhysicsWorld::Watch(RigidBody& b) {
-    Transform& t = b.GetTransform();
-    Mirror& m = mirrors_[&t];
-    m.bodies.push_back(&b);
-    t.Watch(&log_, &m);
+void PhysicsWorld::ReleaseIfUnused(Mirror& m) {
+    if (!m.colliders.empty() || !m.bodies.empty()) return;
+    m.transform->Watch(nullptr, nullptr);
+    m.transform = nullptr;
+    m.colliders.clear();
+    m.bodies.clear();
+    freeMirrors_.push_back(&m);
 }
+
+void PhysicsWorld::Watch(Collider& c) {
+    MirrorOf(c.GetTransform()).colliders.push_back(&c);
+    ++membership_;
+}
+
+void PhysicsWorld::Watch(RigidBody& b) { MirrorOf(b.GetTransform()).bodies.push_back(&b); }
 
 void PhysicsWorld::Unwatch(Collider& c) {
     Transform& t = c.GetTransform();
-    auto it = mirrors_.find(&t);
-    if (it == mirrors_.end()) return;
-    std::erase(it->second.colliders, &c);
+    if (t.WatchedBy() != &log_) return;
+    auto& m = *static_cast<Mirror*>(t.WatchData());
+    m.colliders.erase(&c);
     ++membership_;
-    if (!it->second.colliders.empty() || !it->second.bodies.empty()) return;
-    t.Watch(nullptr, nullptr);
-    mirrors_.erase(it);
+    ReleaseIfUnused(m);
 }
 
 void PhysicsWorld::Unwatch(RigidBody& b) {
     Transform& t = b.GetTransform();
-    auto it = mirrors_.find(&t);
-    if (it == mirrors_.end()) return;
-    std::erase(it->second.bodies, &b);
-    if (!it->second.colliders.empty() || !it->second.bodies.empty()) return;
-    t.Watch(nullptr, nullptr);
-    mirrors_.erase(it);
+    if (t.WatchedBy() != &log_) return;
+    auto& m = *static_cast<Mirror*>(t.WatchData());
+    m.bodies.erase(&b);
+    ReleaseIfUnused(m);
 }
 
 void PhysicsWorld::AddCollider(Collider& c) {
@@ -885,7 +904,14 @@ void PhysicsWorld::SyncAll(bool full) {
     syncing_ = true;
     // What moved since the last sync, through the transforms' own marks.
     log_.Take(moved_);
-    for (Transform* t : moved_) {
+    for (size_t i = 0; i < moved_.size(); ++i) {
+        if (i + kAheadFar < moved_.size() && moved_[i + kAheadFar]) Prefetch(moved_[i + kAheadFar]);
+        if (i + kAheadNear < moved_.size() && moved_[i + kAheadNear]) {
+            const auto* next = static_cast<const Mirror*>(moved_[i + kAheadNear]->WatchData());
+            Prefetch(next);
+            if (!next->colliders.empty()) Prefetch(next->colliders.front());
+        }
+        Transform* t = moved_[i];
         if (!t) continue;
         auto* m = static_cast<Mirror*>(t->WatchData());
         for (Collider* c : m->colliders) QueueCollider(*c);
@@ -899,6 +925,18 @@ void PhysicsWorld::SyncAll(bool full) {
     auto& colliders = dirtyColliders_.items;
     broadphase_->BeginStaticBatch();
     for (size_t i = 0; i < colliders.size(); ++i) {
+        if (i + kAheadFarthest < colliders.size() && colliders[i + kAheadFarthest])
+            Prefetch(colliders[i + kAheadFarthest], 128);
+        if (i + kAheadFar < colliders.size() && colliders[i + kAheadFar]) {
+            const Collider& next = *colliders[i + kAheadFar];
+            Prefetch(next.state_.get(), 256);
+            Prefetch(&next.Object().GetTransform(), sizeof(Transform) + 64);
+        }
+        if (i + kAheadNear < colliders.size() && colliders[i + kAheadNear]) {
+            const ColliderState& next = *colliders[i + kAheadNear]->state_;
+            PrefetchPose(next.object.get());
+            if (next.shape) Prefetch(next.shape.get());
+        }
         Collider* c = colliders[i];
         if (!c) continue;
         c->state_->queueSlot = -1;
@@ -910,6 +948,12 @@ void PhysicsWorld::SyncAll(bool full) {
     auto& bodies = dirtyBodies_.items;
     broadphase_->BeginBodyBatch();
     for (size_t i = 0; i < bodies.size(); ++i) {
+        if (i + kAheadFar < bodies.size() && bodies[i + kAheadFar]) Prefetch(bodies[i + kAheadFar]->state_.get(), 192);
+        if (i + kAheadNear < bodies.size() && bodies[i + kAheadNear]) {
+            const BodyState& next = *bodies[i + kAheadNear]->state_;
+            PrefetchPose(next.body.get());
+            if (next.transform) Prefetch(next.transform, sizeof(Transform) + 64);
+        }
         RigidBody* b = bodies[i];
         if (!b) continue;
         b->state_->queueSlot = -1;

@@ -3,6 +3,7 @@
 // navigation code: game code uses the components and the Physics queries.
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -124,10 +125,54 @@ struct BodyState {
     bool wasKinematic = false;
 };
 
-// What the world keeps for a watched transform: the colliders and bodies on its object.
+// A short list in insertion order that keeps up to two items in place (almost every object has
+// one collider and at most one body) and only allocates beyond that.
+template <class T>
+class ShortList {
+public:
+    T* begin() { return size_ <= kInPlace ? inPlace_ : more_.data(); }
+    T* end() { return begin() + size_; }
+    const T* begin() const { return size_ <= kInPlace ? inPlace_ : more_.data(); }
+    const T* end() const { return begin() + size_; }
+    bool empty() const { return size_ == 0; }
+    T front() const { return *begin(); }
+    void push_back(T item) {
+        if (size_ < kInPlace) {
+            inPlace_[size_++] = item;
+            return;
+        }
+        if (size_ == kInPlace) more_.assign(inPlace_, inPlace_ + kInPlace);
+        more_.push_back(item);
+        ++size_;
+    }
+    // Removes every copy of the item, keeping the others in order.
+    void erase(T item) {
+        T* out = std::remove(begin(), end(), item);
+        const size_t left = static_cast<size_t>(out - begin());
+        if (size_ > kInPlace) {
+            more_.resize(left);
+            if (left <= kInPlace) std::copy(more_.begin(), more_.end(), inPlace_);
+        }
+        size_ = left;
+    }
+    void clear() {
+        more_.clear();
+        size_ = 0;
+    }
+
+private:
+    static constexpr size_t kInPlace = 2;
+    T inPlace_[kInPlace]{};
+    size_t size_ = 0;
+    std::vector<T> more_;
+};
+
+// What the world keeps for a watched transform: the colliders and bodies on its object. Kept in
+// the world's pool, so objects arriving and leaving by the thousand cost no allocation each.
 struct Mirror {
-    std::vector<Collider*> colliders;
-    std::vector<RigidBody*> bodies;
+    ShortList<Collider*> colliders;
+    ShortList<RigidBody*> bodies;
+    Transform* transform = nullptr;
 };
 
 // A list of colliders or bodies to look at in the next sync; each state keeps its slot.
@@ -265,6 +310,8 @@ private:
     void Watch(RigidBody& b);
     void Unwatch(Collider& c);
     void Unwatch(RigidBody& b);
+    physics_detail::Mirror& MirrorOf(Transform& t);
+    void ReleaseIfUnused(physics_detail::Mirror& m);
     // Colliders at or below the object must look for their body again.
     void ReviewOwners(const SceneObject& root);
     void ResolveOwner(Collider& c);
@@ -306,7 +353,9 @@ private:
     std::vector<Pair*> awakePairs_;
     // Moved transforms, and the colliders and bodies to look at in the next sync.
     TransformLog log_;
-    std::unordered_map<Transform*, physics_detail::Mirror> mirrors_;
+    // Mirrors in chunks that never move, and those free for reuse.
+    std::vector<std::unique_ptr<physics_detail::Mirror[]>> mirrorChunks_;
+    std::vector<physics_detail::Mirror*> freeMirrors_;
     physics_detail::WorkList<Collider> dirtyColliders_;
     physics_detail::WorkList<RigidBody> dirtyBodies_;
     std::vector<Transform*> moved_;
