@@ -1025,13 +1025,15 @@ void PhysicsWorld::FixedStep(float dt) {
     for (size_t i = 0; i < count; ++i) {
         if (i + kAheadFar < count) Prefetch(bodyStates_[i + kAheadFar], 128);
         if (i + kAheadNear < count) {
-            if (const btRigidBody* next = bodyStates_[i + kAheadNear]->body.get()) {
+            const BodyState& ahead = *bodyStates_[i + kAheadNear];
+            if (const btRigidBody* next = ahead.applied.isKinematic ? nullptr : ahead.body.get()) {
                 Prefetch(reinterpret_cast<const char*>(next) + 240);
                 Prefetch(&next->getLinearVelocity());
             }
         }
         auto& s = *bodyStates_[i];
-        if (!s.inWorld || !s.body->isActive()) continue;
+        // Kinematic bodies never sleep and their contacts use the velocity they have.
+        if (!s.inWorld || (s.applied.isKinematic && s.awakeAfterStep) || !s.body->isActive()) continue;
         s.velocityBeforeStep = FromBt(s.body->getLinearVelocity());
         s.activeStep = stepCount_ + 1;
         // Its resting contacts are checked again while it is awake (a body awake at the end of
@@ -1056,15 +1058,17 @@ void PhysicsWorld::WriteBack() {
         if (i + kAheadFar < count) Prefetch(bodyStates_[i + kAheadFar], 128);
         if (i + kAheadNear < count) {
             const BodyState& next = *bodyStates_[i + kAheadNear];
-            PrefetchPose(next.body.get());
-            // The transform, and its object's parent and children just after it.
-            if (next.transform) Prefetch(next.transform, sizeof(Transform) + 64);
+            if (!next.applied.isKinematic || next.moved) {
+                PrefetchPose(next.body.get());
+                // The transform, and its object's parent and children just after it.
+                if (next.transform) Prefetch(next.transform, sizeof(Transform) + 64);
+            }
         }
         auto& s = *bodyStates_[i];
         if (!s.inWorld) continue;
         const btRigidBody& rb = *s.body;
         const bool moved = s.moved;
-        const bool active = rb.isActive();
+        const bool active = s.applied.isKinematic || rb.isActive();
         s.awakeAfterStep = active;
         s.moved = false;
         s.movePosition.reset();
