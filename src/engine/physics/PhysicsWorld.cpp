@@ -302,6 +302,9 @@ Mirror& PhysicsWorld::MirrorOf(Transform& t) {
     if (freeMirrors_.empty()) {
         mirrorChunks_.push_back(std::make_unique<Mirror[]>(kMirrorChunk));
         Mirror* chunk = mirrorChunks_.back().get();
+        // Room for every mirror to come back: growing this list in the middle of an unload
+        // would be a large allocation, which makes the allocator merge everything freed so far.
+        freeMirrors_.reserve(mirrorChunks_.size() * kMirrorChunk);
         // Handed out from the chunk's start, in the order the objects arrive.
         for (size_t i = kMirrorChunk; i-- > 0;) freeMirrors_.push_back(&chunk[i]);
     }
