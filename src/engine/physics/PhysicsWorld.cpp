@@ -143,6 +143,7 @@ constexpr size_t kAheadNear = 4;
 constexpr size_t kMirrorChunk = 256;
 constexpr size_t kAheadFar = 8;
 constexpr size_t kAheadFarthest = 12;
+constexpr size_t kAheadShortLoop = 16;
 inline void Prefetch(const void* p, size_t bytes = 64) {
     for (size_t o = 0; o < bytes; o += 64) __builtin_prefetch(static_cast<const char*>(p) + o);
 }
@@ -222,6 +223,7 @@ PhysicsWorld::~PhysicsWorld() {
         s.index = s.queueSlot = -1;
     }
     colliders_.clear();
+    colliderStates_.clear();
     bodies_.clear();
     bodyStates_.clear();
     awakePairs_.clear();
@@ -356,6 +358,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
     s.ownerKnown = false;
     s.index = static_cast<int>(colliders_.size());
     colliders_.push_back(&c);
+    colliderStates_.push_back(&s);
     Watch(c);
     QueueCollider(c);
 }
@@ -365,8 +368,10 @@ void PhysicsWorld::RemoveCollider(Collider& c, bool reportExits) {
     if (s.world != this || s.index < 0) return;
     Collider* last = colliders_.back();
     colliders_[static_cast<size_t>(s.index)] = last;
+    colliderStates_[static_cast<size_t>(s.index)] = last->state_.get();
     last->state_->index = s.index;
     colliders_.pop_back();
+    colliderStates_.pop_back();
     s.index = -1;
     dirtyColliders_.Drop(s);
     Unwatch(c);
@@ -970,25 +975,27 @@ void PhysicsWorld::SyncAll(bool full) {
 
 void PhysicsWorld::CheckFields() {
     // Sizes, triggers, layers and body settings are plain fields: edits show only here.
+    // Short loops: they ask further ahead, for what the lists give without a read.
     const size_t colliderCount = colliders_.size();
     for (size_t i = 0; i < colliderCount; ++i) {
-        if (i + kAheadFar < colliderCount) Prefetch(colliders_[i + kAheadFar], 128);
-        if (i + kAheadNear < colliderCount) {
-            const Collider& next = *colliders_[i + kAheadNear];
-            Prefetch(next.state_.get(), 192);
-            Prefetch(&next.Object().layer);
+        if (i + kAheadFarthest < colliderCount) {
+            Prefetch(colliders_[i + kAheadFarthest], 128);
+            Prefetch(colliderStates_[i + kAheadFarthest], 192);
         }
+        if (i + kAheadNear < colliderCount) Prefetch(&colliders_[i + kAheadNear]->Object().layer);
         Collider* c = colliders_[i];
-        const auto& s = *c->state_;
+        const auto& s = *colliderStates_[i];
         if (s.queueSlot >= 0) continue;
         if (!s.built || !(KeyOf(*c, false) == s.applied)) QueueCollider(*c);
     }
     const size_t bodyCount = bodies_.size();
     for (size_t i = 0; i < bodyCount; ++i) {
-        if (i + kAheadFar < bodyCount) Prefetch(bodies_[i + kAheadFar], 128);
-        if (i + kAheadNear < bodyCount) Prefetch(bodyStates_[i + kAheadNear], 128);
+        if (i + kAheadShortLoop < bodyCount) {
+            Prefetch(bodies_[i + kAheadShortLoop], 128);
+            Prefetch(bodyStates_[i + kAheadShortLoop], 128);
+        }
         RigidBody* b = bodies_[i];
-        auto& s = *b->state_;
+        auto& s = *bodyStates_[i];
         if (s.queueSlot >= 0) continue;
         if (s.structureDirty || !s.inWorld || !(ParamsOf(*b) == s.applied)) dirtyBodies_.Add(*b, s);
     }

@@ -346,6 +346,8 @@ private:
     std::unique_ptr<btOverlapFilterCallback> pairFilter_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::vector<Collider*> colliders_;
+    // The same colliders' states, in the same order, so a loop over them can ask for both ahead.
+    std::vector<physics_detail::ColliderState*> colliderStates_;
     std::vector<RigidBody*> bodies_;
     // The same bodies' states, in the same order, for the loops of every step.
     std::vector<physics_detail::BodyState*> bodyStates_;
