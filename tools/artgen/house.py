@@ -62,10 +62,7 @@ COL = {
 
 
 def structure(name, *colours):
-    p = Prop(name)
-    for c in colours:
-        p.material(c, COL[c])
-    return p
+    return Prop.coloured(name, COL, *colours)
 
 
 def wall_pieces(axis, fixed, a, b, t, outside, openings):
