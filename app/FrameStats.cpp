@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fstream>
 #include <numeric>
+#include <string>
 
 #include "engine/runtime/SceneManager.h"
 
@@ -76,19 +77,30 @@ std::string FrameStats::MemorySummary() const {
     return line;
 }
 
-std::string FrameStats::Summary(const std::string& renderer) const {
-    if (times_.empty()) return "frame time: no frames on " + renderer;
-    std::vector<double> sorted = times_;
+namespace {
+// "mean ..., median ..., 95th percentile ..., worst ... ms" of a non-empty set of frame times.
+std::string Figures(std::vector<double> sorted) {
     std::sort(sorted.begin(), sorted.end());
     const auto at = [&](double q) {
         const size_t i = static_cast<size_t>(q * static_cast<double>(sorted.size() - 1) + 0.5);
         return sorted[std::min(i, sorted.size() - 1)];
     };
     const double mean = std::accumulate(sorted.begin(), sorted.end(), 0.0) / static_cast<double>(sorted.size());
-    char line[256];
-    std::snprintf(line, sizeof line,
-                  "frame time over %zu frames on %s: mean %.2f ms, median %.2f ms, 95th percentile %.2f ms, worst "
-                  "%.2f ms",
-                  sorted.size(), renderer.c_str(), mean, at(0.5), at(0.95), sorted.back());
+    char line[160];
+    std::snprintf(line, sizeof line, "mean %.2f ms, median %.2f ms, 95th percentile %.2f ms, worst %.2f ms", mean,
+                  at(0.5), at(0.95), sorted.back());
     return line;
+}
+}  // namespace
+
+std::string FrameStats::Summary(const std::string& renderer) const {
+    if (times_.empty()) return "frame time: no frames on " + renderer;
+    return "frame time over " + std::to_string(times_.size()) + " frames on " + renderer + ": " + Figures(times_);
+}
+
+std::string FrameStats::SettledSummary() const {
+    if (baselineFrame_ < 0 || baselineFrame_ >= static_cast<int64_t>(times_.size())) return "";
+    const std::vector<double> after(times_.begin() + baselineFrame_, times_.end());
+    return "frame time after the last scene load settled (frame " + std::to_string(baselineFrame_) + "), over " +
+           std::to_string(after.size()) + " frames: " + Figures(after);
 }

@@ -33,6 +33,10 @@ public:
     int Frames() const { return static_cast<int>(times_.size()); }
     // "frame time over N frames on R: mean ..., median ..., 95th percentile ..., worst ... ms".
     std::string Summary(const std::string& renderer) const;
+    // The same figures for the frames after the last scene load settled (the level being played,
+    // without the loads' long frames): "frame time after the last scene load settled (frame N),
+    // over M frames: mean ...". Empty when no load settled before the last frame.
+    std::string SettledSummary() const;
     // "resident memory: A MB after the last scene load settled (frame N), B MB at the end, at most
     // C MB (growth since the load G %)".
     std::string MemorySummary() const;

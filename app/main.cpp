@@ -209,6 +209,8 @@ int main(int argc, char** argv) {
         engine::Log::Info(line);
         if (stats) {
             std::printf("%s\n", stats->Summary(window ? window->RendererName() : "no renderer (headless)").c_str());
+            if (const std::string settled = stats->SettledSummary(); !settled.empty())
+                std::printf("%s\n", settled.c_str());
             std::printf("%s\n", stats->MemorySummary().c_str());
             std::fflush(stdout);
         }

@@ -12,7 +12,7 @@ namespace {
 TEST(HearthAppTest, HeadlessRunOfAHundredFramesExitsCleanlyAndReportsItsSpeed) {
     test::TempDir data;
     const test::HearthRun r = test::RunHearth("--headless --frames 100 --content " + std::string(HEARTH_CONTENT_DIR) +
-                                  " --data-dir " + data.Path());
+                                              " --data-dir " + data.Path());
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("ran 100 frames (2.00 s of game time)"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("frames per second"), std::string::npos) << r.output;
@@ -46,8 +46,8 @@ namespace {
 TEST(HearthAppTest, ScreenshotRendersOffscreenWithoutADisplay) {
     test::TempDir dir;
     const std::string png = dir.Path() + "/shot.png";
-    const test::HearthRun r = test::RunHearth("--screenshot " + png + " --frames 3 --content " + std::string(HEARTH_CONTENT_DIR) +
-                                  " --data-dir " + dir.Path());
+    const test::HearthRun r = test::RunHearth("--screenshot " + png + " --frames 3 --content " +
+                                              std::string(HEARTH_CONTENT_DIR) + " --data-dir " + dir.Path());
     ASSERT_EQ(r.exitCode, 0) << r.output;
     int w = 0, h = 0, n = 0;
     unsigned char* pixels = stbi_load(png.c_str(), &w, &h, &n, 4);
@@ -79,7 +79,7 @@ TEST(HearthAppTest, ScreenshotShowsTheSceneThroughItsCameraAndStatsReportFrameTi
             {"type": "MeshView", "materials": [{"$asset": "looks.json#red"}]}]}]})");
     const std::string png = dir.Path() + "/shot.png";
     const test::HearthRun r = test::RunHearth("--screenshot " + png + " --frames 5 --stats --content " + dir.Path() +
-                                  "/content --data-dir " + dir.Path());
+                                              "/content --data-dir " + dir.Path());
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("frame time over 5 frames on "), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("95th percentile"), std::string::npos) << r.output;
@@ -115,6 +115,36 @@ TEST(HearthAppTest, OnlyAWindowedRunSwitchesSoundToOpenAL) {
         ASSERT_EQ(r.exitCode, 0) << r.output;
         EXPECT_EQ(r.output.find("sound through OpenAL") != std::string::npos, c.openAL) << r.output;
     }
+}
+
+// The level's frames are given apart from the loads': the figures after the last scene load
+// settled cover only the frames after it.
+TEST(HearthAppTest, StatsGiveTheFramesAfterTheLastLoadSettledApart) {
+    test::TempDir dir;
+    dir.Write("content/project.json", R"({"scenes": ["scenes/a.json"]})");
+    dir.Write("content/scenes/a.json", R"({"objects": [{"name": "Box"}]})");
+    const std::string common = "--headless --stats --content " + dir.Path() + "/content --data-dir " + dir.Path();
+    test::HearthRun r = test::RunHearth(common + " --frames 130");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("frame time over 130 frames on no renderer (headless): mean "), std::string::npos)
+        << r.output;
+    const size_t at = r.output.find("frame time after the last scene load settled (frame ");
+    ASSERT_NE(at, std::string::npos) << r.output;
+    long long frame = 0, frames = 0;
+    double mean = -1;
+    ASSERT_EQ(std::sscanf(r.output.c_str() + at,
+                          "frame time after the last scene load settled (frame %lld), over %lld frames: mean %lf ms",
+                          &frame, &frames, &mean),
+              3)
+        << r.output.substr(at);
+    EXPECT_EQ(frame + frames, 130);
+    EXPECT_GT(frames, 0);
+    EXPECT_GE(mean, 0);
+
+    // Before the load has settled there is nothing to give apart.
+    r = test::RunHearth(common + " --frames 20");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.find("after the last scene load settled (frame"), std::string::npos) << r.output;
 }
 
 }  // namespace

@@ -47,21 +47,35 @@ std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
-// The game is deterministic: the same seed, input and calendar start give the same save.
+// The game is deterministic: the same seed, input and calendar start give the same save, for
+// seeded random input and for the scripted first level (walking, looking, picks, a throw and the
+// physics of the thrown ball, the rewards and the level change).
 TEST(SoakTest, TwoRunsWithTheSameSeedInputAndStartTimeSaveTheSameBytes) {
-    std::string saves[2];
-    for (std::string& save : saves) {
-        test::TempDir data;
-        const test::HearthRun run =
-            test::RunHearth("--headless --content " + std::string(HEARTH_CONTENT_DIR) + " --data-dir " + data.Path() +
-                            " --seed 4 --random-input 4 --start-time 2026-03-01T09:30:00Z --frames 3000");
-        ASSERT_EQ(run.exitCode, 0) << run.output;
-        save = ReadFile(data.Path() + "/prefs.json");
+    const std::string script = std::string(HEARTH_CONTENT_DIR) + "/scripts/first-level.txt";
+    const struct {
+        const char* name;
+        std::string input;
+        int frames;
+    } cases[] = {
+        {"random input", "--random-input 4", 3000},
+        {"the first level's script", "--script " + script, 4500},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string saves[2];
+        for (std::string& save : saves) {
+            test::TempDir data;
+            const test::HearthRun run = test::RunHearth(
+                "--headless --content " + std::string(HEARTH_CONTENT_DIR) + " --data-dir " + data.Path() +
+                " --seed 4 " + c.input + " --start-time 2026-03-01T09:30:00Z --frames " + std::to_string(c.frames));
+            ASSERT_EQ(run.exitCode, 0) << run.output;
+            save = ReadFile(data.Path() + "/prefs.json");
+        }
+        ASSERT_FALSE(saves[0].empty());
+        EXPECT_EQ(saves[0], saves[1]);
+        // The calendar started where it was told to.
+        EXPECT_NE(saves[0].find("2026-03-01T09:3"), std::string::npos) << saves[0].substr(0, 2000);
     }
-    ASSERT_FALSE(saves[0].empty());
-    EXPECT_EQ(saves[0], saves[1]);
-    // The calendar started where it was told to.
-    EXPECT_NE(saves[0].find("2026-03-01T09:3"), std::string::npos) << saves[0].substr(0, 2000);
 }
 
 }  // namespace

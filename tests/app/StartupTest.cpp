@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/HearthRun.h"
 #include "support/TestWorld.h"
@@ -42,9 +43,9 @@ TEST(StartupTest, ALaunchPassesLogoSplashAndGameplayToTheLevelInOrder) {
     test::TempDir data;
     const std::string out = RunGame("--frames 500 --data-dir " + data.Path());
     size_t at = 0;
-    for (const char* stage : {"logo: loading the splash scene", "splash: the game manager loads the save",
-                              "ads ready: loading the gameplay scene", "gameplay scene loaded", "start level 0",
-                              "load level 0"}) {
+    for (const char* stage :
+         {"logo: loading the splash scene", "splash: the game manager loads the save",
+          "ads ready: loading the gameplay scene", "gameplay scene loaded", "start level 0", "load level 0"}) {
         const size_t found = out.find(stage, at);
         ASSERT_NE(found, std::string::npos) << stage << "\n" << out;
         at = found;
@@ -63,17 +64,26 @@ TEST(StartupTest, TheLoadToGameplayFunnelStepIsReportedOnceAcrossTwoLaunches) {
     EXPECT_EQ(SavedGame(data.Path())["user"]["sessionPlayed"], 2);
 }
 
-TEST(StartupTest, AScriptedRunPlaysTheFirstLevelThroughAndTheSaveKeepsIt) {
+// The game's own road through the first level: walking, looking and the hands only (no press
+// finishes a step unless the crosshair is on what the step asks for), to the start of level 2.
+TEST(StartupTest, TheFirstLevelScriptPlaysTheLevelThroughTheHandsAndTheSaveKeepsIt) {
     test::TempDir data;
-    RunGame("--frames 1500 --data-dir " + data.Path() + " --script " + std::string(HEARTH_TEST_FIXTURES) +
-        "/scripts/play-first-level.txt");
+    const std::string out = RunGame("--frames 4500 --data-dir " + data.Path() + " --script " +
+                                    std::string(HEARTH_CONTENT_DIR) + "/scripts/first-level.txt");
+    // The script quits once the level is done, well before the frame limit.
+    EXPECT_EQ(out.find("ran 4500 frames"), std::string::npos) << out;
+    EXPECT_NE(out.find("level 0 complete"), std::string::npos) << out;
     const nlohmann::json game = SavedGame(data.Path());
     EXPECT_EQ(game["userLevelData"]["Level"], 1);
-    for (const char* key : {"1_0", "2_0", "3_0"}) EXPECT_EQ(game["userLevelData"]["levelQuestsDoneMap"][key], true) << key;
+    for (const char* key : {"1_0", "2_0", "3_0"})
+        EXPECT_EQ(game["userLevelData"]["levelQuestsDoneMap"][key], true) << key;
     // Three quests paying 50, 30 and 40 money and 2 stars each.
     EXPECT_EQ(game["user"]["money"], 120);
     EXPECT_EQ(game["user"]["star"], 6);
-    EXPECT_EQ(game["user"]["completeQuestSteps"].size(), 10u);
+    // Every step of the three quests, each once, in the order the road takes them.
+    const std::vector<std::string> steps = {"101_0", "101_1", "101_2", "101_3", "102_0",
+                                            "102_1", "102_2", "103_0", "103_1", "103_2"};
+    EXPECT_EQ(game["user"]["completeQuestSteps"].get<std::vector<std::string>>(), steps);
 }
 
 }  // namespace

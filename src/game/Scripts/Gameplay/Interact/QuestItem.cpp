@@ -1,7 +1,6 @@
 #include "Scripts/Gameplay/Interact/QuestItem.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "Scripts/Config/PickableItemConfig.h"
 #include "Scripts/Gameplay/Interact/InteractData.h"
@@ -11,34 +10,7 @@
 #include "Scripts/Quests/QuestManager.h"
 #include "Scripts/Quests/QuestStepConfig.h"
 #include "engine/content/Fields.h"
-#include "engine/input/InputAction.h"
-#include "engine/input/InputSystem.h"
 #include "engine/render/Outline.h"
-
-namespace {
-// The enabled spots in the order they were enabled.
-std::vector<engine::Ref<QuestItem>>& Items() {
-    static std::vector<engine::Ref<QuestItem>> items;
-    return items;
-}
-
-// The stand-in press that the scripted level runs still use: a press the hands do not take (they
-// focus nothing) uses the first wanted spot in scene order. It goes once the runs walk and look.
-void UseFirstWanted(const std::string& actionName) {
-    if (Player::HasInstance()) {
-        Player* player = Player::Instance();
-        const InteractData* data = player->Interact ? player->Interact->interactData : nullptr;
-        if (data && data->FocusingItem()) return;
-    }
-    const auto items = Items();
-    for (const auto& item : items) {
-        if (item && item->actionName == actionName && item->IsWanted()) {
-            item->onInteract.Invoke();
-            return;
-        }
-    }
-}
-}  // namespace
 
 bool QuestItem::IsWanted() const {
     QuestManager* quests = QuestManager::Instance();
@@ -72,25 +44,10 @@ void QuestItem::Highlight(bool highlighted, engine::Outline*& highlightEffect) {
     highlightEffect = highlight.Get();
 }
 
-void QuestItem::OnEnable() {
-    auto& items = Items();
-    std::erase_if(items, [](const engine::Ref<QuestItem>& r) { return !r; });
-    items.push_back(this);
-    if (engine::InputAction* action = engine::InputSystem::Get().FindAction(actionName)) {
-        // One listener per action name: the first spot enabled holds it for all.
-        action->performed.Add(action, [name = actionName] { UseFirstWanted(name); });
-    }
-}
-
-void QuestItem::OnDisable() {
-    auto& items = Items();
-    std::erase_if(items, [this](const engine::Ref<QuestItem>& r) { return !r || r.Get() == this; });
-}
-
 void QuestItem::Describe(engine::Fields<QuestItem>& f) {
     f("step", &QuestItem::step)("requiredItem", &QuestItem::requiredItem);
     f("takeCarriedItem", &QuestItem::takeCarriedItem)("highlight", &QuestItem::highlight);
-    f("actionName", &QuestItem::actionName)("onInteract", &QuestItem::onInteract);
+    f("onInteract", &QuestItem::onInteract);
     f.Method("TryDone", &QuestItem::TryDone);
 }
 

@@ -1,6 +1,4 @@
 #pragma once
-#include <string>
-
 #include "QuorlinSDK/Scripts/QLMonoBehaviour.h"
 #include "Scripts/Gameplay/Interact/Interfaces/IInteractable.h"
 #include "engine/content/SceneEvent.h"
@@ -21,8 +19,6 @@ public:
     // Takes the carried item out of the hands (and out of the house) when used.
     bool takeCarriedItem = false;
     engine::Ref<engine::Outline> highlight;
-    // The input a press of which, when the hands focus nothing, uses the first wanted spot.
-    std::string actionName = "Interact";
     // Set up in the scene, usually to the step's Done.
     engine::SceneEvent<> onInteract;
 
@@ -34,9 +30,6 @@ public:
     bool CanInteract(InteractData* interactData) override;
     void Interact(InteractData* interactData) override;
     void Highlight(bool highlighted, engine::Outline*& highlightEffect) override;
-
-    void OnEnable() override;
-    void OnDisable() override;
 
     static void Describe(engine::Fields<QuestItem>& f);
 };
