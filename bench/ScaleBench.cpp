@@ -337,7 +337,7 @@ void Spawn(int n) {
 
 // `ratio` is the cost at 10,000 objects over that at 1,000 (anchor): the goal is at most 12.
 // `raw_ratio` is the same for Bullet by itself (adding the objects and one step, or removing
-// them), which bounds what the engine can reach.
+// them and one step), which bounds what the engine can reach.
 void SpawnAndUnload(benchmark::State& state, bool unload) {
     std::vector<double> e, a;
     auto once = [&](int n) {
@@ -349,7 +349,11 @@ void SpawnAndUnload(benchmark::State& state, bool unload) {
             us = Micros([&] { runtime->Step(); });
         } else {
             runtime->RunFrames(2);
-            us = Micros([&] { runtime->Scenes().UnloadScene(scene); });
+            // With the first step after it, where what the level left in the broadphase goes.
+            us = Micros([&] {
+                runtime->Scenes().UnloadScene(scene);
+                runtime->Step();
+            });
         }
         runtime.reset();
         return us;
@@ -379,6 +383,7 @@ void SpawnAndUnload(benchmark::State& state, bool unload) {
             us = Micros([&] {
                 for (auto& o : raw.objects) raw.world.removeCollisionObject(o.get());
                 raw.objects.clear();
+                raw.world.stepSimulation(0.02f, 0, 0.02f);
             });
         }
         return us;

@@ -22,6 +22,15 @@ void ListAppend(btDbvtProxy* item, btDbvtProxy*& list) {
     list = item;
 }
 
+void ListRemove(btDbvtProxy* item, btDbvtProxy*& list) {
+    if (item->links[0]) {
+        item->links[0]->links[1] = item->links[1];
+    } else {
+        list = item->links[1];
+    }
+    if (item->links[1]) item->links[1]->links[0] = item->links[0];
+}
+
 // Nodes are allocated as Bullet allocates its own, so its tree frees them.
 btDbvtNode* NewNode() { return new (btAlignedAlloc(sizeof(btDbvtNode), 16)) btDbvtNode(); }
 
@@ -116,11 +125,39 @@ Broadphase::Broadphase(btOverlappingPairCache* pairs) : btDbvtBroadphase(pairs) 
 
 Broadphase::~Broadphase() { Flush(); }
 
+void Broadphase::FlushRemovals() {
+    if (removedStatics_.empty()) return;
+    btDbvt& fixed = m_sets[FIXED_SET];
+    const size_t removed = removedStatics_.size();
+    const size_t all = static_cast<size_t>(fixed.m_leaves);
+    if (removed < kMinBatch || removed * 4 < all) {
+        for (btDbvtNode* leaf : removedStatics_) fixed.remove(leaf);
+    } else {
+        std::vector<btDbvtNode*> leaves;
+        leaves.reserve(all);
+        CollectLeaves(fixed.m_root, leaves);
+        std::vector<btDbvtNode*> kept;
+        kept.reserve(all - std::min(all, removed));
+        for (btDbvtNode* leaf : leaves) {
+            if (leaf->data) {
+                kept.push_back(leaf);
+            } else {
+                btAlignedFree(leaf);
+            }
+        }
+        fixed.m_root = BuildTree(kept);
+        fixed.m_leaves = static_cast<int>(kept.size());
+    }
+    removedStatics_.clear();
+}
+
 btBroadphaseProxy* Broadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType,
                                            void* userPtr, int group, int mask, btDispatcher* dispatcher) {
     const auto* object = static_cast<const btCollisionObject*>(userPtr);
     const bool resting = object && object->isStaticObject();
     if (!object || !(resting ? batching_ : batchingMoving_)) {
+        // Bullet looks for the new object's pairs in both trees at once.
+        FlushRemovals();
         return btDbvtBroadphase::createProxy(aabbMin, aabbMax, shapeType, userPtr, group, mask, dispatcher);
     }
     auto* proxy = new (btAlignedAlloc(sizeof(btDbvtProxy), 16)) btDbvtProxy(aabbMin, aabbMax, userPtr, group, mask);
@@ -133,12 +170,26 @@ btBroadphaseProxy* Broadphase::createProxy(const btVector3& aabbMin, const btVec
 }
 
 void Broadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
-    if (!static_cast<btDbvtProxy*>(proxy)->leaf) Flush();
-    btDbvtBroadphase::destroyProxy(proxy, dispatcher);
+    auto* p = static_cast<btDbvtProxy*>(proxy);
+    if (!p->leaf) Flush();
+    if (p->stage != static_cast<int>(STAGECOUNT)) {
+        btDbvtBroadphase::destroyProxy(proxy, dispatcher);
+        return;
+    }
+    // What Bullet does, but the leaf stays in the tree of resting objects, marked, until the
+    // trees are next used.
+    p->leaf->data = nullptr;
+    removedStatics_.push_back(p->leaf);
+    ListRemove(p, m_stageRoots[p->stage]);
+    m_paircache->removeOverlappingPairsContainingProxy(p, dispatcher);
+    btAlignedFree(p);
+    m_needcleanup = true;
 }
 
 void Broadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
                          btDispatcher* dispatcher) {
+    // A moved object looks for its pairs in both trees.
+    FlushRemovals();
     if (!static_cast<btDbvtProxy*>(proxy)->leaf) Flush();
     btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
 }
@@ -170,6 +221,7 @@ void Broadphase::EndBodyBatch() {
 }
 
 void Broadphase::Flush() {
+    FlushRemovals();
     FlushStatics();
     FlushMoving();
 }

@@ -14,6 +14,9 @@ namespace engine::physics_detail {
 // pairs with the moving objects are found with one tree-against-tree walk. Bodies can arrive
 // the same way. Anything that needs
 // the trees whole (queries, stepping, moving or removing a waiting object) ends the batch first.
+// Removals from the tree of resting objects wait the same way: a level going away leaves its
+// leaves marked, and the next use of the trees takes them out one by one if they are few, or
+// rebuilds the tree from what is left if they are many.
 class Broadphase : public btDbvtBroadphase {
 public:
     explicit Broadphase(btOverlappingPairCache* pairs);
@@ -37,14 +40,17 @@ public:
     void calculateOverlappingPairs(btDispatcher* dispatcher) override;
 
 private:
-    // Puts the waiting objects into their trees.
+    // Takes the removed resting objects out and puts the waiting ones into their trees.
     void Flush();
+    void FlushRemovals();
     void FlushStatics();
     void FlushMoving();
     bool batching_ = false;
     bool batchingMoving_ = false;
     std::vector<btDbvtProxy*> pending_;
     std::vector<btDbvtProxy*> pendingMoving_;
+    // Leaves of removed resting objects still in their tree (their data cleared).
+    std::vector<btDbvtNode*> removedStatics_;
 };
 
 }  // namespace engine::physics_detail

@@ -140,14 +140,14 @@ struct PairFilter : btOverlapFilterCallback {
 // Loops over thousands of objects wait on memory rather than on their work, so each asks for
 // the lines a later item will read while it works on the current one.
 constexpr size_t kAheadNear = 4;
-constexpr size_t kMirrorChunk = 256;
 constexpr size_t kAheadFar = 8;
 constexpr size_t kAheadFarthest = 12;
 constexpr size_t kAheadShortLoop = 16;
 inline void Prefetch(const void* p, size_t bytes = 64) {
     for (size_t o = 0; o < bytes; o += 64) __builtin_prefetch(static_cast<const char*>(p) + o);
 }
-// Bullet's world transform and activation state, which the loops of every step read.
+// Bullet's world transform and activation state (about 240 bytes in, in this Bullet; a wrong
+// guess costs only a wasted hint), which the loops of every step read.
 inline void PrefetchPose(const btCollisionObject* o) {
     if (!o) return;
     Prefetch(o, 128);
@@ -164,6 +164,9 @@ Quat UnscaledRotation(const btMatrix3x3& m) {
     if (yy >= zz) return {m[0].z() - m[2].x(), m[0].y() + m[1].x(), yy - xx - zz + 1, m[2].y() + m[1].z()};
     return {m[1].x() - m[0].y(), m[0].z() + m[2].x(), m[1].z() + m[2].y(), zz - xx - yy + 1};
 }
+
+// Mirrors are allocated this many at a time.
+constexpr size_t kMirrorChunk = 256;
 
 bool NearIdentity(const btTransform& t) {
     return t.getOrigin().length2() < 1e-10f && std::abs(std::abs(t.getRotation().w()) - 1.0f) < 1e-6f;

@@ -156,6 +156,43 @@ INSTANTIATE_TEST_SUITE_P(Cases, LevelArrives,
                                            ArrivalCase{"IntoALargerLevel", 400, 100}, ArrivalCase{"AFewPieces", 0, 9}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ChangeTrackingTest, MostOfALevelGoingAtOnceLeavesExactlyWhatStaysAndWhatArrives) {
+    // 150 of 200 pieces go in one frame while a patch arrives among them.
+    std::vector<SceneObject*> tiles;
+    for (int i = 0; i < 200; ++i) {
+        const Vec3 at(static_cast<float>(i % 20), -0.5f, static_cast<float>(i / 20));
+        tiles.push_back(test::StaticBox("Tile" + std::to_string(i), at, {1, 1, 1}));
+    }
+    SceneObject* doomed = test::DynamicBox("OnAGoner", {2, 0.5f, 4});
+    SceneObject* safe = test::DynamicBox("OnAStayer", {17, 0.5f, 4});
+    world.Step(150);
+    ASSERT_TRUE(doomed->GetComponent<RigidBody>()->IsSleeping());
+
+    auto goes = [](int i) { return i % 20 < 15; };
+    for (int i = 0; i < 200; ++i) {
+        if (goes(i)) Destroy(tiles[static_cast<size_t>(i)]);
+    }
+    test::StaticBox("Patch", {7, -0.5f, 7}, {1, 1, 1});
+    world.Step();
+    for (int i = 0; i < 200; ++i) {
+        const float x = static_cast<float>(i % 20), z = static_cast<float>(i / 20);
+        if ((x == 2 && z == 4) || (x == 17 && z == 4)) continue;  // under the boxes
+        const auto hit = Down(x, z);
+        if (x == 7 && z == 7) {
+            ASSERT_TRUE(hit);
+            EXPECT_EQ(hit->collider->Object().name, "Patch");
+        } else if (goes(i)) {
+            EXPECT_FALSE(hit) << i;
+        } else {
+            ASSERT_TRUE(hit) << i;
+            EXPECT_EQ(hit->collider->Object().name, "Tile" + std::to_string(i));
+        }
+    }
+    world.Step(50);
+    EXPECT_LT(doomed->GetTransform().Position().y, -1.0f);
+    EXPECT_THAT(safe->GetTransform().Position(), Near(Vec3(17, 0.5f, 4), 0.01f));
+}
+
 TEST_F(ChangeTrackingTest, BodiesArrivingTogetherMeetEachOtherTheLevelAndWhatMovesAlready) {
     test::Floor(60);
     // A sensor held still where one of the newcomers will stand.
