@@ -56,11 +56,13 @@ TEST(WindowedRunTest, UnderAVirtualDisplayTheGamePlaysAScriptAndQuitsOnTheCloseE
     EXPECT_NE(output.find("window 1280x720"), std::string::npos) << output;
     EXPECT_EQ(output.find("[error]"), std::string::npos) << output;
     EXPECT_EQ(output.find("[warning]"), std::string::npos) << output;
-    // The run lasted the script (the close came from it, not from the guard).
-    const auto at = output.find("frames (");
+    // The run lasted the script (the close came from it, not from the guard). Wall time, as the
+    // script's waits never end sooner; game time falls behind it when a loaded machine's frames
+    // are longer than the longest step the game takes.
+    const auto at = output.find("s of game time) in ");
     ASSERT_NE(at, std::string::npos) << output;
-    const double seconds = std::strtod(output.c_str() + at + 8, nullptr);
-    EXPECT_GE(seconds, 9.9) << output;
+    const double seconds = std::strtod(output.c_str() + at + 19, nullptr);
+    EXPECT_GE(seconds, 10.0) << output;
     EXPECT_LT(seconds, 60) << output;
     // Quitting saved the prefs.
     std::ifstream prefs(data + "/prefs.json");
