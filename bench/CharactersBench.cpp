@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/Gameplay/House/HouseManager.h"
+#include "HouseScene.h"
 #include "Scripts/Level/LevelConfig.h"
 #include "Scripts/Level/LevelManager.h"
 #include "Scripts/Level/LevelNpcManager.h"
@@ -51,14 +51,7 @@ double HouseFrameMicros(bool characters, const nlohmann::json& npcs) {
     Scene& scene = *rt->Scenes().CreateScene("bench");
     Random::Global().Seed(11);
     Content& content = rt->GetContent();
-    content.BuildObject(nlohmann::json{{"template", "house/House.json"}, {"id", "house"}}, scene, nullptr, "bench");
-    CreateObject("Sun")->AddComponent<Light>()->GetTransform().SetEulerAngles({50, -30, 0});
-    SceneObject* eye = CreateObject("Main Camera");
-    eye->tag = "MainCamera";
-    eye->AddComponent<Camera>();
-    const Transform& spawn = FindFirst<HouseManager>()->playerSpawnPoints[0]->GetTransform();
-    eye->GetTransform().SetPositionAndRotation(spawn.Position() + Vec3{0, 1.55f, 0}, spawn.Rotation());
-    NavMesh::Build();
+    PlaceHouse(*rt, scene);
     LevelConfig level;
     if (characters) {
         content.BuildObject(npcs, scene, nullptr, "bench");

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "HouseScene.h"
 #include "OffscreenWindow.h"
 #include "Scripts/Gameplay/House/HouseManager.h"
 #include "engine/content/Content.h"
@@ -19,11 +20,8 @@ using namespace engine;
 
 namespace {
 
-// The whole house as the game places it: every wall, floor and furniture collider, the toys on
-// their bodies, the registry with its points and the neighbours' yard trigger, the nav mesh
-// built, the sun of the gameplay scene and the main camera at the eye of the first spawn point,
-// looking from the living room into the kitchen. Drawn in an offscreen 1280 x 720 window when
-// `window` is set.
+// The whole house (PlaceHouse), settled; drawn in an offscreen 1280 x 720 window when `window` is
+// set.
 struct House {
     std::unique_ptr<Runtime> rt;
     bool drawn = false;
@@ -34,15 +32,7 @@ struct House {
         rt = std::make_unique<Runtime>(o);
         Scene& scene = *rt->Scenes().CreateScene("bench");
         if (window) drawn = AttachOffscreenWindow(*rt);
-        rt->GetContent().BuildObject(nlohmann::json{{"template", "house/House.json"}, {"id", "house"}}, scene, nullptr,
-                                     "bench");
-        CreateObject("Sun")->AddComponent<Light>()->GetTransform().SetEulerAngles({50, -30, 0});
-        SceneObject* eye = CreateObject("Main Camera");
-        eye->tag = "MainCamera";
-        eye->AddComponent<Camera>();
-        const Transform& spawn = FindFirst<HouseManager>()->playerSpawnPoints[0]->GetTransform();
-        eye->GetTransform().SetPositionAndRotation(spawn.Position() + Vec3{0, 1.55f, 0}, spawn.Rotation());
-        NavMesh::Build();
+        PlaceHouse(*rt, scene);
         rt->RunFrames(100);  // the toys settle and sleep
     }
 };
