@@ -7,16 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "OffscreenWindow.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/Content.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/render/gl/GlRenderBackend.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/World.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/window/Window.h"
-#include "engine/window/WindowSystem.h"
 
 using namespace engine;
 
@@ -38,18 +36,7 @@ struct Crowd {
         o.contentDir = HEARTH_CONTENT_DIR;
         rt = std::make_unique<Runtime>(o);
         rt->Scenes().CreateScene("bench");
-        if (window) {
-            WindowOptions w;
-            w.offscreen = true;
-            w.vsync = false;
-            std::string error;
-            auto opened = Window::Open(w, error);
-            if (opened) {
-                auto& windows = rt->GetOrCreateSystem<WindowSystem>(1000);
-                windows.Attach(std::move(opened));
-                drawn = GlRenderBackend::Install(windows, error) != nullptr;
-            }
-        }
+        if (window) drawn = AttachOffscreenWindow(*rt);
         rt->GetContent().ReadJson("models/adult.glb");
         SceneObject* eye = CreateObject("Camera");
         eye->tag = "MainCamera";

@@ -5,17 +5,15 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "OffscreenWindow.h"
 #include "Scripts/Gameplay/House/HouseManager.h"
 #include "engine/content/Content.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/render/gl/GlRenderBackend.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/World.h"
-#include "engine/window/Window.h"
-#include "engine/window/WindowSystem.h"
 
 using namespace engine;
 
@@ -35,18 +33,7 @@ struct House {
         o.contentDir = HEARTH_CONTENT_DIR;
         rt = std::make_unique<Runtime>(o);
         Scene& scene = *rt->Scenes().CreateScene("bench");
-        if (window) {
-            WindowOptions w;
-            w.offscreen = true;
-            w.vsync = false;
-            std::string error;
-            auto opened = Window::Open(w, error);
-            if (opened) {
-                auto& windows = rt->GetOrCreateSystem<WindowSystem>(1000);
-                windows.Attach(std::move(opened));
-                drawn = GlRenderBackend::Install(windows, error) != nullptr;
-            }
-        }
+        if (window) drawn = AttachOffscreenWindow(*rt);
         rt->GetContent().BuildObject(nlohmann::json{{"template", "house/House.json"}, {"id", "house"}}, scene, nullptr,
                                      "bench");
         CreateObject("Sun")->AddComponent<Light>()->GetTransform().SetEulerAngles({50, -30, 0});

@@ -16,6 +16,7 @@ TestWorld::TestWorld(Options options) {
     clock_ = std::make_shared<engine::ManualClock>(start);
     engine::RuntimeOptions ro;
     ro.seed = options.seed;
+    ro.frameSeconds = options.frameSeconds;
     ro.contentDir = options.contentDir;
     ro.dataDir = options.dataDir;
     ro.clock = clock_;

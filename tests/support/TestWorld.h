@@ -20,7 +20,7 @@ inline void ExpectNear(const engine::Vec3& a, const engine::Vec3& b, float eps =
     EXPECT_NEAR(a.z, b.z, eps);
 }
 
-// A headless runtime on a virtual clock: 50 frames a second, a fixed seed, and a calendar clock
+// A headless runtime on a virtual clock: 50 frames a second (unless told), a fixed seed, and a calendar clock
 // that starts at 2026-01-01 00:00 UTC and moves with the frames.
 class TestWorld {
 public:
@@ -28,6 +28,7 @@ public:
         std::string contentDir;  // empty: no content folder
         std::string dataDir;     // empty: prefs in memory
         uint64_t seed = 1;
+        float frameSeconds = 0.02f;  // the virtual frame's length
     };
     TestWorld();
     explicit TestWorld(Options options);

@@ -18,10 +18,7 @@ COLOURS = {
 
 
 def prop(name, *colours):
-    p = Prop(name)
-    for c in colours:
-        p.material(c, COLOURS[c])
-    return p
+    return Prop.coloured(name, COLOURS, *colours)
 
 
 def full(lo, hi):

@@ -49,3 +49,32 @@ class Glb:
 def r6(x):
     """Rounds so float noise from the platform's maths cannot change the bytes."""
     return float("%.6f" % x)
+
+
+def add_box(pos, nrm, idx, c, size, skip=()):
+    """Appends an axis-aligned box (centre `c`, full `size`) to flat position, normal and index
+    lists, four corners a face; `skip` leaves out faces given as (axis, sign). Returns the number of
+    corners added."""
+    added = 0
+    for axis in range(3):
+        for sign in (-1, 1):
+            if (axis, sign) in skip:
+                continue
+            u, v = (axis + 1) % 3, (axis + 2) % 3
+            base = len(pos) // 3
+            for du, dv in ((-1, -1), (1, -1), (1, 1), (-1, 1)):
+                p = [0.0, 0.0, 0.0]
+                p[axis] = c[axis] + sign * size[axis] / 2
+                p[u] = c[u] + du * size[u] / 2
+                p[v] = c[v] + dv * size[v] / 2
+                n = [0.0, 0.0, 0.0]
+                n[axis] = float(sign)
+                pos += [r6(x) for x in p]
+                nrm += n
+                added += 1
+            # Anticlockwise seen from outside, as glTF's fronts are.
+            quad = [base, base + 1, base + 2, base, base + 2, base + 3]
+            if sign < 0:
+                quad = [base, base + 2, base + 1, base, base + 3, base + 2]
+            idx += quad
+    return added

@@ -62,10 +62,7 @@ COL = {
 
 
 def structure(name, *colours):
-    p = Prop(name)
-    for c in colours:
-        p.material(c, COL[c])
-    return p
+    return Prop.coloured(name, COL, *colours)
 
 
 def wall_pieces(axis, fixed, a, b, t, outside, openings):
@@ -463,8 +460,10 @@ ACTION_POINTS = [
     ("FatherChangeClothesPoint", (2.75, 0, -1.9), -90, None, None),
     ("FatherEatingPoint", (-3.4, 0, 1.05), 0, (-3.4, 0.46, 1.7), 0),
     ("FatherWatchTVSeat", (3.4, 0, 1.4), 90, (2.7, 0.45, 2.2), 90),
-    ("FatherSleepPoint", (3.5, 0, -3.1), 90, (4.9, 0.55, -3.1), -90),
-    ("FatherWorkingPoint", (4.2, 0, -2.6), 0, (4.9, 0.5, -2.1), 0),
+    # Beside the bed and west of the office chair: the gap between bed and desk is too narrow
+    # to walk into.
+    ("FatherSleepPoint", (3.3, 0, -3.1), 90, (4.9, 0.55, -3.1), -90),
+    ("FatherWorkingPoint", (3.7, 0, -2.1), 90, (4.9, 0.5, -2.1), 0),
     ("FatherBasketballPoint", (0.5, 0, 15.0), 0, None, None),
     ("BabyDirtyPlayPoint", (-3.0, 0, 14.2), 0, (-3.0, 0.15, 15.3), 0),
     ("BabyPlayToyPoint", (-0.4, 0, -2.2), 180, (-0.4, 0.01, -3.0), 0),

@@ -1,7 +1,7 @@
 """Static models made of coloured boxes: one node, one mesh, one primitive per colour. Positions are
 in metres in the game's axes (+Y up, +Z forward, +X right: glTF's with X mirrored, which the model
 importer mirrors back); a model's origin is where it stands (the floor under its centre)."""
-from glb import Glb, UINT, r6
+from glb import Glb, UINT, add_box, r6
 
 
 class Prop:
@@ -9,6 +9,14 @@ class Prop:
         self.name = name
         self.materials = []
         self.boxes = []
+
+    @classmethod
+    def coloured(cls, name, palette, *colours):
+        """A prop with one material a colour, each named by its key in `palette`."""
+        p = cls(name)
+        for c in colours:
+            p.material(c, palette[c])
+        return p
 
     def material(self, name, rgba):
         if name not in [m[0] for m in self.materials]:
@@ -41,26 +49,7 @@ class Prop:
             for centre, size, _, skip in boxes:
                 # The game's space is glTF's with X mirrored; the importer mirrors it back.
                 c = (-centre[0], centre[1], centre[2])
-                for axis in range(3):
-                    for sign in (-1, 1):
-                        if (axis, sign) in skip:
-                            continue
-                        u, v = (axis + 1) % 3, (axis + 2) % 3
-                        base = len(pos) // 3
-                        for du, dv in ((-1, -1), (1, -1), (1, 1), (-1, 1)):
-                            p = [0.0, 0.0, 0.0]
-                            p[axis] = c[axis] + sign * size[axis] / 2
-                            p[u] = c[u] + du * size[u] / 2
-                            p[v] = c[v] + dv * size[v] / 2
-                            n = [0.0, 0.0, 0.0]
-                            n[axis] = float(sign)
-                            pos += [r6(x) for x in p]
-                            nrm += n
-                        # Anticlockwise seen from outside, as glTF's fronts are.
-                        quad = [base, base + 1, base + 2, base, base + 2, base + 3]
-                        if sign < 0:
-                            quad = [base, base + 2, base + 1, base, base + 3, base + 2]
-                        idx += quad
+                add_box(pos, nrm, idx, c, size, skip)
             prims.append({"attributes": {"POSITION": g.accessor(pos, "VEC3", 3, minmax=True),
                                          "NORMAL": g.accessor(nrm, "VEC3", 3)},
                           "indices": g.accessor(idx, "SCALAR", 1, UINT), "material": mat})

@@ -1,7 +1,7 @@
 """Skinned low-poly models from short descriptions: boxes bound to joints, colours, keyframed clips."""
 import math
 
-from glb import FLOAT, UINT, USHORT, Glb, r6
+from glb import FLOAT, UINT, USHORT, Glb, add_box, r6
 
 
 def quat(x_deg=0.0, y_deg=0.0, z_deg=0.0):
@@ -76,26 +76,9 @@ class Model:
             pos, nrm, jnt, wgt, idx = [], [], [], [], []
             for joint, centre, size, _ in boxes:
                 c = [joint.world[i] + centre[i] for i in range(3)]
-                for axis in range(3):
-                    for sign in (-1, 1):
-                        u, v = (axis + 1) % 3, (axis + 2) % 3
-                        base = len(pos) // 3
-                        for du, dv in ((-1, -1), (1, -1), (1, 1), (-1, 1)):
-                            p = [0.0, 0.0, 0.0]
-                            p[axis] = c[axis] + sign * size[axis] / 2
-                            p[u] = c[u] + du * size[u] / 2
-                            p[v] = c[v] + dv * size[v] / 2
-                            n = [0.0, 0.0, 0.0]
-                            n[axis] = float(sign)
-                            pos += [r6(x) for x in p]
-                            nrm += n
-                            jnt += [index[joint.name], 0, 0, 0]
-                            wgt += [1.0, 0.0, 0.0, 0.0]
-                        # Anticlockwise seen from outside, as glTF's fronts are.
-                        quad = [base, base + 1, base + 2, base, base + 2, base + 3]
-                        if sign < 0:
-                            quad = [base, base + 2, base + 1, base, base + 3, base + 2]
-                        idx += quad
+                corners = add_box(pos, nrm, idx, c, size)
+                jnt += [index[joint.name], 0, 0, 0] * corners
+                wgt += [1.0, 0.0, 0.0, 0.0] * corners
             prims.append({"attributes": {"POSITION": g.accessor(pos, "VEC3", 3, minmax=True),
                                          "NORMAL": g.accessor(nrm, "VEC3", 3),
                                          "JOINTS_0": g.accessor(jnt, "VEC4", 4, USHORT),

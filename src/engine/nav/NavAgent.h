@@ -64,7 +64,11 @@ private:
     bool arrived_ = false;
     std::optional<Vec3> destination_;
     Vec3 lastPosition_{0, 0, 0};
-    float appliedParams_[4] = {-1, -1, -1, -1};
+    // How long it has wanted to walk without getting anywhere, and how long it still walks
+    // through the other agents after that (two meeting head-on in a doorway stop each other).
+    float stuckSeconds_ = 0;
+    float passThroughSeconds_ = 0;
+    float appliedParams_[5] = {-1, -1, -1, -1, -1};
 };
 
 }  // namespace engine

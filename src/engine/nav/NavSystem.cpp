@@ -33,6 +33,11 @@ constexpr int kMaxPathPolys = 256;
 constexpr int kMaxCorners = 32;
 // How close counts as there for an agent with no stopping distance.
 constexpr float kArrived = 0.05f;
+// An agent that wants to walk but has moved at under a fifth of its speed for this long walks
+// through the other agents for a while: steering alone never parts two that meet head-on where
+// only one fits.
+constexpr float kStuckSeconds = 1.0f;
+constexpr float kPassThroughSeconds = 2.0f;
 
 const float* Ptr(const Vec3& v) { return &v.x; }
 Vec3 ToVec(const float* f) { return {f[0], f[1], f[2]}; }
@@ -327,11 +332,13 @@ dtCrowdAgentParams NavSystem::ParamsOf(const NavAgent& a) const {
     p.height = std::max(a.height, 0.01f);
     p.maxAcceleration = std::max(a.acceleration, 0.0f);
     p.maxSpeed = a.stopped_ ? 0.0f : std::max(a.speed, 0.0f);
-    p.collisionQueryRange = p.radius * 12;
+    // Without a query range it sees no other agent: it neither steers round nor is pushed by them.
+    p.collisionQueryRange = a.passThroughSeconds_ > 0 ? 0.0f : p.radius * 12;
     p.pathOptimizationRange = p.radius * 30;
-    p.separationWeight = 2;
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
-                    DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    // No separation: its push away from every agent in range can cancel a walk just short of the
+    // goal for good. Avoidance steers round the others and the crowd keeps bodies from overlapping.
+    p.updateFlags =
+        DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
     p.obstacleAvoidanceType = 0;
     p.queryFilterType = 0;
     return p;
@@ -363,6 +370,7 @@ bool NavSystem::Bind(NavAgent& a) {
     a.appliedParams_[1] = p.height;
     a.appliedParams_[2] = p.maxAcceleration;
     a.appliedParams_[3] = p.maxSpeed;
+    a.appliedParams_[4] = p.collisionQueryRange;
     a.lastPosition_ = position;
     // It stays where it was placed (even just off the mesh) until it is sent somewhere.
     a.following_ = false;
@@ -455,10 +463,10 @@ void NavSystem::SyncAgent(NavAgent& a) {
         if (destination) SetDestination(a, *destination);
     }
     const dtCrowdAgentParams p = ParamsOf(a);
-    const float now[4] = {p.radius, p.height, p.maxAcceleration, p.maxSpeed};
-    if (!std::equal(now, now + 4, a.appliedParams_)) {
+    const float now[5] = {p.radius, p.height, p.maxAcceleration, p.maxSpeed, p.collisionQueryRange};
+    if (!std::equal(now, now + 5, a.appliedParams_)) {
         crowd_->updateAgentParameters(a.crowdIndex_, &p);
-        std::copy(now, now + 4, a.appliedParams_);
+        std::copy(now, now + 5, a.appliedParams_);
     }
 }
 
@@ -476,6 +484,7 @@ void NavSystem::FollowAgent(NavAgent& a, float dt) {
         crowd_->resetMoveTarget(a.crowdIndex_);
         a.arrived_ = true;
     }
+    TrackProgress(a, *ag, dt);
     if (!a.updatePosition || !a.following_) return;
     Transform& t = a.GetTransform();
     Vec3 p = ToVec(ag->npos);
@@ -492,6 +501,22 @@ void NavSystem::FollowAgent(NavAgent& a, float dt) {
         delta = std::clamp(delta, -maxTurn, maxTurn);
         t.SetRotation(glm::angleAxis(current + delta, kUp));
     }
+}
+
+void NavSystem::TrackProgress(NavAgent& a, const dtCrowdAgent& ag, float dt) {
+    a.passThroughSeconds_ = std::max(0.0f, a.passThroughSeconds_ - dt);
+    const float speed = ag.params.maxSpeed;
+    const bool walking = a.destination_ && !a.arrived_ && ag.targetState == DT_CROWDAGENT_TARGET_VALID && speed > 0;
+    const float wanted = std::sqrt(ag.dvel[0] * ag.dvel[0] + ag.dvel[2] * ag.dvel[2]);
+    const float moving = std::sqrt(ag.vel[0] * ag.vel[0] + ag.vel[2] * ag.vel[2]);
+    if (!walking || wanted < 0.5f * speed || moving >= 0.2f * speed) {
+        a.stuckSeconds_ = 0;
+        return;
+    }
+    a.stuckSeconds_ += dt;
+    if (a.stuckSeconds_ < kStuckSeconds) return;
+    a.stuckSeconds_ = 0;
+    a.passThroughSeconds_ = kPassThroughSeconds;
 }
 
 void NavSystem::AfterUpdate() {

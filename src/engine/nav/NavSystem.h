@@ -93,6 +93,9 @@ private:
     void Unbind(NavAgent& a);
     void SyncAgent(NavAgent& a);
     void FollowAgent(NavAgent& a, float dt);
+    // Counts how long a walking agent has been held in place and lets it walk through the others
+    // once that is too long.
+    void TrackProgress(NavAgent& a, const dtCrowdAgent& ag, float dt);
     void SyncObstacle(NavObstacle& o);
     void Uncarve(NavObstacle& o);
     void DropFromCrowd(NavObstacle& o);

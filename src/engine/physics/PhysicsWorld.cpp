@@ -137,6 +137,34 @@ struct PairFilter : btOverlapFilterCallback {
     }
 };
 
+// Loops over thousands of objects wait on memory rather than on their work, so each asks for
+// the lines a later item will read while it works on the current one.
+constexpr size_t kAheadNear = 4;
+constexpr size_t kMirrorChunk = 256;
+constexpr size_t kAheadFar = 8;
+constexpr size_t kAheadFarthest = 12;
+constexpr size_t kAheadShortLoop = 16;
+inline void Prefetch(const void* p, size_t bytes = 64) {
+    for (size_t o = 0; o < bytes; o += 64) __builtin_prefetch(static_cast<const char*>(p) + o);
+}
+// Bullet's world transform and activation state, which the loops of every step read.
+inline void PrefetchPose(const btCollisionObject* o) {
+    if (!o) return;
+    Prefetch(o, 128);
+    Prefetch(reinterpret_cast<const char*>(o) + 240);
+}
+
+// The rotation of an orthonormal matrix up to its length, which the transform normalises anyway:
+// starting from the largest of the four components keeps it exact without a square root.
+Quat UnscaledRotation(const btMatrix3x3& m) {
+    const float xx = m[0].x(), yy = m[1].y(), zz = m[2].z();
+    const float trace = xx + yy + zz;
+    if (trace > 0) return {trace + 1, m[2].y() - m[1].z(), m[0].z() - m[2].x(), m[1].x() - m[0].y()};
+    if (xx >= yy && xx >= zz) return {m[2].y() - m[1].z(), xx - yy - zz + 1, m[1].x() + m[0].y(), m[2].x() + m[0].z()};
+    if (yy >= zz) return {m[0].z() - m[2].x(), m[0].y() + m[1].x(), yy - xx - zz + 1, m[2].y() + m[1].z()};
+    return {m[1].x() - m[0].y(), m[0].z() + m[2].x(), m[1].z() + m[2].y(), zz - xx - yy + 1};
+}
+
 bool NearIdentity(const btTransform& t) {
     return t.getOrigin().length2() < 1e-10f && std::abs(std::abs(t.getRotation().w()) - 1.0f) < 1e-6f;
 }
@@ -171,8 +199,13 @@ PhysicsWorld::PhysicsWorld() {
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    for (auto& [t, mirror] : mirrors_) t->Watch(nullptr, nullptr);
-    mirrors_.clear();
+    for (const auto& chunk : mirrorChunks_) {
+        for (size_t i = 0; i < kMirrorChunk; ++i) {
+            if (chunk[i].transform) chunk[i].transform->Watch(nullptr, nullptr);
+        }
+    }
+    mirrorChunks_.clear();
+    freeMirrors_.clear();
     for (Collider* c : colliders_) {
         TearDownCollider(*c);
         auto& s = *c->state_;
@@ -190,7 +223,9 @@ PhysicsWorld::~PhysicsWorld() {
         s.index = s.queueSlot = -1;
     }
     colliders_.clear();
+    colliderStates_.clear();
     bodies_.clear();
+    bodyStates_.clear();
     awakePairs_.clear();
     pairs_.clear();
     world_.reset();
@@ -264,40 +299,55 @@ void PhysicsWorld::QueueBody(RigidBody& b) {
     if (b.state_->world == this) dirtyBodies_.Add(b, *b.state_);
 }
 
-void PhysicsWorld::Watch(Collider& c) {
-    Transform& t = c.GetTransform();
-    Mirror& m = mirrors_[&t];
-    m.colliders.push_back(&c);
-    ++membership_;
+Mirror& PhysicsWorld::MirrorOf(Transform& t) {
+    if (t.WatchedBy() == &log_) return *static_cast<Mirror*>(t.WatchData());
+    if (freeMirrors_.empty()) {
+        mirrorChunks_.push_back(std::make_unique<Mirror[]>(kMirrorChunk));
+        Mirror* chunk = mirrorChunks_.back().get();
+        // Room for every mirror to come back: growing this list in the middle of an unload
+        // would be a large allocation, which makes the allocator merge everything freed so far.
+        freeMirrors_.reserve(mirrorChunks_.size() * kMirrorChunk);
+        // Handed out from the chunk's start, in the order the objects arrive.
+        for (size_t i = kMirrorChunk; i-- > 0;) freeMirrors_.push_back(&chunk[i]);
+    }
+    Mirror& m = *freeMirrors_.back();
+    freeMirrors_.pop_back();
+    m.transform = &t;
     t.Watch(&log_, &m);
+    return m;
 }
 
-void PhysicsWorld::Watch(RigidBody& b) {
-    Transform& t = b.GetTransform();
-    Mirror& m = mirrors_[&t];
-    m.bodies.push_back(&b);
-    t.Watch(&log_, &m);
+void PhysicsWorld::ReleaseIfUnused(Mirror& m) {
+    if (!m.colliders.empty() || !m.bodies.empty()) return;
+    m.transform->Watch(nullptr, nullptr);
+    m.transform = nullptr;
+    m.colliders.clear();
+    m.bodies.clear();
+    freeMirrors_.push_back(&m);
 }
+
+void PhysicsWorld::Watch(Collider& c) {
+    MirrorOf(c.GetTransform()).colliders.push_back(&c);
+    ++membership_;
+}
+
+void PhysicsWorld::Watch(RigidBody& b) { MirrorOf(b.GetTransform()).bodies.push_back(&b); }
 
 void PhysicsWorld::Unwatch(Collider& c) {
     Transform& t = c.GetTransform();
-    auto it = mirrors_.find(&t);
-    if (it == mirrors_.end()) return;
-    std::erase(it->second.colliders, &c);
+    if (t.WatchedBy() != &log_) return;
+    auto& m = *static_cast<Mirror*>(t.WatchData());
+    m.colliders.erase(&c);
     ++membership_;
-    if (!it->second.colliders.empty() || !it->second.bodies.empty()) return;
-    t.Watch(nullptr, nullptr);
-    mirrors_.erase(it);
+    ReleaseIfUnused(m);
 }
 
 void PhysicsWorld::Unwatch(RigidBody& b) {
     Transform& t = b.GetTransform();
-    auto it = mirrors_.find(&t);
-    if (it == mirrors_.end()) return;
-    std::erase(it->second.bodies, &b);
-    if (!it->second.colliders.empty() || !it->second.bodies.empty()) return;
-    t.Watch(nullptr, nullptr);
-    mirrors_.erase(it);
+    if (t.WatchedBy() != &log_) return;
+    auto& m = *static_cast<Mirror*>(t.WatchData());
+    m.bodies.erase(&b);
+    ReleaseIfUnused(m);
 }
 
 void PhysicsWorld::AddCollider(Collider& c) {
@@ -308,6 +358,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
     s.ownerKnown = false;
     s.index = static_cast<int>(colliders_.size());
     colliders_.push_back(&c);
+    colliderStates_.push_back(&s);
     Watch(c);
     QueueCollider(c);
 }
@@ -317,8 +368,10 @@ void PhysicsWorld::RemoveCollider(Collider& c, bool reportExits) {
     if (s.world != this || s.index < 0) return;
     Collider* last = colliders_.back();
     colliders_[static_cast<size_t>(s.index)] = last;
+    colliderStates_[static_cast<size_t>(s.index)] = last->state_.get();
     last->state_->index = s.index;
     colliders_.pop_back();
+    colliderStates_.pop_back();
     s.index = -1;
     dirtyColliders_.Drop(s);
     Unwatch(c);
@@ -350,8 +403,11 @@ void PhysicsWorld::AddBody(RigidBody& b) {
     s.world = this;
     s.structureDirty = true;
     s.inWorld = false;
+    s.owner = &b;
+    s.transform = &b.GetTransform();
     s.index = static_cast<int>(bodies_.size());
     bodies_.push_back(&b);
+    bodyStates_.push_back(&s);
     Watch(b);
     dirtyBodies_.Add(b, s);
     ReviewOwners(b.Object());
@@ -362,8 +418,10 @@ void PhysicsWorld::RemoveBody(RigidBody& b) {
     if (s.world != this || s.index < 0) return;
     RigidBody* last = bodies_.back();
     bodies_[static_cast<size_t>(s.index)] = last;
+    bodyStates_[static_cast<size_t>(s.index)] = last->state_.get();
     last->state_->index = s.index;
     bodies_.pop_back();
+    bodyStates_.pop_back();
     s.index = -1;
     dirtyBodies_.Drop(s);
     Unwatch(b);
@@ -660,6 +718,7 @@ void PhysicsWorld::TakeBodyOutOfWorld(RigidBody& b) {
     if (!s.inWorld) return;
     world_->removeRigidBody(s.body.get());
     s.inWorld = false;
+    s.awakeAfterStep = false;
 }
 
 void PhysicsWorld::BuildBody(RigidBody& b) {
@@ -853,7 +912,14 @@ void PhysicsWorld::SyncAll(bool full) {
     syncing_ = true;
     // What moved since the last sync, through the transforms' own marks.
     log_.Take(moved_);
-    for (Transform* t : moved_) {
+    for (size_t i = 0; i < moved_.size(); ++i) {
+        if (i + kAheadFar < moved_.size() && moved_[i + kAheadFar]) Prefetch(moved_[i + kAheadFar]);
+        if (i + kAheadNear < moved_.size() && moved_[i + kAheadNear]) {
+            const auto* next = static_cast<const Mirror*>(moved_[i + kAheadNear]->WatchData());
+            Prefetch(next);
+            if (!next->colliders.empty()) Prefetch(next->colliders.front());
+        }
+        Transform* t = moved_[i];
         if (!t) continue;
         auto* m = static_cast<Mirror*>(t->WatchData());
         for (Collider* c : m->colliders) QueueCollider(*c);
@@ -867,6 +933,18 @@ void PhysicsWorld::SyncAll(bool full) {
     auto& colliders = dirtyColliders_.items;
     broadphase_->BeginStaticBatch();
     for (size_t i = 0; i < colliders.size(); ++i) {
+        if (i + kAheadFarthest < colliders.size() && colliders[i + kAheadFarthest])
+            Prefetch(colliders[i + kAheadFarthest], 128);
+        if (i + kAheadFar < colliders.size() && colliders[i + kAheadFar]) {
+            const Collider& next = *colliders[i + kAheadFar];
+            Prefetch(next.state_.get(), 256);
+            Prefetch(&next.Object().GetTransform(), sizeof(Transform) + 64);
+        }
+        if (i + kAheadNear < colliders.size() && colliders[i + kAheadNear]) {
+            const ColliderState& next = *colliders[i + kAheadNear]->state_;
+            PrefetchPose(next.object.get());
+            if (next.shape) Prefetch(next.shape.get());
+        }
         Collider* c = colliders[i];
         if (!c) continue;
         c->state_->queueSlot = -1;
@@ -878,6 +956,12 @@ void PhysicsWorld::SyncAll(bool full) {
     auto& bodies = dirtyBodies_.items;
     broadphase_->BeginBodyBatch();
     for (size_t i = 0; i < bodies.size(); ++i) {
+        if (i + kAheadFar < bodies.size() && bodies[i + kAheadFar]) Prefetch(bodies[i + kAheadFar]->state_.get(), 192);
+        if (i + kAheadNear < bodies.size() && bodies[i + kAheadNear]) {
+            const BodyState& next = *bodies[i + kAheadNear]->state_;
+            PrefetchPose(next.body.get());
+            if (next.transform) Prefetch(next.transform, sizeof(Transform) + 64);
+        }
         RigidBody* b = bodies[i];
         if (!b) continue;
         b->state_->queueSlot = -1;
@@ -891,13 +975,27 @@ void PhysicsWorld::SyncAll(bool full) {
 
 void PhysicsWorld::CheckFields() {
     // Sizes, triggers, layers and body settings are plain fields: edits show only here.
-    for (Collider* c : colliders_) {
-        const auto& s = *c->state_;
+    // Short loops: they ask further ahead, for what the lists give without a read.
+    const size_t colliderCount = colliders_.size();
+    for (size_t i = 0; i < colliderCount; ++i) {
+        if (i + kAheadFarthest < colliderCount) {
+            Prefetch(colliders_[i + kAheadFarthest], 128);
+            Prefetch(colliderStates_[i + kAheadFarthest], 192);
+        }
+        if (i + kAheadNear < colliderCount) Prefetch(&colliders_[i + kAheadNear]->Object().layer);
+        Collider* c = colliders_[i];
+        const auto& s = *colliderStates_[i];
         if (s.queueSlot >= 0) continue;
         if (!s.built || !(KeyOf(*c, false) == s.applied)) QueueCollider(*c);
     }
-    for (RigidBody* b : bodies_) {
-        auto& s = *b->state_;
+    const size_t bodyCount = bodies_.size();
+    for (size_t i = 0; i < bodyCount; ++i) {
+        if (i + kAheadShortLoop < bodyCount) {
+            Prefetch(bodies_[i + kAheadShortLoop], 128);
+            Prefetch(bodyStates_[i + kAheadShortLoop], 128);
+        }
+        RigidBody* b = bodies_[i];
+        auto& s = *bodyStates_[i];
         if (s.queueSlot >= 0) continue;
         if (s.structureDirty || !s.inWorld || !(ParamsOf(*b) == s.applied)) dirtyBodies_.Add(*b, s);
     }
@@ -933,12 +1031,24 @@ void PhysicsWorld::SyncCollider(Collider& c) {
 
 void PhysicsWorld::FixedStep(float dt) {
     Sync();
-    for (RigidBody* b : bodies_) {
-        auto& s = *b->state_;
-        if (!s.inWorld || !s.body->isActive()) continue;
+    const size_t count = bodyStates_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + kAheadFar < count) Prefetch(bodyStates_[i + kAheadFar], 128);
+        if (i + kAheadNear < count) {
+            const BodyState& ahead = *bodyStates_[i + kAheadNear];
+            if (const btRigidBody* next = ahead.applied.isKinematic ? nullptr : ahead.body.get()) {
+                Prefetch(reinterpret_cast<const char*>(next) + 240);
+                Prefetch(&next->getLinearVelocity());
+            }
+        }
+        auto& s = *bodyStates_[i];
+        // Kinematic bodies never sleep and their contacts use the velocity they have.
+        if (!s.inWorld || (s.applied.isKinematic && s.awakeAfterStep) || !s.body->isActive()) continue;
         s.velocityBeforeStep = FromBt(s.body->getLinearVelocity());
         s.activeStep = stepCount_ + 1;
-        // Its resting contacts are checked again while it is awake.
+        // Its resting contacts are checked again while it is awake (a body awake at the end of
+        // the last step has none at rest).
+        if (s.awakeAfterStep) continue;
         for (Collider* c : s.members) {
             for (const PairKey& key : c->state_->pairs) {
                 auto it = pairs_.find(key);
@@ -953,25 +1063,36 @@ void PhysicsWorld::FixedStep(float dt) {
 }
 
 void PhysicsWorld::WriteBack() {
-    for (RigidBody* b : bodies_) {
-        auto& s = *b->state_;
+    const size_t count = bodyStates_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + kAheadFar < count) Prefetch(bodyStates_[i + kAheadFar], 128);
+        if (i + kAheadNear < count) {
+            const BodyState& next = *bodyStates_[i + kAheadNear];
+            if (!next.applied.isKinematic || next.moved) {
+                PrefetchPose(next.body.get());
+                // The transform, and its object's parent and children just after it.
+                if (next.transform) Prefetch(next.transform, sizeof(Transform) + 64);
+            }
+        }
+        auto& s = *bodyStates_[i];
         if (!s.inWorld) continue;
         const btRigidBody& rb = *s.body;
         const bool moved = s.moved;
+        const bool active = s.applied.isKinematic || rb.isActive();
+        s.awakeAfterStep = active;
         s.moved = false;
         s.movePosition.reset();
         s.moveRotation.reset();
-        if (s.applied.isKinematic && !moved) continue;
-        if (!s.applied.isKinematic && !rb.isActive() && !moved) continue;
+        if (s.applied.isKinematic ? !moved : !active && !moved) continue;
         const btTransform& f = rb.getWorldTransform();
-        const Quat rot = glm::normalize(FromBt(f.getRotation()));
-        const Vec3 pos = FromBt(f.getOrigin()) - rot * s.centerOfMass;
-        Transform& t = b->GetTransform();
+        const Quat rot = UnscaledRotation(f.getBasis());
+        const Vec3 pos = FromBt(f.getOrigin() - f.getBasis() * ToBt(s.centerOfMass));
+        Transform& t = *s.transform;
         // The simulation's own move needs no mirroring back (objects below it are looked at).
         if (s.ownVersion != membership_) {
             bool all = true;
             for (const Collider* c : static_cast<const Mirror*>(t.WatchData())->colliders) {
-                all = all && c->state_->memberOf == b;
+                all = all && c->state_->memberOf == s.owner;
             }
             s.ownsTransform = all;
             s.ownVersion = membership_;
@@ -992,7 +1113,7 @@ void PhysicsWorld::WriteBack() {
         }
         // A root's pose reads back exactly as set; below a parent it is recomputed.
         s.lastPosition = root ? pos : t.Position();
-        s.lastRotation = root ? rot : t.Rotation();
+        s.lastRotation = root ? t.LocalRotation() : t.Rotation();
     }
 }
 

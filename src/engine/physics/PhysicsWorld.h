@@ -3,6 +3,7 @@
 // navigation code: game code uses the components and the Physics queries.
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -86,41 +87,92 @@ struct BodyParams {
 };
 
 struct BodyState {
-    PhysicsWorld* world = nullptr;
-    std::unique_ptr<btEmptyShape> empty;
-    std::unique_ptr<btCompoundShape> compound;
+    // What every step reads first, together: the write-back and the checks before a step.
     std::unique_ptr<btRigidBody> body;
-    std::vector<Collider*> children;
-    // Every collider that moves with this body (children, and its triggers).
-    std::vector<Collider*> members;
-    int index = -1;
+    // The body's component and its object's transform (which never changes).
+    RigidBody* owner = nullptr;
+    Transform* transform = nullptr;
+    bool inWorld = false;
+    bool moved = false;
+    // It was awake when the last step ended, so none of its contact pairs was put to rest.
+    bool awakeAfterStep = false;
+    // Whether every collider on the body's own object moves as part of it, as of the world's
+    // membership version `ownVersion`.
+    bool ownsTransform = false;
+    bool structureDirty = true;
     int queueSlot = -1;
-    // Its one child's shape is the body's own shape (no compound around it).
-    bool direct = false;
+    BodyParams applied;
+    uint64_t ownVersion = ~0ull;
     // The last step it was awake at the start of.
     uint64_t activeStep = 0;
-    bool structureDirty = true;
-    bool inWorld = false;
-    bool wasKinematic = false;
-    BodyParams applied;
     // Centre of mass in the object's frame (unscaled units).
     Vec3 centerOfMass{0, 0, 0};
     Vec3 lastPosition{0, 0, 0};
     Quat lastRotation{1, 0, 0, 0};
+    Vec3 velocityBeforeStep{0, 0, 0};
     std::optional<Vec3> movePosition;
     std::optional<Quat> moveRotation;
-    bool moved = false;
-    Vec3 velocityBeforeStep{0, 0, 0};
-    // Whether every collider on the body's own object moves as part of it, as of the world's
-    // membership version `ownVersion`.
-    bool ownsTransform = false;
-    uint64_t ownVersion = ~0ull;
+
+    PhysicsWorld* world = nullptr;
+    std::unique_ptr<btEmptyShape> empty;
+    std::unique_ptr<btCompoundShape> compound;
+    std::vector<Collider*> children;
+    // Every collider that moves with this body (children, and its triggers).
+    std::vector<Collider*> members;
+    int index = -1;
+    // Its one child's shape is the body's own shape (no compound around it).
+    bool direct = false;
+    bool wasKinematic = false;
 };
 
-// What the world keeps for a watched transform: the colliders and bodies on its object.
+// A short list in insertion order that keeps up to two items in place (almost every object has
+// one collider and at most one body) and only allocates beyond that.
+template <class T>
+class ShortList {
+public:
+    T* begin() { return size_ <= kInPlace ? inPlace_ : more_.data(); }
+    T* end() { return begin() + size_; }
+    const T* begin() const { return size_ <= kInPlace ? inPlace_ : more_.data(); }
+    const T* end() const { return begin() + size_; }
+    bool empty() const { return size_ == 0; }
+    T front() const { return *begin(); }
+    void push_back(T item) {
+        if (size_ < kInPlace) {
+            inPlace_[size_++] = item;
+            return;
+        }
+        if (size_ == kInPlace) more_.assign(inPlace_, inPlace_ + kInPlace);
+        more_.push_back(item);
+        ++size_;
+    }
+    // Removes every copy of the item, keeping the others in order.
+    void erase(T item) {
+        T* out = std::remove(begin(), end(), item);
+        const size_t left = static_cast<size_t>(out - begin());
+        if (size_ > kInPlace) {
+            more_.resize(left);
+            if (left <= kInPlace) std::copy(more_.begin(), more_.end(), inPlace_);
+        }
+        size_ = left;
+    }
+    void clear() {
+        more_.clear();
+        size_ = 0;
+    }
+
+private:
+    static constexpr size_t kInPlace = 2;
+    T inPlace_[kInPlace]{};
+    size_t size_ = 0;
+    std::vector<T> more_;
+};
+
+// What the world keeps for a watched transform: the colliders and bodies on its object. Kept in
+// the world's pool, so objects arriving and leaving by the thousand cost no allocation each.
 struct Mirror {
-    std::vector<Collider*> colliders;
-    std::vector<RigidBody*> bodies;
+    ShortList<Collider*> colliders;
+    ShortList<RigidBody*> bodies;
+    Transform* transform = nullptr;
 };
 
 // A list of colliders or bodies to look at in the next sync; each state keeps its slot.
@@ -258,6 +310,8 @@ private:
     void Watch(RigidBody& b);
     void Unwatch(Collider& c);
     void Unwatch(RigidBody& b);
+    physics_detail::Mirror& MirrorOf(Transform& t);
+    void ReleaseIfUnused(physics_detail::Mirror& m);
     // Colliders at or below the object must look for their body again.
     void ReviewOwners(const SceneObject& root);
     void ResolveOwner(Collider& c);
@@ -292,12 +346,18 @@ private:
     std::unique_ptr<btOverlapFilterCallback> pairFilter_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::vector<Collider*> colliders_;
+    // The same colliders' states, in the same order, so a loop over them can ask for both ahead.
+    std::vector<physics_detail::ColliderState*> colliderStates_;
     std::vector<RigidBody*> bodies_;
+    // The same bodies' states, in the same order, for the loops of every step.
+    std::vector<physics_detail::BodyState*> bodyStates_;
     std::unordered_map<PairKey, Pair, physics_detail::PairKeyHash> pairs_;
     std::vector<Pair*> awakePairs_;
     // Moved transforms, and the colliders and bodies to look at in the next sync.
     TransformLog log_;
-    std::unordered_map<Transform*, physics_detail::Mirror> mirrors_;
+    // Mirrors in chunks that never move, and those free for reuse.
+    std::vector<std::unique_ptr<physics_detail::Mirror[]>> mirrorChunks_;
+    std::vector<physics_detail::Mirror*> freeMirrors_;
     physics_detail::WorkList<Collider> dirtyColliders_;
     physics_detail::WorkList<RigidBody> dirtyBodies_;
     std::vector<Transform*> moved_;

@@ -5,6 +5,10 @@
 #include <chrono>
 #include <thread>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/content/Content.h"
 #include "engine/content/Fields.h"
 #include "engine/content/ProjectSettings.h"
@@ -69,9 +73,21 @@ namespace {
 Runtime* g_current = nullptr;
 uint64_t g_generation = 0;
 enum { kUpdate = 0, kLate = 1, kFixed = 2 };
+
+// A scene frees thousands of small blocks at once. glibc keeps freed blocks of up to 128 bytes
+// unmerged and merges all of them at the next large allocation or free, in memory gone cold by
+// then: at 10,000 objects that one merge was a third of an unload. Only the smallest blocks are
+// kept that way now; the others merge with their neighbours as they are freed.
+void TuneAllocatorOnce() {
+#if defined(__GLIBC__)
+    static const bool tuned = [] { return mallopt(M_MXFAST, 64) == 1; }();
+    (void)tuned;
+#endif
+}
 }  // namespace
 
 Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
+    TuneAllocatorOnce();
     previous_ = g_current;
     g_current = this;
     ++g_generation;

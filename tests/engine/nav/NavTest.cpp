@@ -135,6 +135,21 @@ TEST_F(NavRoomTest, AnObstacleThatDoesNotCarveIsSteeredRound) {
     EXPECT_THAT(cart->GetTransform().Position(), Near(Vec3(0, 0.5f, 4), 1e-6f));
 }
 
+TEST_F(NavRoomTest, AnAgentStandingBeyondTheGoalDoesNotHoldTheWalkerShortOfIt) {
+    // Two metres past the goal, on the line the walker comes along: pushing the walker away from
+    // it would cancel the walk just short of the goal, and neither would ever move again.
+    SceneObject* bystander = CreateObject("Bystander");
+    bystander->GetTransform().SetPosition({-2, 0, 4});
+    bystander->AddComponent<NavAgent>()->radius = 0.3f;
+    walker->GetTransform().SetPosition({-6, 0, 4});
+    agent->radius = 0.3f;
+    agent->speed = 1.4f;
+    agent->stoppingDistance = 0.3f;
+    ASSERT_TRUE(agent->SetDestination({-4, 0, 4}));
+    ASSERT_TRUE(WalkUntilArrived(6));
+    EXPECT_LE(Flat(walker->GetTransform().Position(), {-4, 0, 4}), 0.35f);
+}
+
 // Two halves of a floor split by a wall along x = 0 with two doorways: at z ∈ [-1, 1] and [6, 8].
 class NavDoorTest : public ::testing::Test {
 protected:
@@ -194,6 +209,36 @@ TEST_F(NavDoorTest, AnAgentWalksRoundACarvedDoorway) {
     }
     EXPECT_LE(Flat(walker->GetTransform().Position(), {5, 0, 0}), 0.1f);
     EXPECT_GT(maxZ, 5);  // through the far doorway
+}
+
+TEST(NavNarrowDoor, TwoAgentsMeetingHeadOnInADoorwayForOneBothGetThrough) {
+    test::TestWorld world;
+    test::Floor(20);
+    // A wall along x = 0 with a 1.3 m doorway: after the mesh's 0.4 m margin, room for one.
+    test::StaticBox("WallSouth", {0, 1, -5.325f}, {0.2f, 2, 9.35f});
+    test::StaticBox("WallNorth", {0, 1, 5.325f}, {0.2f, 2, 9.35f});
+    struct Walker {
+        Vec3 from, to;
+        SceneObject* obj = nullptr;
+        NavAgent* agent = nullptr;
+    };
+    Walker walkers[] = {{{-4, 0, 0}, {4, 0, 0}}, {{4, 0, 0.1f}, {-4, 0, 0.1f}}};
+    for (Walker& w : walkers) {
+        w.obj = CreateObject("Walker");
+        w.obj->GetTransform().SetPosition(w.from);
+        w.agent = w.obj->AddComponent<NavAgent>();
+        w.agent->radius = 0.3f;
+        w.agent->speed = 1.4f;
+        w.agent->stoppingDistance = 0.3f;
+    }
+    world.Step();
+    for (Walker& w : walkers) ASSERT_TRUE(w.agent->SetDestination(w.to));
+    const auto arrived = [](const Walker& w) { return !w.agent->PathPending() && !w.agent->HasPath(); };
+    for (int i = 0; i < 20 * 50 && !(arrived(walkers[0]) && arrived(walkers[1])); ++i) world.Step();
+    for (const Walker& w : walkers) {
+        EXPECT_TRUE(arrived(w));
+        EXPECT_LE(Flat(w.obj->GetTransform().Position(), w.to), 0.35f);
+    }
 }
 
 TEST(NavScene, TheMeshIsBuiltWhenASceneLoadsAndDroppedWhenItUnloads) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "support/PhysicsScene.h"
 #include "support/TestWorld.h"
@@ -256,6 +257,37 @@ TEST_F(ChangeTrackingTest, AShapeMovedWithinItsBodyMovesTheBodysShape) {
     EXPECT_EQ(moved->collider->Object().name, "Part");
     EXPECT_NEAR(moved->point.y, 1.0f, 1e-3f);
     EXPECT_EQ(Down(0, 0)->collider->Object().name, "Floor");
+}
+
+TEST_F(ChangeTrackingTest, EveryColliderOfAnObjectFollowsItAsTheyComeAndGo) {
+    // More colliders on one object than the world keeps in place for it, then fewer again.
+    SceneObject* shelf = CreateObject("Shelf");
+    std::vector<BoxCollider*> parts;
+    for (int i = 0; i < 4; ++i) {
+        parts.push_back(shelf->AddComponent<BoxCollider>());
+        parts.back()->center = {2.0f * static_cast<float>(i), 0, 0};
+    }
+    world.Step();
+    auto expectAt = [&](float z, const std::vector<BoxCollider*>& present, const BoxCollider* gone) {
+        for (size_t i = 0; i < parts.size(); ++i) {
+            const auto hit = Down(2.0f * static_cast<float>(i), z);
+            if (parts[i] == gone) {
+                EXPECT_FALSE(hit) << "part " << i;
+                continue;
+            }
+            ASSERT_TRUE(hit) << "part " << i << " at z " << z;
+            EXPECT_EQ(hit->collider, present[i]);
+        }
+    };
+    shelf->GetTransform().SetPosition({0, 0, 5});
+    expectAt(5, parts, nullptr);
+
+    BoxCollider* removed = parts[1];
+    Destroy(removed);
+    world.Step();
+    shelf->GetTransform().SetPosition({0, 0, -5});
+    expectAt(-5, parts, removed);
+    EXPECT_FALSE(Down(0, 5));
 }
 
 TEST_F(ChangeTrackingTest, TearingDownManyTouchingObjectsLeavesNoPairsBehind) {

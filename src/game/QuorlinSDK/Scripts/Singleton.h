@@ -99,6 +99,9 @@ class PersistentSingleton : public Base {
 public:
     static bool HasInstance() { return State::instance && !(kQuitHides && State::Quitting()); }
     static T* Instance() { return State::Get(); }
+    // The instance when there is one (null otherwise, and after quitting where HasInstance says
+    // so), without making one.
+    static T* TryInstance() { return HasInstance() ? Instance() : nullptr; }
     static bool ApplicationIsQuitting() { return State::Quitting(); }
     static void SetApplicationIsQuitting(bool quitting) { State::SetQuitting(quitting); }
 
@@ -124,6 +127,8 @@ class SceneSingleton : public Base {
 public:
     static bool HasInstance() { return static_cast<bool>(State::instance); }
     static T* Instance() { return State::Get(false); }
+    // The instance when there is one, without finding or making one.
+    static T* TryInstance() { return State::instance.Get(); }
     static void SetInstance(T* value) { State::instance = value; }
 
     void OnCreate() override { State::instance = this->template GetComponent<T>(); }

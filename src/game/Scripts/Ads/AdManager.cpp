@@ -12,7 +12,7 @@ services::MediationService& Mediation() { return services::ServiceRegistry::Curr
 
 const QLGameSetting* AdManager::Setting() {
     static const QLGameSetting fallback;
-    GameManager* gm = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
+    GameManager* gm = GameManager::TryInstance();
     return gm && gm->gameSetting ? gm->gameSetting : &fallback;
 }
 

@@ -14,7 +14,7 @@ int SavedProgress() { return GameManager::HasInstance() ? GameManager::Instance(
 }  // namespace
 
 const ProgressMilestoneData* BabyGrowController::MilestoneFor(int totalCollectible) const {
-    ConfigManager* cfg = ConfigManager::HasInstance() ? ConfigManager::Instance() : nullptr;
+    ConfigManager* cfg = ConfigManager::TryInstance();
     if (!cfg || !cfg->gameCfg || !cfg->gameCfg->gameplayConfig || !cfg->gameCfg->gameplayConfig->progressConfig) {
         return nullptr;
     }

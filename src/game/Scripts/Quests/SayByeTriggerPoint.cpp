@@ -21,7 +21,7 @@
 namespace {
 
 // The scene's player parts, null when there is no player or no such part.
-Player* ThePlayer() { return Player::HasInstance() ? Player::Instance() : nullptr; }
+Player* ThePlayer() { return Player::TryInstance(); }
 PlayerMovement* PlayerMovementOf() {
     Player* player = ThePlayer();
     return player ? player->Movement.Get() : nullptr;

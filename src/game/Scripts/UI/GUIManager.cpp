@@ -56,7 +56,7 @@ void GUIManager::Init() {
 }
 
 UIPanel* GUIManager::GetTemplate(UiPanelType id) const {
-    ConfigManager* cfg = ConfigManager::HasInstance() ? ConfigManager::Instance() : nullptr;
+    ConfigManager* cfg = ConfigManager::TryInstance();
     if (!cfg || !cfg->uiConfig) return nullptr;
     UIPanel* found = nullptr;
     for (engine::SceneObject* obj : cfg->uiConfig->panelInstances) {

@@ -31,7 +31,7 @@ void UIPanel::Close() {
     _isOpen = false;
     OnDisappear();
     if (!panelAnimator || !panelAnimator->ExitHidesLater()) Hide();
-    GUIManager* manager = gui ? gui.Get() : (GUIManager::HasInstance() ? GUIManager::Instance() : nullptr);
+    GUIManager* manager = gui ? gui.Get() : GUIManager::TryInstance();
     if (!manager) return;
     manager->Dismiss(this);
     manager->CheckPopupQueue();

@@ -18,7 +18,7 @@ uint64_t g_initializedGeneration = 0;
 services::AnalyticsService& Service() { return services::ServiceRegistry::Current().Analytics(); }
 
 GameData::UserData* User() {
-    GameManager* gm = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
+    GameManager* gm = GameManager::TryInstance();
     return gm ? &gm->data.user : nullptr;
 }
 

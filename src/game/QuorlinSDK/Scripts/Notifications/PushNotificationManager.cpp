@@ -9,7 +9,7 @@
 
 namespace {
 GameData::SettingData* Setting() {
-    GameManager* gm = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
+    GameManager* gm = GameManager::TryInstance();
     return gm ? &gm->data.setting : nullptr;
 }
 services::LocalNotifications& Notifications() { return services::ServiceRegistry::Current().Notifications(); }
@@ -31,7 +31,8 @@ engine::Routine PushNotificationManager::RequestRoutine() {
     setting->enablePn = true;
     Database::SaveData();
     if (!request || request->Status() != services::PermissionStatus::Allowed) co_return;
-    Notifications().RegisterChannel({.id = kChannelId, .name = "Quorlin Channel", .description = "Generic notifications"});
+    Notifications().RegisterChannel(
+        {.id = kChannelId, .name = "Quorlin Channel", .description = "Generic notifications"});
     if (GameManager::HasInstance()) GameManager::Instance()->SetupRemindOfflinePushNotification();
 }
 

@@ -11,7 +11,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Pointer.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/physics/Collider.h"
+#include "engine/platform/Localization.h"
+#include "engine/platform/NumberFormat.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/runtime/Screen.h"
+#include "engine/runtime/World.h"
 #include "engine/scene/Layers.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/EventSystem.h"
@@ -21,12 +27,6 @@
 #include "engine/ui/UiScaler.h"
 #include "engine/ui/UiScrollView.h"
 #include "engine/ui/UiText.h"
-#include "engine/nav/NavMesh.h"
-#include "engine/physics/Collider.h"
-#include "engine/platform/Localization.h"
-#include "engine/platform/NumberFormat.h"
-#include "engine/runtime/Runtime.h"
-#include "engine/runtime/World.h"
 
 std::string Utils::ToTimeFormat(int64_t seconds) {
     if (seconds <= 0) return "";
@@ -341,7 +341,7 @@ void Utils::SnapToItemAtIndex(engine::UiRect* content, int index, float itemHeig
 
 float Utils::GetCanvasScaleFactor(const engine::UiScaler* scaler) {
     if (!scaler) return 1;
-    GUIManager* gui = GUIManager::HasInstance() ? GUIManager::Instance() : nullptr;
+    GUIManager* gui = GUIManager::TryInstance();
     const engine::UiScaler* root = gui && gui->rootCanvasScaler ? gui->rootCanvasScaler.Get() : scaler;
     const engine::Vec2 screen = engine::Screen::Size();
     const float w = root->referenceResolution.x / screen.x;

@@ -11,7 +11,7 @@ void PlayerPunchHelper::OnEnable() {
 }
 
 void PlayerPunchHelper::Punch() {
-    Player* player = Player::HasInstance() ? Player::Instance() : nullptr;
+    Player* player = Player::TryInstance();
     if (!player || !player->Animation) return;
     if (_canBufferHit) {
         _canBufferHit = false;

@@ -47,7 +47,7 @@ engine::Camera* HouseManager::MainCamera() const { return _camera ? _camera.Get(
 
 ::Player* HouseManager::ScenePlayer() const {
     if (Player) return Player.Get();
-    return ::Player::HasInstance() ? ::Player::Instance() : nullptr;
+    return ::Player::TryInstance();
 }
 
 void HouseManager::PlacePlayer() {

@@ -28,7 +28,7 @@ engine::Tween FadeGroup(engine::UiGroup* group, float alpha, float duration) {
 
 // Opens a panel of a type the game may not have yet; nothing (and nothing logged) without one.
 void ShowIfAuthored(UiPanelType type) {
-    GUIManager* gui = GUIManager::HasInstance() ? GUIManager::Instance() : nullptr;
+    GUIManager* gui = GUIManager::TryInstance();
     if (!gui || !gui->GetTemplate(type)) return;
     if (UIPanel* panel = gui->NewPanel(type)) panel->OnAppear();
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include "QuorlinSDK/Scripts/QLMonoBehaviour.h"
-#include "engine/tween/Tween.h"
+#include "Scripts/UI/Rewards/CountingText.h"
 #include "engine/ui/UiText.h"
 
 // The HUD's money counter: counts to the saved money less what is still flying in, over 0.2 s,
@@ -12,7 +12,7 @@ public:
     engine::Ref<engine::UiText> moneyText;
 
     // The value on display.
-    int CurrentMoney() const { return _currentMoney; }
+    int CurrentMoney() const { return _count.Value(); }
     // The value the counter moves to: saved money less money in flight.
     int TargetMoney();
 
@@ -23,8 +23,5 @@ public:
     static void Describe(engine::Fields<MoneyTween>& f);
 
 private:
-    void Show(int value);
-
-    int _currentMoney = 0;
-    engine::Tween _count;
+    CountingText _count{moneyText};
 };

@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "QuorlinSDK/Scripts/Utilities/Utils.h"
 #include "Scripts/Config/ConfigManager.h"
 #include "Scripts/Config/LevelProgressGroupConfig.h"
 #include "Scripts/EventGlobalManager.h"
 #include "Scripts/GameManager.h"
 #include "Scripts/UI/RewardController.h"
 #include "engine/content/Fields.h"
-#include "engine/tween/Tweens.h"
 
 int StarTween::TargetStar() {
     GameManager* gm = Gm();
@@ -27,30 +25,17 @@ int StarTween::LevelLabel() {
 }
 
 void StarTween::OnEnable() {
-    _count.Kill();
-    Show(TargetStar());
+    _count.Stop();
+    _count.Show(TargetStar());
     RefreshLevel();
     if (EventGlobalManager* hub = Evm()) ListenWhileEnabled(hub->onStarCollected, &StarTween::HandleStarCollected);
 }
 
-void StarTween::OnDisable() { _count.Kill(); }
+void StarTween::OnDisable() { _count.Stop(); }
 
 void StarTween::HandleStarCollected() {
     RefreshLevel();
-    _count.Kill();
-    engine::Ref<StarTween> self = this;
-    _count = engine::Tweens::To<float>([self] { return self ? static_cast<float>(self->_currentStar) : 0.0f; },
-                                       [self](float v) {
-                                           if (self) self->Show(static_cast<int>(v));
-                                       },
-                                       static_cast<float>(TargetStar()), kDuration)
-                 .SetEase(engine::Ease::Linear)
-                 .SetLink(&Object());
-}
-
-void StarTween::Show(int value) {
-    _currentStar = value;
-    if (starText) starText->SetText(Utils::ToFormatString(static_cast<int64_t>(value)));
+    _count.CountTo(TargetStar(), kDuration, *this);
 }
 
 void StarTween::RefreshLevel() {

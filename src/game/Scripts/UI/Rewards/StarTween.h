@@ -1,6 +1,6 @@
 #pragma once
 #include "QuorlinSDK/Scripts/QLMonoBehaviour.h"
-#include "engine/tween/Tween.h"
+#include "Scripts/UI/Rewards/CountingText.h"
 #include "engine/ui/UiText.h"
 
 // The HUD's star counter and level label: counts to the saved stars less those still flying in,
@@ -12,7 +12,7 @@ public:
     engine::Ref<engine::UiText> starText;
     engine::Ref<engine::UiText> levelText;
 
-    int CurrentStar() const { return _currentStar; }
+    int CurrentStar() const { return _count.Value(); }
     int TargetStar();
     // The current level-progress milestone's index + 1, or the number of milestones past them all.
     int LevelLabel();
@@ -24,9 +24,7 @@ public:
     static void Describe(engine::Fields<StarTween>& f);
 
 private:
-    void Show(int value);
     void RefreshLevel();
 
-    int _currentStar = 0;
-    engine::Tween _count;
+    CountingText _count{starText};
 };

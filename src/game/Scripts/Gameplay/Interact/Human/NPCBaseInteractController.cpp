@@ -48,7 +48,17 @@ void NPCBaseInteractController::OnDoneAction() {
     SetActiveInteractableCollider(false);
     BaseNPC* owner = npc.Get();
     if (!owner) return;
-    if (QLNavMeshAgent* agent = owner->QLAgent.Get()) agent->SetEnabled(true);
+    if (QLNavMeshAgent* agent = owner->QLAgent.Get()) {
+        // Held at a pose off the floor (in bed, on a chair) he steps back to the point first: an
+        // agent switched on up there would take the nearest mesh, a bed's top as readily as the floor.
+        engine::NavAgent* navAgent = agent->Agent.Get();
+        NpcActionPoint* point = InteractPoint();
+        if (navAgent && !navAgent->Enabled() && point) {
+            owner->GetTransform().SetPosition(point->GetTransform().Position());
+            navAgent->SetEnabled(true);
+        }
+        agent->SetEnabled(true);
+    }
     owner->EnableGraphBehavior();
 }
 

@@ -33,7 +33,8 @@ public:
     virtual NpcActionPoint* InteractPoint() = 0;
     // On arrival: the engine agent off and the character exactly at the point's main pose.
     virtual void OnReachDestination();
-    // The end: interactables swapped back, agent and graph on, graph from its root.
+    // The end: interactables swapped back, the character back on its point when an arrival held
+    // it at the pose, agent and graph on, graph from its root.
     virtual void OnDoneAction();
 
     // Ends the action pose, switches the graph off and walks to the action point.

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "Scripts/Gameplay/House/HouseManager.h"
+#include "Scripts/Gameplay/House/WanderingPoints.h"
+#include "Scripts/Gameplay/Interact/Human/Father/Father.h"
+#include "Scripts/Gameplay/Interact/Human/Neighbour/Neighbour.h"
+#include "Scripts/Gameplay/Interact/Human/NpcActionPoint.h"
+#include "Scripts/Gameplay/Interact/Human/Sister/Sister.h"
+#include "Scripts/Level/LevelConfig.h"
+#include "Scripts/Level/LevelManager.h"
+#include "Scripts/Level/LevelNpcManager.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/runtime/World.h"
+#include "support/NpcWorld.h"
+#include "support/TestWorld.h"
+
+namespace test {
+namespace {
+
+using engine::Vec3;
+using nlohmann::json;
+
+// The node of the gameplay scene with the given id, as the game loads it.
+json GameplayNode(const std::string& id) {
+    std::ifstream in(std::string(HEARTH_CONTENT_DIR) + "/scenes/Gameplay.json");
+    const json scene = json::parse(in);
+    for (const json& node : scene.at("objects")) {
+        if (node.value("id", "") == id) return node;
+    }
+    ADD_FAILURE() << "the gameplay scene has no " << id;
+    return json::object();
+}
+
+float Flat(const Vec3& a, const Vec3& b) { return glm::length(Vec3(a.x - b.x, 0, a.z - b.z)); }
+
+// The game's house and the gameplay scene's character manager with its spawn points, and the
+// first level loaded: the four characters as the played game creates them.
+class CharactersInTheHouseTest : public ::testing::Test {
+protected:
+    CharactersInTheHouseTest() {
+        world.Build(json{{"template", "house/House.json"}, {"id", "house"}});
+        house = HouseManager::Instance();
+        manager = world.Build(GameplayNode("level-npcs"))->GetComponent<LevelNpcManager>();
+        world.Step();
+        LevelManager::Instance()->onLevelLoaded.Invoke(&level);
+        world.Step();
+    }
+    std::vector<BaseNPC*> Everyone() const {
+        return {manager->GetFather(), manager->GetSister(), manager->NeighbourMan(), manager->NeighbourWoman()};
+    }
+
+    // Ten frames a simulated second keep five minutes of game time short under the sanitizers;
+    // the characters walk at most 0.14 m a frame, well inside their stopping distance.
+    TestWorld world{TestWorld::Options{.contentDir = HEARTH_CONTENT_DIR, .frameSeconds = 0.1f}};
+    HouseManager* house = nullptr;
+    LevelNpcManager* manager = nullptr;
+    LevelConfig level;
+};
+
+TEST_F(CharactersInTheHouseTest, TheFirstLevelPutsTheFourOnTheNavMeshAndTheFatherReachesHisPlaces) {
+    ASSERT_NE(house, nullptr);
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(engine::NavMesh::Build());
+    for (BaseNPC* npc : Everyone()) {
+        ASSERT_NE(npc, nullptr);
+        const Vec3 at = npc->GetTransform().Position();
+        EXPECT_TRUE(NpcWorld::OnNavMesh(at, 0.1f)) << npc->Object().name << " at " << at.x << ", " << at.z;
+    }
+    // The neighbours live behind the fence, the family in the house.
+    const auto inHouse = [](const Vec3& p) { return p.x > -6 && p.x < 6 && p.z > -5 && p.z < 5; };
+    EXPECT_TRUE(inHouse(manager->GetFather()->GetTransform().Position()));
+    EXPECT_TRUE(inHouse(manager->GetSister()->GetTransform().Position()));
+    EXPECT_GT(manager->NeighbourMan()->GetTransform().Position().x, 10);
+    EXPECT_GT(manager->NeighbourWoman()->GetTransform().Position().x, 10);
+
+    // The father walks to each of his activities and to every wandering point from where he starts.
+    const Vec3 from = manager->GetFather()->GetTransform().Position();
+    std::vector<std::pair<std::string, Vec3>> goals = {
+        {"bed", house->FatherSleepPoint->GetTransform().Position()},
+        {"desk", house->FatherWorkingPoint->GetTransform().Position()},
+        {"TV seat", house->FatherWatchTVSeat->GetTransform().Position()},
+    };
+    for (const auto& p : house->FatherWanderingPoint->points) goals.emplace_back(p->name, p->GetTransform().Position());
+    const auto reachable = [](const Vec3& a, const Vec3& b) {
+        const engine::NavPath path = engine::NavMesh::CalculatePath(a, b);
+        return path.status == engine::NavPathStatus::Complete && !path.corners.empty() &&
+               Flat(path.corners.back(), b) < 0.3f;
+    };
+    for (const auto& [name, to] : goals) {
+        EXPECT_TRUE(NpcWorld::OnNavMesh(to, 0.1f)) << name;
+        EXPECT_TRUE(reachable(from, to)) << "the father to " << name;
+    }
+    // Each character reaches its own wandering points.
+    const std::vector<std::pair<BaseNPC*, WanderingPoints*>> walkers = {
+        {manager->GetSister(), house->SisterWanderingPoint.Get()},
+        {manager->NeighbourMan(), house->NeighbourWanderingPoint.Get()},
+        {manager->NeighbourWoman(), house->NeighbourWanderingPointWoman.Get()},
+    };
+    for (const auto& [npc, set] : walkers) {
+        for (const auto& p : set->points) {
+            EXPECT_TRUE(reachable(npc->GetTransform().Position(), p->GetTransform().Position()))
+                << npc->Object().name << " to " << p->name;
+        }
+    }
+}
+
+TEST_F(CharactersInTheHouseTest, FiveMinutesOfGameTimeTheFatherDoesAllHisActivitiesAndNobodyLeavesTheMesh) {
+    Father* father = manager->GetFather();
+    ASSERT_NE(father, nullptr);
+    const std::vector<BaseNPC*> everyone = Everyone();
+    for (BaseNPC* npc : everyone) ASSERT_NE(npc, nullptr);
+    // Where an activity holds the father off the mesh: its exact pose (in bed, on the chair, on
+    // the sofa).
+    const std::map<FatherAction, Vec3> poses = {
+        {FatherAction::Sleep, house->FatherSleepPoint->MainTransform().Position()},
+        {FatherAction::Working, house->FatherWorkingPoint->MainTransform().Position()},
+        {FatherAction::WatchTV, house->FatherWatchTVSeat->MainTransform().Position()},
+    };
+
+    std::set<FatherAction> fatherDid;
+    std::map<BaseNPC*, float> walked;
+    std::map<BaseNPC*, Vec3> last;
+    for (BaseNPC* npc : everyone) last[npc] = npc->GetTransform().Position();
+    int faults = 0;
+    const float step = world.Runtime().Options().frameSeconds;
+    const int frames = static_cast<int>(5 * 60 / step);
+    for (int frame = 0; frame < frames && faults < 5; ++frame) {
+        world.Step();
+        const FatherAction doing = father->CurrentBehaviorAction();
+        if (doing != FatherAction::None) fatherDid.insert(doing);
+        for (BaseNPC* npc : everyone) {
+            const Vec3 at = npc->GetTransform().Position();
+            walked[npc] += Flat(at, last[npc]);
+            last[npc] = at;
+            const engine::NavAgent* agent = npc->QLAgent->Agent.Get();
+            if (agent && agent->Enabled()) {
+                if (NpcWorld::OnNavMesh(at, 0.1f)) continue;
+                ++faults;
+                ADD_FAILURE() << npc->Object().name << " off the mesh at " << at.x << ", " << at.y << ", " << at.z
+                              << " at " << frame * step << " s";
+            } else {
+                // Only the father's activities take a character off its agent, and only at their pose.
+                const auto pose = poses.find(doing);
+                if (npc == father && pose != poses.end() && glm::length(at - pose->second) < 1e-3f) continue;
+                ++faults;
+                ADD_FAILURE() << npc->Object().name << " off its agent at " << at.x << ", " << at.y << ", " << at.z
+                              << " doing " << engine::EnumName(doing) << " at " << frame * step << " s";
+            }
+        }
+    }
+    EXPECT_TRUE(fatherDid.count(FatherAction::Sleep));
+    EXPECT_TRUE(fatherDid.count(FatherAction::Working));
+    EXPECT_TRUE(fatherDid.count(FatherAction::WatchTV));
+    // Everyone wandered rather than standing where they were created.
+    for (BaseNPC* npc : everyone) EXPECT_GT(walked[npc], 20.0f) << npc->Object().name;
+}
+
+}  // namespace
+}  // namespace test
