@@ -56,11 +56,13 @@ TEST(WindowedRunTest, UnderAVirtualDisplayTheGamePlaysAScriptAndQuitsOnTheCloseE
     EXPECT_NE(output.find("window 1280x720"), std::string::npos) << output;
     EXPECT_EQ(output.find("[error]"), std::string::npos) << output;
     EXPECT_EQ(output.find("[warning]"), std::string::npos) << output;
-    // The run lasted the script (the close came from it, not from the guard).
+    // The run lasted the script (the close came from it, not from the guard). The script waits
+    // in unscaled time; the game time printed loses what a load frame takes beyond the step's
+    // longest delta (a third of a second), hence the margin.
     const auto at = output.find("frames (");
     ASSERT_NE(at, std::string::npos) << output;
     const double seconds = std::strtod(output.c_str() + at + 8, nullptr);
-    EXPECT_GE(seconds, 9.9) << output;
+    EXPECT_GE(seconds, 9.0) << output;
     EXPECT_LT(seconds, 60) << output;
     // Quitting saved the prefs.
     std::ifstream prefs(data + "/prefs.json");
