@@ -9,6 +9,7 @@
 #include "Scripts/Quests/QuestConfig.h"
 #include "Scripts/Quests/QuestManager.h"
 #include "Scripts/Quests/QuestStepConfig.h"
+#include "Scripts/UI/Indicators/IndicatorTarget.h"
 #include "engine/content/Fields.h"
 #include "engine/render/Outline.h"
 
@@ -44,10 +45,29 @@ void QuestItem::Highlight(bool highlighted, engine::Outline*& highlightEffect) {
     highlightEffect = highlight.Get();
 }
 
+void QuestItem::OnUpdate() {
+    if (indicator) ShowIndicator(IsWanted());
+}
+
+void QuestItem::OnDisable() { ShowIndicator(false); }
+
+void QuestItem::ShowIndicator(bool on) {
+    IndicatorTarget* target = indicator.Get();
+    if (!target || on == _indicatorOn) return;
+    _indicatorOn = on;
+    if (on) {
+        target->SetStepConfig(step);
+        target->SetIndicator(true);
+    } else {
+        target->SetIndicator(false);
+        target->ClearStepConfig();
+    }
+}
+
 void QuestItem::Describe(engine::Fields<QuestItem>& f) {
     f("step", &QuestItem::step)("requiredItem", &QuestItem::requiredItem);
     f("takeCarriedItem", &QuestItem::takeCarriedItem)("highlight", &QuestItem::highlight);
-    f("onInteract", &QuestItem::onInteract);
+    f("onInteract", &QuestItem::onInteract)("indicator", &QuestItem::indicator);
     f.Method("TryDone", &QuestItem::TryDone);
 }
 

@@ -3,6 +3,7 @@
 #include "Scripts/Gameplay/Interact/Interfaces/IInteractable.h"
 #include "engine/content/SceneEvent.h"
 
+class IndicatorTarget;
 class PickableItemConfig;
 class QuestStepConfig;
 
@@ -21,6 +22,8 @@ public:
     engine::Ref<engine::Outline> highlight;
     // Set up in the scene, usually to the step's Done.
     engine::SceneEvent<> onInteract;
+    // The HUD marker pointing at the spot: on, bound to the step, exactly while the spot is wanted.
+    engine::Ref<IndicatorTarget> indicator;
 
     bool IsWanted() const;
     // Finishes the step while it is wanted (the pick of an item kind).
@@ -31,5 +34,13 @@ public:
     void Interact(InteractData* interactData) override;
     void Highlight(bool highlighted, engine::Outline*& highlightEffect) override;
 
+    void OnUpdate() override;
+    void OnDisable() override;
+
     static void Describe(engine::Fields<QuestItem>& f);
+
+private:
+    void ShowIndicator(bool on);
+
+    bool _indicatorOn = false;
 };

@@ -2,6 +2,9 @@
 
 #include "Scripts/Gameplay/Interact/PickItemListener.h"
 #include "Scripts/Gameplay/Interact/QuestItem.h"
+#include "Scripts/UI/Indicators/Indicator.h"
+#include "Scripts/UI/Indicators/IndicatorTarget.h"
+#include "Scripts/UI/Indicators/TargetIndicatorManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/Scripts/Quests/QuestFixture.h"
 #include "support/PlayerHands.h"
@@ -91,6 +94,28 @@ TEST_F(QuestItemTest, APickListenerFinishesAPickStepOnlyWhileItIsWanted) {
     toy->Interact(&hands->data);
     hands->hands->TryPickCurrentCarryingItem();
     EXPECT_TRUE(Step("D")->IsDone());
+}
+
+TEST_F(QuestItemTest, ASpotPointsTheHudAtItselfExactlyWhileItsStepIsWanted) {
+    world->Build(std::string(R"({"name": "WorldIndicators", "components": [{"type": "UiRect"}, {"type": "UiCanvas"},
+        {"type": "UiGroup"}, {"type": "TargetIndicatorManager"}]})"));
+    SceneObject* proto = CreateObject("Marker");
+    proto->SetActive(false);
+    proto->AddComponent<UiRect>();
+    auto* marker = d->Object().AddComponent<IndicatorTarget>();
+    marker->indicatorTemplate = proto->AddComponent<Indicator>();
+    d->indicator = marker;
+
+    world->Step();
+    EXPECT_EQ(marker->CurrentIndicator(), nullptr);  // D waits for A
+    Step("A")->Done();
+    world->Step();
+    ASSERT_NE(marker->CurrentIndicator(), nullptr);
+    EXPECT_EQ(marker->stepConfig, Step("D"));
+    Step("D")->Done();
+    world->Step();
+    EXPECT_EQ(marker->CurrentIndicator(), nullptr);
+    EXPECT_EQ(marker->stepConfig, nullptr);
 }
 
 }  // namespace
