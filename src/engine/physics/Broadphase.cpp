@@ -106,6 +106,34 @@ void CollectLeaves(btDbvtNode* root, std::vector<btDbvtNode*>& out) {
     }
 }
 
+// New leaves for a batch of proxies, with room for `more` leaves to be joined later.
+std::vector<btDbvtNode*> LeavesOf(const std::vector<btDbvtProxy*>& batch, size_t more) {
+    std::vector<btDbvtNode*> leaves;
+    leaves.reserve(batch.size() + more);
+    for (btDbvtProxy* p : batch) {
+        btDbvtNode* leaf = NewNode();
+        leaf->volume = btDbvtVolume::FromMM(p->m_aabbMin, p->m_aabbMax);
+        leaf->data = p;
+        leaf->childs[1] = nullptr;
+        p->leaf = leaf;
+        leaves.push_back(leaf);
+    }
+    return leaves;
+}
+
+// Makes `set` one balanced tree of its leaves and the batch's tree `added`, whose leaves are
+// `leaves`: an empty set takes `added` as it is.
+void JoinInto(btDbvt& set, btDbvtNode* added, std::vector<btDbvtNode*>& leaves) {
+    if (set.m_root) {
+        std::vector<btDbvtNode*> sameLeaves;
+        CollectLeaves(added, sameLeaves);  // frees its inner nodes; its leaves are in `leaves`
+        CollectLeaves(set.m_root, leaves);
+        added = BuildTree(leaves);
+    }
+    set.m_root = added;
+    set.m_leaves = static_cast<int>(leaves.size());
+}
+
 // Reports every two overlapping leaves to the pair cache, as Bullet's own tree walk does.
 struct PairFinder : btDbvt::ICollide {
     btDbvtBroadphase* owner = nullptr;
@@ -254,29 +282,11 @@ void Broadphase::FlushStatics() {
     }
     // A level arriving: its pieces as one balanced tree, paired with what is there in two walks,
     // then one tree for everything at rest.
-    std::vector<btDbvtNode*> leaves;
-    leaves.reserve(batch.size() + existing);
-    for (btDbvtProxy* p : batch) {
-        btDbvtNode* leaf = NewNode();
-        leaf->volume = btDbvtVolume::FromMM(p->m_aabbMin, p->m_aabbMax);
-        leaf->data = p;
-        leaf->childs[1] = nullptr;
-        p->leaf = leaf;
-        leaves.push_back(leaf);
-    }
+    std::vector<btDbvtNode*> leaves = LeavesOf(batch, existing);
     btDbvtNode* added = BuildTree(leaves);
     moving.collideTTpersistentStack(moving.m_root, added, finder);
-    if (!fixed.m_root) {
-        fixed.m_root = added;
-        fixed.m_leaves = static_cast<int>(leaves.size());
-        return;
-    }
     fixed.collideTTpersistentStack(fixed.m_root, added, finder);
-    std::vector<btDbvtNode*> again;
-    CollectLeaves(added, again);
-    CollectLeaves(fixed.m_root, leaves);
-    fixed.m_root = BuildTree(leaves);
-    fixed.m_leaves = static_cast<int>(leaves.size());
+    JoinInto(fixed, added, leaves);
 }
 
 void Broadphase::FlushMoving() {
@@ -297,31 +307,13 @@ void Broadphase::FlushMoving() {
         }
         return;
     }
-    std::vector<btDbvtNode*> leaves;
-    leaves.reserve(batch.size() + static_cast<size_t>(moving.m_leaves));
-    for (btDbvtProxy* p : batch) {
-        btDbvtNode* leaf = NewNode();
-        leaf->volume = btDbvtVolume::FromMM(p->m_aabbMin, p->m_aabbMax);
-        leaf->data = p;
-        leaf->childs[1] = nullptr;
-        p->leaf = leaf;
-        leaves.push_back(leaf);
-    }
+    std::vector<btDbvtNode*> leaves = LeavesOf(batch, static_cast<size_t>(moving.m_leaves));
     // Their pairs among themselves, with what rests and with what already moves.
     btDbvtNode* added = BuildTree(leaves);
     moving.collideTTpersistentStack(added, added, finder);
     fixed.collideTTpersistentStack(fixed.m_root, added, finder);
     moving.collideTTpersistentStack(moving.m_root, added, finder);
-    if (!moving.m_root) {
-        moving.m_root = added;
-        moving.m_leaves = static_cast<int>(leaves.size());
-        return;
-    }
-    std::vector<btDbvtNode*> again;
-    CollectLeaves(added, again);
-    CollectLeaves(moving.m_root, leaves);
-    moving.m_root = BuildTree(leaves);
-    moving.m_leaves = static_cast<int>(leaves.size());
+    JoinInto(moving, added, leaves);
 }
 
 }  // namespace engine::physics_detail
