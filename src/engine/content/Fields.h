@@ -14,6 +14,7 @@
 #include "engine/content/LocalizedString.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Math.h"
+#include "engine/core/SyncedField.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/Component.h"
 
@@ -276,6 +277,16 @@ template <>
 struct FieldCodec<Color> {
     static void Read(const Json& v, Color& out, LoadContext& ctx);
     static Json Write(const Color& v, SaveContext&);
+};
+
+template <class T>
+struct FieldCodec<SyncedField<T>> {
+    static void Read(const Json& v, SyncedField<T>& out, LoadContext& ctx) {
+        T value = out.Get();
+        FieldCodec<T>::Read(v, value, ctx);
+        out = value;
+    }
+    static Json Write(const SyncedField<T>& v, SaveContext& ctx) { return FieldCodec<T>::Write(v.Get(), ctx); }
 };
 
 template <class T, class A>

@@ -21,7 +21,7 @@ Json WriteNode(const SceneObject& obj, SaveContext& ctx) {
     node["id"] = ctx.localIds.at(&obj);
     node["name"] = obj.name;
     node["tag"] = obj.tag;
-    node["layer"] = obj.layer;
+    node["layer"] = obj.layer.Get();
     node["active"] = obj.ActiveSelf();
     node["position"] = FieldCodec<Vec3>::Write(t.LocalPosition(), ctx);
     node["rotation"] = FieldCodec<Quat>::Write(t.LocalRotation(), ctx);

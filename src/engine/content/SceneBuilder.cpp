@@ -67,7 +67,7 @@ void SceneBuilder::ApplyNodeProperties(SceneObject& obj, const Json& node, LoadC
             if (i < 0) ctx.Fail("unknown layer '" + l.get<std::string>() + "'");
             obj.layer = i;
         } else {
-            FieldCodec<int>::Read(l, obj.layer, ctx);
+            FieldCodec<SyncedField<int>>::Read(l, obj.layer, ctx);
             if (obj.layer < 0 || obj.layer >= Layers::kCount) {
                 ctx.Fail("a layer is a name or a number from 0 to " + std::to_string(Layers::kCount - 1));
             }

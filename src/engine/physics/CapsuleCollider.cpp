@@ -9,7 +9,7 @@ ColliderShape CapsuleCollider::Shape() const {
     s.kind = ShapeKind::Capsule;
     s.radius = radius;
     s.height = height;
-    s.direction = direction < 0 || direction > 2 ? 1 : direction;
+    s.direction = direction < 0 || direction > 2 ? 1 : direction.Get();
     return s;
 }
 

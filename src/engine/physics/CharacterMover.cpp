@@ -169,8 +169,8 @@ ColliderShape CharacterMover::Shape() const {
 WorldShape CharacterMover::GetWorldShape() const {
     WorldShape s;
     s.kind = ShapeKind::Capsule;
-    s.position = GetTransform().Position() + center;
-    s.radius = std::max(radius, 1e-3f);
+    s.position = GetTransform().Position() + center.Get();
+    s.radius = std::max(radius.Get(), 1e-3f);
     s.halfHeight = std::max(height * 0.5f - s.radius, 0.0f);
     s.axis = 1;
     return s;
@@ -191,7 +191,7 @@ CollisionFlags CharacterMover::Move(const Vec3& motion) {
     const Vec3 startPosition = t.Position();
 
     const MoveSolver solver(world, *this, grounded_);
-    const Vec3 start = solver.Depenetrate(startPosition + center);
+    const Vec3 start = solver.Depenetrate(startPosition + center.Get());
     MoveSolver::Result result;
     if (glm::length(motion) < minMoveDistance) {
         result.end = start;
@@ -202,7 +202,7 @@ CollisionFlags CharacterMover::Move(const Vec3& motion) {
         if (result.rejected) result = solver.Attempt(start, motion, 0.0f);
     }
 
-    t.SetPosition(result.end - center);
+    t.SetPosition(result.end - center.Get());
     const float dt = Time::DeltaTime();
     velocity_ = dt > 0 ? (t.Position() - startPosition) / dt : Vec3(0);
     grounded_ = result.grounded;

@@ -21,8 +21,8 @@ inline bool Any(CollisionFlags set, CollisionFlags f) {
 // rotation do not change the capsule.
 class CharacterMover : public Collider {
 public:
-    float radius = 0.5f;
-    float height = 2;
+    SyncedField<float> radius = 0.5f;
+    SyncedField<float> height = 2.0f;
     float stepOffset = 0.3f;
     // Degrees from the horizontal.
     float slopeLimit = 45;

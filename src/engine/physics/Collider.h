@@ -7,6 +7,7 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/Ray.h"
 #include "engine/scene/Component.h"
+#include "engine/core/SyncedField.h"
 
 namespace engine {
 
@@ -55,9 +56,9 @@ public:
     ~Collider() override;
 
     // Reports overlaps through the trigger callbacks instead of colliding.
-    bool isTrigger = false;
+    SyncedField<bool> isTrigger = false;
     // The shape's centre in the object's frame.
-    Vec3 center{0, 0, 0};
+    SyncedField<Vec3> center = Vec3(0, 0, 0);
 
     // The enabled body this collider moves with (on its object or the nearest above), or null.
     RigidBody* AttachedRigidBody() const;

@@ -8,6 +8,7 @@ void MeshCollider::SetMesh(std::vector<Vec3> newVertices, std::vector<int> newTr
     vertices = std::move(newVertices);
     triangles = std::move(newTriangles);
     ++version_;
+    ++FieldEdits::count;
 }
 
 ColliderShape MeshCollider::Shape() const {

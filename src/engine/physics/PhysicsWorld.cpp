@@ -977,7 +977,10 @@ void PhysicsWorld::SyncAll(bool full) {
 }
 
 void PhysicsWorld::CheckFields() {
-    // Sizes, triggers, layers and body settings are plain fields: edits show only here.
+    // Sizes, triggers, layers and body settings are plain fields: edits show only here, and
+    // only after one of them was written.
+    if (FieldEdits::count == checkedEdits_) return;
+    checkedEdits_ = FieldEdits::count;
     // Short loops: they ask further ahead, for what the lists give without a read.
     const size_t colliderCount = colliders_.size();
     for (size_t i = 0; i < colliderCount; ++i) {

@@ -365,6 +365,8 @@ private:
     std::vector<std::pair<btVector3, btVector3>> wakeRegions_;
     std::array<uint32_t, 32> matrix_;
     uint64_t stepCount_ = 0;
+    // The field edit count as of the last field check (the first sync always looks).
+    uint64_t checkedEdits_ = ~0ull;
     // Bumped whenever a collider joins or leaves a body or a watched transform.
     uint64_t membership_ = 0;
     bool syncing_ = false;

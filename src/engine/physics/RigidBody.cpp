@@ -56,7 +56,7 @@ void RigidBody::AddForce(const Vec3& force, ForceMode mode) {
             rb->applyCentralForce(f);
             break;
         case ForceMode::Acceleration:
-            rb->applyCentralForce(f * std::max(mass, 1e-4f));
+            rb->applyCentralForce(f * std::max(mass.Get(), 1e-4f));
             break;
         case ForceMode::Impulse:
             rb->applyCentralImpulse(f);
@@ -96,7 +96,7 @@ void RigidBody::AddForceAtPosition(const Vec3& force, const Vec3& position, Forc
     rb->activate(true);
     const btVector3 rel = ToBt(position) - rb->getCenterOfMassPosition();
     const btVector3 f = ToBt(force);
-    const float m = std::max(mass, 1e-4f);
+    const float m = std::max(mass.Get(), 1e-4f);
     switch (mode) {
         case ForceMode::Force:
             rb->applyForce(f, rel);

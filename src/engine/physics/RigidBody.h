@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/Component.h"
+#include "engine/core/SyncedField.h"
 
 namespace engine {
 
@@ -47,13 +48,13 @@ public:
     RigidBody();
     ~RigidBody() override;
 
-    float mass = 1;
+    SyncedField<float> mass = 1.0f;
     // Damping of linear and angular velocity: each fixed step keeps 1 / (1 + drag * dt) of it.
-    float drag = 0;
-    float angularDrag = 0.05f;
-    bool useGravity = true;
-    bool isKinematic = false;
-    BodyConstraints constraints = BodyConstraints::None;
+    SyncedField<float> drag = 0.0f;
+    SyncedField<float> angularDrag = 0.05f;
+    SyncedField<bool> useGravity = true;
+    SyncedField<bool> isKinematic = false;
+    SyncedField<BodyConstraints> constraints = BodyConstraints::None;
 
     Vec3 Velocity() const;
     void SetVelocity(const Vec3& v);

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
+#include "engine/core/SyncedField.h"
 
 namespace engine {
 
@@ -19,7 +20,7 @@ public:
     ~SceneObject() override;
 
     std::string tag = "Untagged";
-    int layer = 0;
+    SyncedField<int> layer = 0;
 
     Transform& GetTransform() { return transform_; }
     const Transform& GetTransform() const { return transform_; }

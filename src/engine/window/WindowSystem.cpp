@@ -97,7 +97,7 @@ void DrawSelection() {
     }
     const Transform& t = obj->GetTransform();
     const Vec3 p = t.Position(), e = t.EulerAngles();
-    ImGui::Text("%s  (tag %s, layer %d)", obj->name.c_str(), obj->tag.c_str(), obj->layer);
+    ImGui::Text("%s  (tag %s, layer %d)", obj->name.c_str(), obj->tag.c_str(), obj->layer.Get());
     ImGui::Text("position %.2f %.2f %.2f   rotation %.1f %.1f %.1f", p.x, p.y, p.z, e.x, e.y, e.z);
     for (const auto& c : obj->Components()) {
         const TypeInfo* type = TypeRegistry::Instance().OfObject(*c);

@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "engine/content/Content.h"
+#include "engine/content/Fields.h"
+#include "engine/content/LoadContext.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "support/PhysicsScene.h"
@@ -71,14 +75,67 @@ INSTANTIATE_TEST_SUITE_P(Cases, MovedStatic,
                                            MoveCase{"NewParent", MoveBy::NewParent}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ChangeTrackingTest, ChangedFieldsOfASettledColliderApplyAtTheNextStep) {
+// Fields are plain members, looked at again only once one of them was written: each edit below
+// comes after steps in which nothing was edited, and must still apply at the next step.
+struct FieldEditCase {
+    const char* name;
+    void (*edit)(SceneObject& box);
+    float top;  // where a ray down now meets it; NaN for no hit
+};
+
+void PrintTo(const FieldEditCase& c, std::ostream* os) { *os << c.name; }
+
+class EditedField : public ChangeTrackingTest, public ::testing::WithParamInterface<FieldEditCase> {};
+
+TEST_P(EditedField, AppliesAtTheNextStep) {
     SceneObject* box = test::StaticBox("Box", {0, 0, 0}, {1, 1, 1});
     world.Step(3);
-    box->GetComponent<BoxCollider>()->size = {1, 3, 1};
+    GetParam().edit(*box);
     world.Step();
-    const auto hit = Down(0, 0);
-    ASSERT_TRUE(hit);
-    EXPECT_NEAR(hit->point.y, 1.5f, 1e-4f);
+    const auto hit = Physics::Raycast({0, 10, 0}, {0, -1, 0}, 20, 1u << 0, QueryTriggers::Ignore);
+    if (std::isnan(GetParam().top)) {
+        EXPECT_FALSE(hit);
+    } else {
+        ASSERT_TRUE(hit);
+        EXPECT_NEAR(hit->point.y, GetParam().top, 1e-4f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EditedField,
+    ::testing::Values(
+        FieldEditCase{"Size",
+                      [](SceneObject& b) {
+                          b.GetComponent<BoxCollider>()->size = {1, 3, 1};
+                      },
+                      1.5f},
+        FieldEditCase{"Center",
+                      [](SceneObject& b) {
+                          b.GetComponent<BoxCollider>()->center = {0, 1, 0};
+                      },
+                      1.5f},
+        FieldEditCase{"Trigger", [](SceneObject& b) { b.GetComponent<BoxCollider>()->isTrigger = true; }, NAN},
+        FieldEditCase{"Layer", [](SceneObject& b) { b.layer = 3; }, NAN},
+        // As the inspector and content loading write it.
+        FieldEditCase{
+            "SizeFromContent",
+            [](SceneObject& b) {
+                Content content("");
+                LoadContext ctx(content, "test.json");
+                FieldCodec<SyncedField<Vec3>>::Read(Json::array({1, 4, 1}), b.GetComponent<BoxCollider>()->size, ctx);
+            },
+            2.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ChangeTrackingTest, AnEditedBodySettingAppliesAfterStepsWithoutEdits) {
+    SceneObject* box = test::DynamicBox("Box", {0, 5, 0});
+    auto* body = box->GetComponent<RigidBody>();
+    body->useGravity = false;
+    world.Step(20);
+    EXPECT_NEAR(box->GetTransform().Position().y, 5, 1e-3f);
+    body->useGravity = true;
+    world.Step(20);
+    EXPECT_LT(box->GetTransform().Position().y, 4.5f);
 }
 
 // A box that has fallen asleep on the floor.

@@ -10,7 +10,7 @@ void BoxScanner::OnUpdate() {
     const engine::Transform& t = box->GetTransform();
     // The collider's centre offset turns and scales with its object.
     const engine::Vec3 centre = t.TransformPoint(box->center);
-    const engine::Vec3 halfExtents = box->size * 0.5f * t.LossyScale();
+    const engine::Vec3 halfExtents = box->size.Get() * 0.5f * t.LossyScale();
     const int count = engine::Physics::OverlapBox(centre, halfExtents, CachedColliders, t.Rotation(), targetLayer);
     for (int i = 0; i < count; ++i) {
         engine::SceneObject& obj = CachedColliders[static_cast<size_t>(i)]->Object();
