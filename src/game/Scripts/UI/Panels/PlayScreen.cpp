@@ -87,7 +87,10 @@ void PlayScreen::CheckShowControlTut() {
     SetGroup(controlCanvasGroup.Get(), shown, finished, false);
     SetGroup(questCanvasGroup.Get(), shown, finished, true);
     SetGroup(menuCanvasGroup.Get(), shown, finished, true);
-    SetGroup(WorldIndicatorLayer(), shown, finished, false);
+    // Until the first touch the indicator layer is invisible, and an indicator's tap turns the
+    // view: it must not take the touch meant for the stick or the look pad. It blocks touches
+    // again as it fades in.
+    SetGroup(WorldIndicatorLayer(), shown, finished, !finished);
 }
 
 void PlayScreen::CheckCompleteControlTut() {

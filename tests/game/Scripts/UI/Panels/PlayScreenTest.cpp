@@ -45,9 +45,13 @@ protected:
         RemoteConfigManager::showTutTapTargetIndicator = false;
         quests = engine::CreateObject("QuestManager")->AddComponent<QuestManager>();
         gm = GameManager::Instance();
+        // Its one indicator button covers the screen, as one may lie over the stick or the pad.
         game.world.Build(std::string(R"({"id": "layer", "name": "WorldIndicators", "components": [{"type": "UiRect"},
-            {"type": "UiCanvas"}, {"type": "UiGroup"},
-            {"type": "TargetIndicatorManager", "MainCanvasGroup": {"$ref": "layer/UiGroup"}}]})"));
+            {"type": "UiCanvas"}, {"type": "UiGroup", "blocksRaycasts": true},
+            {"type": "TargetIndicatorManager", "MainCanvasGroup": {"$ref": "layer/UiGroup"}}],
+            "children": [{"name": "btnIndicator", "components": [
+                {"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                {"type": "UiImage", "color": [1, 1, 1, 0]}, {"type": "UiButton"}]}]})"));
         hud = PlayScreen::Show();
     }
     ~PlayScreenTest() override { RemoteConfigManager::showTutTapTargetIndicator = false; }
@@ -93,9 +97,13 @@ TEST_F(PlayScreenTest, TheFirstTouchEndsTheControlTutorialAndFadesTheHudIn) {
     EXPECT_FALSE(hud->questCanvasGroup->blocksRaycasts);
     EXPECT_EQ(Alpha(hud->menuCanvasGroup), 0);
     EXPECT_EQ(Alpha(hud->controlCanvasGroup), 0);
+    engine::UiGroup* layer = TargetIndicatorManager::Instance()->MainCanvasGroup.Get();
+    EXPECT_FALSE(layer->blocksRaycasts);
 
+    // The invisible indicator over the pad lets the touch through.
     game.ui.TapAt(test::UiHarness::CenterOf(hud->touchPad->Object()));
     EXPECT_TRUE(gm->data.user.controlTutFinished);
+    EXPECT_TRUE(layer->blocksRaycasts);
     game.ui.AdvanceGame(0.15);
     EXPECT_EQ(Alpha(hud->questCanvasGroup), 0);  // waits out 0.3 s while the overlay fades
     EXPECT_LT(Alpha(hud->controlTutCanvasGroup), 1);
