@@ -411,6 +411,25 @@ BENCHMARK(UnloadScene)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true
 
 Vec3 RoomPoint(Random& rng) { return {rng.Range(-18.0f, 18.0f), 0, rng.Range(-18.0f, 18.0f)}; }
 
+// As Compare, with engine and anchor taking turns to go first. The two crowds walk the same
+// agents the same way over one mesh, so whichever updates second finds the mesh and the paths
+// through it in the caches the first just warmed (at 50 agents about a twentieth of a frame).
+void CompareTakingTurns(benchmark::State& state, int rounds, const std::function<void()>& engine,
+                        const std::function<void()>& anchor) {
+    std::vector<double> e, a;
+    for (auto _ : state) {
+        for (int r = 0; r < rounds; ++r) {
+            if (r % 2 == 0) e.push_back(Micros(engine));
+            a.push_back(Micros(anchor));
+            if (r % 2 == 1) e.push_back(Micros(engine));
+        }
+    }
+    const double em = Median(e), am = Median(a);
+    state.counters["engine_us"] = em;
+    state.counters["anchor_us"] = am;
+    state.counters["ratio"] = am > 0 ? em / am : 0;
+}
+
 void Crowd(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     Runtime runtime;
@@ -454,7 +473,7 @@ void Crowd(benchmark::State& state) {
         if (idx >= 0 && ref) crowd->requestMoveTarget(idx, ref, nearest);
     }
     crowd->update(0.02f, nullptr);
-    Compare(
+    CompareTakingTurns(
         state, 100, [&] { runtime.Step(); }, [&] { crowd->update(0.02f, nullptr); });
     dtFreeNavMeshQuery(query);
     dtFreeCrowd(crowd);

@@ -69,6 +69,14 @@ private:
     float stuckSeconds_ = 0;
     float passThroughSeconds_ = 0;
     float appliedParams_[5] = {-1, -1, -1, -1, -1};
+    // The rotation the agent last turned its object to and the way that faces over the ground:
+    // the next turn starts from there unless something else has turned the object since.
+    Quat facing_{0, 0, 0, 0};
+    Vec2 facingDirection_{0, 1};
+    // The largest turn of a frame (radians) with its cosine and sine, worked out when it changes.
+    float turnLimit_ = -1;
+    float turnLimitCos_ = 1;
+    float turnLimitSin_ = 0;
 };
 
 }  // namespace engine

@@ -53,6 +53,26 @@ float YawOf(const Quat& q) {
     return std::atan2(f.x, f.z);
 }
 
+// The way a rotation faces over the ground, as a unit (x, z); straight ahead when it faces up or
+// down.
+Vec2 FacingOf(const Quat& q) {
+    const Vec3 f = q * kForward;
+    const float length = std::sqrt(f.x * f.x + f.z * f.z);
+    return length > 0 ? Vec2(f.x, f.z) / length : Vec2(0, 1);
+}
+
+// The turn about the up axis that faces the unit (x, z), from its half angle without trigonometry:
+// (1 + z, x) and (x, 1 - z) both point along (cos, sin) of the half angle, and each is exact where
+// the other cancels.
+Quat YawFacing(const Vec2& facing) {
+    const Quat q = facing.y >= 0 ? Quat(1 + facing.y, 0, facing.x, 0) : Quat(facing.x, 0, 1 - facing.y, 0);
+    return glm::normalize(q);
+}
+
+// A root's world position is its local one: read so, it needs no rebuild of the matrix that the
+// agent's own move of the frame before left stale.
+Vec3 WorldPosition(const Transform& t) { return t.Parent() ? t.Position() : t.LocalPosition(); }
+
 }  // namespace
 
 dtStatus CopyCompressor::compress(const unsigned char* buffer, const int bufferSize, unsigned char* compressed,
@@ -272,8 +292,7 @@ bool NavSystem::Nearest(const Vec3& point, const Vec3& halfExtents, dtPolyRef& r
     return true;
 }
 
-float NavSystem::GroundHeight(const Vec3& meshPoint) const {
-    PhysicsWorld* physics = PhysicsWorld::Find();
+float NavSystem::GroundHeight(PhysicsWorld* physics, const Vec3& meshPoint) const {
     if (!physics) return meshPoint.y;
     const float reach = settings_.cellHeight * 3;
     const auto ground = physics->StaticGroundHeight(meshPoint + Vec3(0, reach, 0), reach * 2, settings_.layers);
@@ -288,7 +307,7 @@ std::optional<NavHit> NavSystem::Sample(const Vec3& point, float maxDistance) {
     // The mesh lies up to a cell above the surface, so the search reaches that much further.
     const float slack = settings_.cellHeight;
     if (!Nearest(point, Vec3(maxDistance, maxDistance + slack, maxDistance), ref, nearest)) return std::nullopt;
-    nearest.y = GroundHeight(nearest);
+    nearest.y = GroundHeight(PhysicsWorld::Find(), nearest);
     const float distance = glm::length(nearest - point);
     if (distance > maxDistance + 1e-4f) return std::nullopt;
     return NavHit{nearest, distance};
@@ -314,9 +333,10 @@ NavPath NavSystem::CalculatePath(const Vec3& from, const Vec3& to) {
     float straight[kMaxPathPolys * 3];
     int corners = 0;
     query_->findStraightPath(Ptr(start), Ptr(end), polys, count, straight, nullptr, nullptr, &corners, kMaxPathPolys);
+    PhysicsWorld* physics = PhysicsWorld::Find();
     for (int i = 0; i < corners; ++i) {
         Vec3 c = ToVec(&straight[i * 3]);
-        c.y = GroundHeight(c);
+        c.y = GroundHeight(physics, c);
         path.corners.push_back(c);
     }
     path.status = complete ? NavPathStatus::Complete : NavPathStatus::Partial;
@@ -454,7 +474,7 @@ float NavSystem::RemainingDistance(const NavAgent& a) const {
 
 void NavSystem::SyncAgent(NavAgent& a) {
     if (!Bind(a)) return;
-    const Vec3 position = a.GetTransform().Position();
+    const Vec3 position = WorldPosition(a.GetTransform());
     if (a.updatePosition && glm::length(position - a.lastPosition_) > 1e-4f) {
         // Something else placed the object: the agent goes there rather than pulling it back.
         const std::optional<Vec3> destination = a.arrived_ ? std::nullopt : a.destination_;
@@ -470,7 +490,7 @@ void NavSystem::SyncAgent(NavAgent& a) {
     }
 }
 
-void NavSystem::FollowAgent(NavAgent& a, float dt) {
+void NavSystem::FollowAgent(NavAgent& a, float dt, PhysicsWorld* physics) {
     const dtCrowdAgent* ag = CrowdAgent(a);
     if (!ag) return;
     // The path is never shorter than the straight line to its end, so only an agent within reach
@@ -488,19 +508,37 @@ void NavSystem::FollowAgent(NavAgent& a, float dt) {
     if (!a.updatePosition || !a.following_) return;
     Transform& t = a.GetTransform();
     Vec3 p = ToVec(ag->npos);
-    p.y = GroundHeight(p) + a.baseOffset;
+    p.y = GroundHeight(physics, p) + a.baseOffset;
     t.SetPosition(p);
-    a.lastPosition_ = t.Position();
-    const Vec3 v = ToVec(ag->vel);
-    const float flatSpeed = std::sqrt(v.x * v.x + v.z * v.z);
-    if (a.updateRotation && flatSpeed > 0.1f && dt > 0) {
-        const float current = YawOf(t.Rotation());
-        const float wanted = std::atan2(v.x, v.z);
-        float delta = std::remainder(wanted - current, 2 * glm::pi<float>());
-        const float maxTurn = glm::radians(a.angularSpeed) * dt;
-        delta = std::clamp(delta, -maxTurn, maxTurn);
-        t.SetRotation(glm::angleAxis(current + delta, kUp));
+    a.lastPosition_ = WorldPosition(t);
+    const Vec2 velocity(ag->vel[0], ag->vel[2]);
+    const float flatSpeed = glm::length(velocity);
+    if (a.updateRotation && flatSpeed > 0.1f && dt > 0) TurnAgent(a, t, velocity / flatSpeed, dt);
+}
+
+void NavSystem::TurnAgent(NavAgent& a, Transform& t, const Vec2& wanted, float dt) {
+    // Turns as far towards `wanted` as the agent's angular speed allows in the frame, worked out
+    // on the directions themselves: the cosine of the turn against that of the frame's limit.
+    const Quat rotation = t.Rotation();
+    const Vec2 facing = rotation == a.facing_ ? a.facingDirection_ : FacingOf(rotation);
+    Vec2 next = wanted;
+    const float maxTurn = std::max(glm::radians(a.angularSpeed) * dt, 0.0f);
+    if (maxTurn < glm::pi<float>()) {
+        if (maxTurn != a.turnLimit_) {
+            a.turnLimit_ = maxTurn;
+            a.turnLimitCos_ = std::cos(maxTurn);
+            a.turnLimitSin_ = std::sin(maxTurn);
+        }
+        if (glm::dot(facing, wanted) < a.turnLimitCos_) {
+            // Positive turns go from forward (+z) towards +x.
+            const bool positive = wanted.x * facing.y - wanted.y * facing.x >= 0;
+            const float c = a.turnLimitCos_, s = positive ? a.turnLimitSin_ : -a.turnLimitSin_;
+            next = glm::normalize(Vec2(facing.x * c + facing.y * s, facing.y * c - facing.x * s));
+        }
     }
+    a.facing_ = YawFacing(next);
+    a.facingDirection_ = next;
+    t.SetRotation(a.facing_);
 }
 
 void NavSystem::TrackProgress(NavAgent& a, const dtCrowdAgent& ag, float dt) {
@@ -525,6 +563,8 @@ void NavSystem::AfterUpdate() {
     if (!crowd_) return;
     const std::vector<NavAgent*> agents = agents_;
     for (NavAgent* a : agents) SyncAgent(*a);
+    // Looked up once: every walking agent asks it for the ground under it.
+    PhysicsWorld* physics = PhysicsWorld::Find();
     const float dt = Time::DeltaTime();
     if (dt > 0) crowd_->update(dt, nullptr);
     // Obstacles that only steer agents stay where they stand.
@@ -536,7 +576,7 @@ void NavSystem::AfterUpdate() {
         dtVset(ag->nvel, 0, 0, 0);
         dtVset(ag->dvel, 0, 0, 0);
     }
-    for (NavAgent* a : agents) FollowAgent(*a, dt);
+    for (NavAgent* a : agents) FollowAgent(*a, dt, physics);
 }
 
 // ---- Obstacles ----

@@ -18,6 +18,8 @@
 
 namespace engine {
 
+class PhysicsWorld;
+
 namespace nav_detail {
 struct MeshDeleter {
     void operator()(dtNavMesh* p) const { dtFreeNavMesh(p); }
@@ -87,12 +89,13 @@ private:
     bool Nearest(const Vec3& point, const Vec3& halfExtents, dtPolyRef& ref, Vec3& nearest) const;
     // The surface height under a mesh point: the static collider just below it when there is one,
     // since the mesh itself is only accurate to a cell.
-    float GroundHeight(const Vec3& meshPoint) const;
+    float GroundHeight(PhysicsWorld* physics, const Vec3& meshPoint) const;
     dtCrowdAgentParams ParamsOf(const NavAgent& a) const;
     bool Bind(NavAgent& a);
     void Unbind(NavAgent& a);
     void SyncAgent(NavAgent& a);
-    void FollowAgent(NavAgent& a, float dt);
+    void FollowAgent(NavAgent& a, float dt, PhysicsWorld* physics);
+    void TurnAgent(NavAgent& a, Transform& t, const Vec2& wanted, float dt);
     // Counts how long a walking agent has been held in place and lets it walk through the others
     // once that is too long.
     void TrackProgress(NavAgent& a, const dtCrowdAgent& ag, float dt);

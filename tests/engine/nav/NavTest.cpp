@@ -14,6 +14,10 @@ namespace {
 
 float Flat(const Vec3& a, const Vec3& b) { return glm::length(Vec3(a.x - b.x, 0, a.z - b.z)); }
 
+// Degrees about the up axis from +z towards +x, and the smaller turn between two of them.
+float YawOf(const Vec3& direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
+float TurnBetween(float from, float to) { return std::abs(std::remainder(to - from, 360.0f)); }
+
 // A 14 m square room with a 2 m crate in the middle.
 class NavRoomTest : public ::testing::Test {
 protected:
@@ -116,6 +120,54 @@ TEST_F(NavRoomTest, AStoppedAgentKeepsItsPathAndResumes) {
     EXPECT_TRUE(agent->HasPath());
     agent->SetStopped(false);
     EXPECT_TRUE(WalkUntilArrived(8));
+}
+
+TEST_F(NavRoomTest, AnAgentTurnsToFaceWhereItWalksNoFasterThanItsAngularSpeed) {
+    // The walker starts facing +z; the paths run clear of the crate.
+    struct Case {
+        const char* name;
+        float angularSpeed;
+        Vec3 from, to;
+    };
+    const Case cases[] = {
+        {"round, slowly", 90, {-5, 0, 5}, {-5, 0, -5}},
+        {"to the side, slowly", 90, {-5, 0, -5}, {5, 0, -5}},
+        {"round, at once", 100000, {-5, 0, 5}, {-5, 0, -5}},
+    };
+    agent->speed = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        agent->angularSpeed = c.angularSpeed;
+        walker->GetTransform().SetRotation(IdentityQuat());
+        ASSERT_TRUE(agent->Teleport(c.from));
+        ASSERT_TRUE(agent->SetDestination(c.to));
+        float yaw = 0;
+        for (int i = 0; i < 150; ++i) {
+            world.Step();
+            const float now = YawOf(walker->GetTransform().Forward());
+            EXPECT_LE(TurnBetween(yaw, now), c.angularSpeed * 0.02f + 0.01f) << "frame " << i;
+            yaw = now;
+        }
+        // Three seconds in, still walking and facing the way it goes.
+        ASSERT_GT(glm::length(agent->Velocity()), 1);
+        EXPECT_LT(TurnBetween(YawOf(agent->Velocity()), yaw), 1);
+        EXPECT_NEAR(walker->GetTransform().Up().y, 1, 1e-5f);
+    }
+}
+
+TEST_F(NavRoomTest, AnAgentTurnedBySomethingElseTurnsOnFromThere) {
+    agent->speed = 2;
+    agent->angularSpeed = 90;
+    ASSERT_TRUE(agent->Teleport({-5, 0, 5}));
+    ASSERT_TRUE(agent->SetDestination({-5, 0, -5}));
+    world.Step(150);
+    ASSERT_LT(TurnBetween(YawOf(walker->GetTransform().Forward()), 180), 1);
+    // Turned to face +x: the next frame's turn starts there and heads back towards -z.
+    walker->GetTransform().SetRotation(AngleAxis(90, kUp));
+    world.Step();
+    const float yaw = YawOf(walker->GetTransform().Forward());
+    EXPECT_GT(yaw, 90);
+    EXPECT_LE(yaw, 90 + 90 * 0.02f + 0.01f);
 }
 
 TEST_F(NavRoomTest, AnObstacleThatDoesNotCarveIsSteeredRound) {
