@@ -110,7 +110,16 @@ void CollectLeaves(btDbvtNode* root, std::vector<btDbvtNode*>& out) {
 std::vector<btDbvtNode*> LeavesOf(const std::vector<btDbvtProxy*>& batch, size_t more) {
     std::vector<btDbvtNode*> leaves;
     leaves.reserve(batch.size() + more);
-    for (btDbvtProxy* p : batch) {
+    // The proxies were made one per piece among everything else a piece builds: at thousands of
+    // pieces they have left the caches by now, so each is asked for a few pieces ahead.
+    constexpr size_t kAhead = 8;
+    for (size_t i = 0; i < batch.size(); ++i) {
+        if (i + kAhead < batch.size()) {
+            const char* ahead = reinterpret_cast<const char*>(batch[i + kAhead]);
+            __builtin_prefetch(ahead, 1);
+            __builtin_prefetch(ahead + 64, 1);
+        }
+        btDbvtProxy* p = batch[i];
         btDbvtNode* leaf = NewNode();
         leaf->volume = btDbvtVolume::FromMM(p->m_aabbMin, p->m_aabbMax);
         leaf->data = p;

@@ -165,6 +165,28 @@ Quat UnscaledRotation(const btMatrix3x3& m) {
     return {m[1].x() - m[0].y(), m[0].z() + m[2].x(), m[1].z() + m[2].y(), zz - xx - yy + 1};
 }
 
+// A scene unloads its objects in the order they were made, so after the collider in `slot` left
+// (its place taken by the last), the next to go is usually the one after it, or, once the list
+// has turned round, the last. Their states, Bullet objects and proxies are asked for a few
+// removals ahead, in stages, each reading only what an earlier removal asked for. Only hints.
+void PrefetchLikelyRemovals(const std::vector<ColliderState*>& states, size_t slot) {
+    const size_t n = states.size();
+    for (size_t ahead = 1; ahead <= 3; ++ahead) {
+        for (const size_t i : {slot + ahead, n >= ahead ? n - ahead : n}) {
+            if (i >= n) continue;
+            const ColliderState* s = states[i];
+            if (ahead == 3) {
+                Prefetch(s, 256);
+            } else if (ahead == 2) {
+                if (s->object) Prefetch(s->object.get(), 384);
+                if (s->shape) Prefetch(s->shape.get());
+            } else if (s->object && s->object->getBroadphaseHandle()) {
+                Prefetch(s->object->getBroadphaseHandle(), 128);
+            }
+        }
+    }
+}
+
 // Mirrors are allocated this many at a time.
 constexpr size_t kMirrorChunk = 256;
 
@@ -369,12 +391,15 @@ void PhysicsWorld::AddCollider(Collider& c) {
 void PhysicsWorld::RemoveCollider(Collider& c, bool reportExits) {
     auto& s = *c.state_;
     if (s.world != this || s.index < 0) return;
-    Collider* last = colliders_.back();
-    colliders_[static_cast<size_t>(s.index)] = last;
-    colliderStates_[static_cast<size_t>(s.index)] = last->state_.get();
-    last->state_->index = s.index;
+    // The last one takes its place; its state comes from the list, not through the collider
+    // (which a scene unloading from the first object on would otherwise read cold each time).
+    ColliderState* lastState = colliderStates_.back();
+    colliders_[static_cast<size_t>(s.index)] = colliders_.back();
+    colliderStates_[static_cast<size_t>(s.index)] = lastState;
+    lastState->index = s.index;
     colliders_.pop_back();
     colliderStates_.pop_back();
+    PrefetchLikelyRemovals(colliderStates_, static_cast<size_t>(s.index));
     s.index = -1;
     dirtyColliders_.Drop(s);
     Unwatch(c);
@@ -419,10 +444,10 @@ void PhysicsWorld::AddBody(RigidBody& b) {
 void PhysicsWorld::RemoveBody(RigidBody& b) {
     auto& s = *b.state_;
     if (s.world != this || s.index < 0) return;
-    RigidBody* last = bodies_.back();
-    bodies_[static_cast<size_t>(s.index)] = last;
-    bodyStates_[static_cast<size_t>(s.index)] = last->state_.get();
-    last->state_->index = s.index;
+    BodyState* lastState = bodyStates_.back();
+    bodies_[static_cast<size_t>(s.index)] = bodies_.back();
+    bodyStates_[static_cast<size_t>(s.index)] = lastState;
+    lastState->index = s.index;
     bodies_.pop_back();
     bodyStates_.pop_back();
     s.index = -1;
@@ -588,7 +613,20 @@ void PhysicsWorld::BuildCollider(Collider& c, const ShapeKey& key) {
     if (key.role == Role::Trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     obj.setCollisionFlags(flags);
     obj.forceActivationState(moving ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
-    world_->addCollisionObject(&obj, static_cast<int>(LayerBit(key.layer)), static_cast<int>(CollisionMask(key.layer)));
+    const int group = static_cast<int>(LayerBit(key.layer));
+    const int mask = static_cast<int>(CollisionMask(key.layer));
+    if (moving) {
+        world_->addCollisionObject(&obj, group, mask);
+    } else {
+        // Resting geometry goes into the broadphase only, as Bullet would put it there, but not
+        // into Bullet's list of objects: every step walks that list several times (bounds,
+        // islands, kinematic state) and a resting piece takes part in none of it, so a house
+        // of thousands of pieces would cost each step thousands of reads for nothing.
+        btVector3 lo, hi;
+        s.shape->getAabb(frame, lo, hi);
+        obj.setBroadphaseHandle(
+            broadphase_->createProxy(lo, hi, s.shape->getShapeType(), &obj, group, mask, dispatcher_.get()));
+    }
     // New level geometry wakes what rests where it appears.
     if (!moving) WakeAround(obj);
 }
@@ -597,7 +635,15 @@ void PhysicsWorld::TearDownCollider(Collider& c) {
     auto& s = *c.state_;
     if (s.object) {
         if (s.applied.role == Role::Static) WakeAround(*s.object);
-        world_->removeCollisionObject(s.object.get());
+        btCollisionObject& obj = *s.object;
+        if (obj.getWorldArrayIndex() >= 0) {
+            world_->removeCollisionObject(&obj);
+        } else if (btBroadphaseProxy* proxy = obj.getBroadphaseHandle()) {
+            // Resting geometry, in the broadphase only: what Bullet's removal does for it.
+            pairCache_->cleanProxyFromPairs(proxy, dispatcher_.get());
+            broadphase_->destroyProxy(proxy, dispatcher_.get());
+            obj.setBroadphaseHandle(nullptr);
+        }
         s.object.reset();
     }
     DetachFromBody(c);
@@ -662,7 +708,7 @@ void PhysicsWorld::PlaceCollider(Collider& c, bool wake) {
 }
 
 void PhysicsWorld::WakeAround(const btCollisionObject& obj) {
-    if (!obj.getBroadphaseHandle() || bodies_.empty()) return;
+    if (!obj.getBroadphaseHandle() || bodiesInWorld_ == 0) return;
     btVector3 lo, hi;
     obj.getCollisionShape()->getAabb(obj.getWorldTransform(), lo, hi);
     WakeIn(lo, hi);
@@ -721,6 +767,7 @@ void PhysicsWorld::TakeBodyOutOfWorld(RigidBody& b) {
     if (!s.inWorld) return;
     world_->removeRigidBody(s.body.get());
     s.inWorld = false;
+    --bodiesInWorld_;
     s.awakeAfterStep = false;
 }
 
@@ -833,6 +880,7 @@ void PhysicsWorld::BuildBody(RigidBody& b) {
     }
     world_->addRigidBody(&rb, static_cast<int>(group), static_cast<int>(mask));
     s.inWorld = true;
+    ++bodiesInWorld_;
     s.structureDirty = false;
     s.applied = p;
     ApplyBodyParams(b);

@@ -371,6 +371,9 @@ private:
     uint64_t membership_ = 0;
     bool syncing_ = false;
     PhysicsWorld* previousWorld_ = nullptr;
+    // Bodies in Bullet now: with none, level geometry arriving or leaving has nothing to wake
+    // (a body entering later is built awake).
+    size_t bodiesInWorld_ = 0;
 };
 
 }  // namespace engine

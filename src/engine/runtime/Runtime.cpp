@@ -73,6 +73,8 @@ namespace {
 Runtime* g_current = nullptr;
 uint64_t g_generation = 0;
 enum { kUpdate = 0, kLate = 1, kFixed = 2 };
+// How many pending starts ahead the loop asks for the memory it will read.
+constexpr size_t kStartAhead = 16;
 
 // A scene frees thousands of small blocks at once. glibc keeps freed blocks of up to 128 bytes
 // unmerged and merges all of them at the next large allocation or free, in memory gone cold by
@@ -195,7 +197,7 @@ void Runtime::RegisterEnabled(Component* c) {
     if (c->started_) JoinUpdates(c);
     if (!c->started_ && !c->pendingStart_) {
         c->pendingStart_ = true;
-        pendingStarts_.emplace_back(c);
+        pendingStarts_.push_back({Ref<Component>(c), c, c->Life().get()});
     }
 }
 
@@ -208,9 +210,18 @@ void Runtime::StopRoutinesOf(const Component* c) { routines_->StopOwnedBy(c); }
 void Runtime::RunPendingStarts() {
     // Starts may enable more components; those start in this same call.
     while (!pendingStarts_.empty()) {
-        std::vector<Ref<Component>> batch;
+        std::vector<PendingStart> batch;
         batch.swap(pendingStarts_);
-        for (auto& ref : batch) {
+        const size_t count = batch.size();
+        for (size_t i = 0; i < count; ++i) {
+            // Only hints: a component an earlier start destroyed is never read.
+            if (i + kStartAhead < count) {
+                // Its table and its flags (about a hundred bytes in).
+                __builtin_prefetch(batch[i + kStartAhead].raw);
+                __builtin_prefetch(reinterpret_cast<const char*>(batch[i + kStartAhead].raw) + 104);
+                __builtin_prefetch(batch[i + kStartAhead].life);
+            }
+            auto& ref = batch[i].ref;
             Component* c = ref.Get();
             if (!c) continue;
             c->pendingStart_ = false;

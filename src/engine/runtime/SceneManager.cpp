@@ -38,11 +38,60 @@ void SceneManager::SetActiveScene(Scene* scene) {
     if (scene && !scene->IsHidden()) active_ = scene;
 }
 
+namespace {
+
+// An unload walks thousands of objects made long ago, whose memory has left the caches: the
+// roots a few places ahead are asked for in stages (the object, its list of components, the
+// components and its life record, theirs), each stage reading only what the one before brought in.
+// Only hints: nothing is read that is not alive.
+constexpr size_t kRootAheadObject = 16;
+constexpr size_t kRootAheadList = 11;
+constexpr size_t kRootAheadParts = 7;
+constexpr size_t kRootAheadLives = 3;
+
+void Prefetch(const void* p) { __builtin_prefetch(p, 1); }
+
+void PrefetchStage(const SceneObject& obj, size_t ahead) {
+    const auto& comps = obj.Components();
+    switch (ahead) {
+        case kRootAheadObject:
+            Prefetch(&obj);
+            Prefetch(reinterpret_cast<const char*>(&obj) + 64);
+            Prefetch(&obj.GetTransform());
+            Prefetch(&comps);
+            break;
+        case kRootAheadList:
+            if (!comps.empty()) Prefetch(comps.data());
+            break;
+        case kRootAheadParts:
+            Prefetch(obj.Life().get());
+            for (const auto& c : comps) {
+                Prefetch(c.get());
+                Prefetch(reinterpret_cast<const char*>(c.get()) + 64);
+            }
+            break;
+        case kRootAheadLives:
+            for (const auto& c : comps) Prefetch(c->Life().get());
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
 void SceneManager::DestroyRoots(Scene& scene) {
     // First to last, each taken from the back of the list, so a big scene empties in linear time.
     Runtime& rt = Runtime::Current();
-    std::reverse(scene.roots_.begin(), scene.roots_.end());
-    while (!scene.roots_.empty()) rt.DestroyObjectNow(scene.roots_.back().get());
+    auto& roots = scene.roots_;
+    std::reverse(roots.begin(), roots.end());
+    while (!roots.empty()) {
+        const size_t n = roots.size();
+        for (const size_t ahead : {kRootAheadObject, kRootAheadList, kRootAheadParts, kRootAheadLives}) {
+            if (ahead < n) PrefetchStage(*roots[n - 1 - ahead], ahead);
+        }
+        rt.DestroyObjectNow(roots.back().get());
+    }
 }
 
 void SceneManager::UnloadScene(Scene* scene) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "support/PhysicsScene.h"
 #include "support/TestWorld.h"
@@ -157,5 +161,55 @@ TEST(Collision, ChildColliderReportsToItsObjectAndToItsBodysObject) {
     EXPECT_EQ(wheelLog->Count("CollisionEnter:Floor"), 1);
     EXPECT_NEAR(wheel->GetTransform().Position().y, 0.2f, 0.02f);
 }
+
+}  // namespace
+
+namespace {
+
+// Level geometry leaving from under a box that rests on it, while their contact is live.
+enum class FloorGoes { Destroyed, Disabled };
+struct FloorCase {
+    const char* name;
+    FloorGoes how;
+};
+
+class FloorLeaves : public ::testing::TestWithParam<FloorCase> {};
+
+TEST_P(FloorLeaves, TheContactEndsOnceTheBoxFallsAndRaysMissUntilItIsBack) {
+    test::TestWorld world;
+    SceneObject* floor = test::Floor();
+    auto* floorLog = floor->AddComponent<ContactLog>();
+    SceneObject* box = test::DynamicBox("Box", {0, 0.6f, 0});
+    auto* boxLog = box->AddComponent<ContactLog>();
+    world.Step(100);
+    ASSERT_EQ(boxLog->Count("CollisionEnter:Floor"), 1);
+    ASSERT_NEAR(box->GetTransform().Position().y, 0.5f, 0.02f);
+
+    if (GetParam().how == FloorGoes::Destroyed) {
+        Destroy(floor);
+    } else {
+        floor->GetComponent<BoxCollider>()->SetEnabled(false);
+    }
+    world.Step(50);
+    EXPECT_EQ(boxLog->Count("CollisionExit:Floor"), 1);
+    EXPECT_LT(box->GetTransform().Position().y, -1.0f);
+    EXPECT_FALSE(Physics::Raycast({3, 5, 3}, {0, -1, 0}, 10));
+    if (GetParam().how == FloorGoes::Destroyed) return;
+
+    EXPECT_EQ(floorLog->Count("CollisionExit:Box"), 1);
+    floor->GetComponent<BoxCollider>()->SetEnabled(true);
+    const auto hit = Physics::Raycast({3, 5, 3}, {0, -1, 0}, 10);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->Object().name, "Floor");
+    SceneObject* second = test::DynamicBox("Second", {3, 2, 3});
+    world.Step(100);
+    EXPECT_NEAR(second->GetTransform().Position().y, 0.5f, 0.02f);
+    EXPECT_EQ(floorLog->Count("CollisionEnter:Second"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FloorLeaves,
+                         ::testing::Values(FloorCase{"Destroyed", FloorGoes::Destroyed},
+                                           FloorCase{"Disabled", FloorGoes::Disabled}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
