@@ -203,19 +203,26 @@ struct MovingScene {
     }
 };
 
-// The anchor is the same frame at a tenth of the objects, scaled up ten times: `ratio` is the
-// cost per object at 10,000 over that at 1,000; `raw_ratio` the same for Bullet by itself. (One runtime exists at a
-// time, so the two sizes run one after the other.)
+// The anchor is the same frame at a tenth of the objects: `ratio` is the cost per object at
+// 10,000 over that at 1,000; `raw_ratio` the same for Bullet by itself. Frames come in a cycle
+// (every few frames Bullet puts the boxes that left their fattened bounds back into its tree),
+// so each size is timed as the mean over many cycles, with the same number of object-frames at
+// both sizes (100 frames of 10,000, 1,000 of 1,000). One runtime exists at a time, so the two
+// sizes run one after the other.
+constexpr int kMovingFrames = 100;
 void MovingObjects(benchmark::State& state) {
     const bool kinematic = state.range(0) != 0;
     std::vector<double> e, a;
-    auto frames = [&](int n, std::vector<double>& out, double scale) {
+    // Per object and frame, in nanoseconds.
+    auto frames = [&](int n, std::vector<double>& out) {
         MovingScene scene(n, kinematic);
-        for (int r = 0; r < 20; ++r) out.push_back(Micros([&] { scene.runtime->Step(); }) * scale);
+        scene.runtime->RunFrames(7);
+        const int count = kMovingFrames * 10000 / n;
+        out.push_back(Micros([&] { scene.runtime->RunFrames(count); }) * 1000 / (double(count) * n));
     };
     // Bullet alone, moving the same shapes each step the way the engine does.
     std::vector<double> rawBig, rawSmall;
-    auto rawFrames = [&](int n, std::vector<double>& out, double scale) {
+    auto rawFrames = [&](int n, std::vector<double>& out) {
         RawWorld raw;
         std::vector<btCollisionObject*> moving;
         for (int i = 0; i < n; ++i) {
@@ -239,18 +246,24 @@ void MovingObjects(benchmark::State& state) {
             }
             raw.world.stepSimulation(0.02f, 0, 0.02f);
         };
-        for (int r = 0; r < 3; ++r) step();
-        for (int r = 0; r < 20; ++r) out.push_back(Micros(step) * scale);
+        for (int r = 0; r < 10; ++r) step();
+        const int count = kMovingFrames * 10000 / n;
+        out.push_back(Micros([&] {
+                          for (int r = 0; r < count; ++r) step();
+                      }) *
+                      1000 / (double(count) * n));
     };
     for (auto _ : state) {
-        frames(10000, e, 1);
-        frames(1000, a, 10);
-        rawFrames(10000, rawBig, 1);
-        rawFrames(1000, rawSmall, 10);
+        frames(10000, e);
+        frames(1000, a);
+        rawFrames(10000, rawBig);
+        rawFrames(1000, rawSmall);
     }
-    state.counters["engine_us"] = Median(e);
-    state.counters["anchor_us"] = Median(a);
+    state.counters["engine_ns"] = Median(e);
+    state.counters["anchor_ns"] = Median(a);
     state.counters["ratio"] = Median(e) / Median(a);
+    state.counters["raw_ns"] = Median(rawBig);
+    state.counters["raw_small_ns"] = Median(rawSmall);
     state.counters["raw_ratio"] = Median(rawBig) / Median(rawSmall);
 }
 BENCHMARK(MovingObjects)
