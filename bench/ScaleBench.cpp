@@ -44,14 +44,18 @@ double Median(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-// Runs `rounds` rounds of engine then anchor and reports the medians.
+// Runs `rounds` rounds of engine and anchor and reports the medians. With `takeTurns` the two
+// alternate which goes first, for work where the second finds the memory the first just warmed
+// (two crowds walking the same agents over one mesh).
 void Compare(benchmark::State& state, int rounds, const std::function<void()>& engine,
-             const std::function<void()>& anchor) {
+             const std::function<void()>& anchor, bool takeTurns = false) {
     std::vector<double> e, a;
     for (auto _ : state) {
         for (int r = 0; r < rounds; ++r) {
-            e.push_back(Micros(engine));
+            const bool anchorFirst = takeTurns && r % 2 == 1;
+            if (!anchorFirst) e.push_back(Micros(engine));
             a.push_back(Micros(anchor));
+            if (anchorFirst) e.push_back(Micros(engine));
         }
     }
     const double em = Median(e), am = Median(a);
@@ -210,6 +214,15 @@ struct MovingScene {
 // both sizes (100 frames of 10,000, 1,000 of 1,000). One runtime exists at a time, so the two
 // sizes run one after the other.
 constexpr int kMovingFrames = 100;
+// The mean cost per object of `kMovingFrames` frames of 10,000 objects' worth, in nanoseconds.
+template <class Frame>
+double NanosPerObjectFrame(int n, Frame&& frame) {
+    const int count = kMovingFrames * 10000 / n;
+    const double us = Micros([&] {
+        for (int r = 0; r < count; ++r) frame();
+    });
+    return us * 1000 / (static_cast<double>(count) * n);
+}
 void MovingObjects(benchmark::State& state) {
     const bool kinematic = state.range(0) != 0;
     std::vector<double> e, a;
@@ -217,8 +230,7 @@ void MovingObjects(benchmark::State& state) {
     auto frames = [&](int n, std::vector<double>& out) {
         MovingScene scene(n, kinematic);
         scene.runtime->RunFrames(7);
-        const int count = kMovingFrames * 10000 / n;
-        out.push_back(Micros([&] { scene.runtime->RunFrames(count); }) * 1000 / (double(count) * n));
+        out.push_back(NanosPerObjectFrame(n, [&] { scene.runtime->Step(); }));
     };
     // Bullet alone, moving the same shapes each step the way the engine does.
     std::vector<double> rawBig, rawSmall;
@@ -247,11 +259,7 @@ void MovingObjects(benchmark::State& state) {
             raw.world.stepSimulation(0.02f, 0, 0.02f);
         };
         for (int r = 0; r < 10; ++r) step();
-        const int count = kMovingFrames * 10000 / n;
-        out.push_back(Micros([&] {
-                          for (int r = 0; r < count; ++r) step();
-                      }) *
-                      1000 / (double(count) * n));
+        out.push_back(NanosPerObjectFrame(n, step));
     };
     for (auto _ : state) {
         frames(10000, e);
@@ -424,25 +432,6 @@ BENCHMARK(UnloadScene)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true
 
 Vec3 RoomPoint(Random& rng) { return {rng.Range(-18.0f, 18.0f), 0, rng.Range(-18.0f, 18.0f)}; }
 
-// As Compare, with engine and anchor taking turns to go first. The two crowds walk the same
-// agents the same way over one mesh, so whichever updates second finds the mesh and the paths
-// through it in the caches the first just warmed (at 50 agents about a twentieth of a frame).
-void CompareTakingTurns(benchmark::State& state, int rounds, const std::function<void()>& engine,
-                        const std::function<void()>& anchor) {
-    std::vector<double> e, a;
-    for (auto _ : state) {
-        for (int r = 0; r < rounds; ++r) {
-            if (r % 2 == 0) e.push_back(Micros(engine));
-            a.push_back(Micros(anchor));
-            if (r % 2 == 1) e.push_back(Micros(engine));
-        }
-    }
-    const double em = Median(e), am = Median(a);
-    state.counters["engine_us"] = em;
-    state.counters["anchor_us"] = am;
-    state.counters["ratio"] = am > 0 ? em / am : 0;
-}
-
 void Crowd(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     Runtime runtime;
@@ -486,8 +475,10 @@ void Crowd(benchmark::State& state) {
         if (idx >= 0 && ref) crowd->requestMoveTarget(idx, ref, nearest);
     }
     crowd->update(0.02f, nullptr);
-    CompareTakingTurns(
-        state, 100, [&] { runtime.Step(); }, [&] { crowd->update(0.02f, nullptr); });
+    // The two crowds walk the same agents over one mesh: whichever updates second finds the mesh
+    // and the paths in the caches (at 50 agents about a twentieth of a frame), so they take turns.
+    Compare(
+        state, 100, [&] { runtime.Step(); }, [&] { crowd->update(0.02f, nullptr); }, true);
     dtFreeNavMeshQuery(query);
     dtFreeCrowd(crowd);
 }

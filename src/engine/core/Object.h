@@ -55,6 +55,9 @@ public:
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     operator T*() const { return Get(); }
+    // Where the object and its life record are or were, unchecked: for memory hints, never to read.
+    const void* Address() const { return ptr_; }
+    const void* LifeAddress() const { return life_.get(); }
 
     void Reset(T* p = nullptr) {
         ptr_ = p;

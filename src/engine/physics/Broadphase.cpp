@@ -7,6 +7,8 @@
 #include <new>
 #include <numeric>
 
+#include "engine/core/Prefetch.h"
+
 namespace engine::physics_detail {
 
 namespace {
@@ -114,11 +116,7 @@ std::vector<btDbvtNode*> LeavesOf(const std::vector<btDbvtProxy*>& batch, size_t
     // pieces they have left the caches by now, so each is asked for a few pieces ahead.
     constexpr size_t kAhead = 8;
     for (size_t i = 0; i < batch.size(); ++i) {
-        if (i + kAhead < batch.size()) {
-            const char* ahead = reinterpret_cast<const char*>(batch[i + kAhead]);
-            __builtin_prefetch(ahead, 1);
-            __builtin_prefetch(ahead + 64, 1);
-        }
+        if (i + kAhead < batch.size()) PrefetchForWrite(batch[i + kAhead], 128);
         btDbvtProxy* p = batch[i];
         btDbvtNode* leaf = NewNode();
         leaf->volume = btDbvtVolume::FromMM(p->m_aabbMin, p->m_aabbMax);

@@ -11,6 +11,7 @@
 #include "engine/content/Fields.h"
 #include "engine/content/LoadContext.h"
 #include "engine/content/ProjectSettings.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Time.h"
 #include "engine/physics/ShapeGeometry.h"
 #include "engine/scene/Layers.h"
@@ -137,15 +138,11 @@ struct PairFilter : btOverlapFilterCallback {
     }
 };
 
-// Loops over thousands of objects wait on memory rather than on their work, so each asks for
-// the lines a later item will read while it works on the current one.
+// How many items ahead the loops over thousands of objects ask for the memory they will read.
 constexpr size_t kAheadNear = 4;
 constexpr size_t kAheadFar = 8;
 constexpr size_t kAheadFarthest = 12;
 constexpr size_t kAheadShortLoop = 16;
-inline void Prefetch(const void* p, size_t bytes = 64) {
-    for (size_t o = 0; o < bytes; o += 64) __builtin_prefetch(static_cast<const char*>(p) + o);
-}
 // Bullet's world transform and activation state (about 240 bytes in, in this Bullet; a wrong
 // guess costs only a wasted hint), which the loops of every step read.
 inline void PrefetchPose(const btCollisionObject* o) {
@@ -626,9 +623,9 @@ void PhysicsWorld::BuildCollider(Collider& c, const ShapeKey& key) {
         s.shape->getAabb(frame, lo, hi);
         obj.setBroadphaseHandle(
             broadphase_->createProxy(lo, hi, s.shape->getShapeType(), &obj, group, mask, dispatcher_.get()));
+        // New level geometry wakes what rests where it appears.
+        WakeAround(obj);
     }
-    // New level geometry wakes what rests where it appears.
-    if (!moving) WakeAround(obj);
 }
 
 void PhysicsWorld::TearDownCollider(Collider& c) {

@@ -13,6 +13,7 @@
 #include "engine/content/Fields.h"
 #include "engine/content/ProjectSettings.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 #include "engine/platform/Localization.h"
 #include "engine/platform/Prefs.h"
 #include "engine/routine/RoutineScheduler.h"
@@ -197,7 +198,7 @@ void Runtime::RegisterEnabled(Component* c) {
     if (c->started_) JoinUpdates(c);
     if (!c->started_ && !c->pendingStart_) {
         c->pendingStart_ = true;
-        pendingStarts_.push_back({Ref<Component>(c), c, c->Life().get()});
+        pendingStarts_.emplace_back(c);
     }
 }
 
@@ -210,18 +211,17 @@ void Runtime::StopRoutinesOf(const Component* c) { routines_->StopOwnedBy(c); }
 void Runtime::RunPendingStarts() {
     // Starts may enable more components; those start in this same call.
     while (!pendingStarts_.empty()) {
-        std::vector<PendingStart> batch;
+        std::vector<Ref<Component>> batch;
         batch.swap(pendingStarts_);
         const size_t count = batch.size();
         for (size_t i = 0; i < count; ++i) {
-            // Only hints: a component an earlier start destroyed is never read.
+            // A spawn of thousands starts them all in one step, long after they were made: the
+            // component (its table and flags) and its life record are asked for a few ahead.
             if (i + kStartAhead < count) {
-                // Its table and its flags (about a hundred bytes in).
-                __builtin_prefetch(batch[i + kStartAhead].raw);
-                __builtin_prefetch(reinterpret_cast<const char*>(batch[i + kStartAhead].raw) + 104);
-                __builtin_prefetch(batch[i + kStartAhead].life);
+                Prefetch(batch[i + kStartAhead].Address(), 128);
+                Prefetch(batch[i + kStartAhead].LifeAddress());
             }
-            auto& ref = batch[i].ref;
+            auto& ref = batch[i];
             Component* c = ref.Get();
             if (!c) continue;
             c->pendingStart_ = false;

@@ -164,14 +164,7 @@ private:
     std::unique_ptr<Localization> localization_;
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<UpdateList> updates_[3];
-    // A component waiting for its start, and the same pointer unchecked (to ask ahead for its
-    // memory: a spawn of thousands starts them all in one step, long after they were made).
-    struct PendingStart {
-        Ref<Component> ref;
-        const Component* raw = nullptr;
-        const ObjectLife* life = nullptr;
-    };
-    std::vector<PendingStart> pendingStarts_;
+    std::vector<Ref<Component>> pendingStarts_;
     std::vector<std::shared_ptr<ObjectLife>> destroyQueue_;
     std::vector<SystemEntry> systems_;
     std::vector<std::unique_ptr<RuntimeSystem>> ownedSystems_;

@@ -7,6 +7,7 @@
 #include "engine/content/Content.h"
 #include "engine/content/LoadContext.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 #include "engine/runtime/Runtime.h"
 
 namespace engine {
@@ -49,29 +50,23 @@ constexpr size_t kRootAheadList = 11;
 constexpr size_t kRootAheadParts = 7;
 constexpr size_t kRootAheadLives = 3;
 
-void Prefetch(const void* p) { __builtin_prefetch(p, 1); }
-
 void PrefetchStage(const SceneObject& obj, size_t ahead) {
     const auto& comps = obj.Components();
     switch (ahead) {
         case kRootAheadObject:
-            Prefetch(&obj);
-            Prefetch(reinterpret_cast<const char*>(&obj) + 64);
-            Prefetch(&obj.GetTransform());
-            Prefetch(&comps);
+            PrefetchForWrite(&obj, 128);
+            PrefetchForWrite(&obj.GetTransform());
+            PrefetchForWrite(&comps);
             break;
         case kRootAheadList:
-            if (!comps.empty()) Prefetch(comps.data());
+            if (!comps.empty()) PrefetchForWrite(comps.data());
             break;
         case kRootAheadParts:
-            Prefetch(obj.Life().get());
-            for (const auto& c : comps) {
-                Prefetch(c.get());
-                Prefetch(reinterpret_cast<const char*>(c.get()) + 64);
-            }
+            PrefetchForWrite(obj.Life().get());
+            for (const auto& c : comps) PrefetchForWrite(c.get(), 128);
             break;
         case kRootAheadLives:
-            for (const auto& c : comps) Prefetch(c->Life().get());
+            for (const auto& c : comps) PrefetchForWrite(c->Life().get());
             break;
         default:
             break;
