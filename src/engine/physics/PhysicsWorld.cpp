@@ -701,14 +701,14 @@ void PhysicsWorld::PlaceCollider(Collider& c, bool wake) {
     if (!bs.compound || local == s.childFrame) return;
     s.childFrame = local;
     bs.compound->updateChildTransform(s.childIndex, local, true);
-    world_->updateSingleAabb(bs.body.get());
+    UpdateBodyBounds(*bs.body);
 }
 
 void PhysicsWorld::WakeAround(const btCollisionObject& obj) {
-    if (!obj.getBroadphaseHandle() || bodiesInWorld_ == 0) return;
-    btVector3 lo, hi;
-    obj.getCollisionShape()->getAabb(obj.getWorldTransform(), lo, hi);
-    WakeIn(lo, hi);
+    const btBroadphaseProxy* proxy = obj.getBroadphaseHandle();
+    if (!proxy || bodiesInWorld_ == 0) return;
+    // The bounds the broadphase keeps for it: no need to read the shape (cold when a level goes).
+    WakeIn(proxy->m_aabbMin, proxy->m_aabbMax);
 }
 
 void PhysicsWorld::WakeIn(const btVector3& lo, const btVector3& hi) {
@@ -930,7 +930,7 @@ void PhysicsWorld::SyncBody(RigidBody& b) {
         rb.setWorldTransform(frame);
         rb.setInterpolationWorldTransform(frame);
         if (!p.isKinematic) rb.activate(true);
-        world_->updateSingleAabb(&rb);
+        UpdateBodyBounds(rb);
         s.lastPosition = pos;
         s.lastRotation = rot;
     }
@@ -943,12 +943,18 @@ void PhysicsWorld::SyncBody(RigidBody& b) {
             rb.setInterpolationWorldTransform(target);
             rb.activate(true);
         }
-        world_->updateSingleAabb(&rb);
+        UpdateBodyBounds(rb);
         s.moved = true;
     }
     for (Collider* child : s.children) {
         if (&child->Object() != &b.Object()) PlaceCollider(*child, false);
     }
+}
+
+void PhysicsWorld::UpdateBodyBounds(btRigidBody& rb) {
+    // Queries may follow any other sync, and they need the bounds now; a body asleep is not
+    // looked at by the step.
+    if (!stepFollows_ || !rb.isActive()) world_->updateSingleAabb(&rb);
 }
 
 void PhysicsWorld::Sync() { SyncAll(true); }
@@ -1081,7 +1087,9 @@ void PhysicsWorld::SyncCollider(Collider& c) {
 // ---- Stepping ----
 
 void PhysicsWorld::FixedStep(float dt) {
+    stepFollows_ = dt > 0;
     Sync();
+    stepFollows_ = false;
     const size_t count = bodyStates_.size();
     for (size_t i = 0; i < count; ++i) {
         if (i + kAheadFar < count) Prefetch(bodyStates_[i + kAheadFar], 128);

@@ -323,6 +323,8 @@ private:
     void PlaceCollider(Collider& c, bool wake);
     void DetachFromBody(Collider& c);
     void SyncBody(RigidBody& b);
+    // Puts a moved body's bounds into the broadphase, unless the step about to run does.
+    void UpdateBodyBounds(btRigidBody& rb);
     void BuildBody(RigidBody& b);
     void ApplyBodyParams(RigidBody& b);
     void TakeBodyOutOfWorld(RigidBody& b);
@@ -370,6 +372,9 @@ private:
     // Bumped whenever a collider joins or leaves a body or a watched transform.
     uint64_t membership_ = 0;
     bool syncing_ = false;
+    // Set during the sync just before a step: Bullet's step works out every active body's
+    // bounds again before its broadphase looks, so that sync leaves them to it.
+    bool stepFollows_ = false;
     PhysicsWorld* previousWorld_ = nullptr;
     // Bodies in Bullet now: with none, level geometry arriving or leaving has nothing to wake
     // (a body entering later is built awake).

@@ -106,8 +106,13 @@ void Transform::SetLocalPositionAndRotation(const Vec3& p, const Quat& q) {
 
 const Mat4& Transform::LocalToWorld() const {
     if (dirty_) {
-        Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                     glm::scale(Mat4(1.0f), localScale_);
+        // Translation times rotation times scale, written out: the rotation's columns scaled,
+        // the position beside them (what the two matrix products give, without them).
+        Mat4 local = glm::mat4_cast(localRotation_);
+        local[0] *= localScale_.x;
+        local[1] *= localScale_.y;
+        local[2] *= localScale_.z;
+        local[3] = Vec4(localPosition_, 1.0f);
         const Transform* parent = Parent();
         world_ = parent ? parent->LocalToWorld() * local : local;
         dirty_ = false;

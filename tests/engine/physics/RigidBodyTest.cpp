@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "support/PhysicsScene.h"
@@ -111,6 +112,34 @@ TEST_F(RigidBodyTest, CarriedKinematicItemFollowsTheHandAndFliesWhenThrown) {
     world.Step(100);
     EXPECT_NEAR(item->GetTransform().Position().y, 0.1f, 0.02f);  // landed
     EXPECT_GT(item->GetTransform().Position().z, 2);
+}
+
+// The sync before a step leaves moved bodies' bounds to the step itself; a query between
+// steps must still find a body where its transform put it.
+TEST_F(RigidBodyTest, AKinematicBodyMovedByItsTransformIsWhereQueriesAndTheNextStepLookForIt) {
+    SceneObject* zone = test::StaticBox("Zone", {-4, 3, 0}, {1, 1, 1});
+    zone->GetComponent<BoxCollider>()->isTrigger = true;
+    auto* zoneLog = zone->AddComponent<test::ContactLog>();
+    SceneObject* box = test::DynamicBox("Box", {5, 0.5f, 0});
+    box->GetComponent<RigidBody>()->isKinematic = true;
+    world.Step(3);
+
+    box->GetTransform().SetPosition({0, 3, 0});
+    auto hit = Physics::Raycast({0, 10, 0}, {0, -1, 0});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(&hit->collider->Object(), box);
+    EXPECT_NEAR(hit->point.y, 3.5f, 1e-3f);
+    world.Step();
+    EXPECT_EQ(zoneLog->Count("TriggerEnter:Box"), 0);
+
+    box->GetTransform().SetPosition({-4, 3, 0});
+    world.Step();
+    EXPECT_EQ(zoneLog->Count("TriggerEnter:Box"), 1);  // met in the step it arrived
+    box->GetTransform().SetPosition({8, 3, 0});
+    hit = Physics::Raycast({8, 10, 0}, {0, -1, 0});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(&hit->collider->Object(), box);
+    EXPECT_FALSE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, 9.0f));  // nothing left where it was
 }
 
 TEST_F(RigidBodyTest, KinematicMovePositionPushesADynamicBoxAside) {
