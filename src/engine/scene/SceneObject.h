@@ -114,10 +114,12 @@ private:
     void SetSceneRecursive(Scene* scene);
     std::vector<std::unique_ptr<SceneObject>>& OwnerList();
 
-    Transform transform_;
+    // A move reads the parent and the children beside the transform's own fields, so they sit
+    // just before it.
     Scene* scene_ = nullptr;
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
+    Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;

@@ -98,6 +98,11 @@ public:
     // after reading LocalToWorld (a move below a flagged, dirty transform is not propagated again).
     bool hasChanged = true;
 
+private:
+    // Beside the flag above: every move reads both.
+    mutable bool dirty_ = true;
+
+public:
     // Lists this transform in `log` at each move from now on (null stops it); `data` is the
     // watching system's own record for it. One system watches a transform at a time.
     void Watch(TransformLog* log, void* data);
@@ -116,7 +121,6 @@ private:
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1, 1, 1};
     mutable Mat4 world_{1.0f};
-    mutable bool dirty_ = true;
 };
 
 }  // namespace engine
