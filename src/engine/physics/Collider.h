@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/SyncedField.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Ray.h"
 #include "engine/scene/Component.h"
-#include "engine/core/SyncedField.h"
 
 namespace engine {
 

@@ -3,9 +3,9 @@
 
 #include "engine/core/Enum.h"
 #include "engine/core/Math.h"
+#include "engine/core/SyncedField.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/Component.h"
-#include "engine/core/SyncedField.h"
 
 namespace engine {
 

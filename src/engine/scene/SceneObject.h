@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/SyncedField.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
-#include "engine/core/SyncedField.h"
 
 namespace engine {
 

@@ -98,11 +98,6 @@ public:
     // after reading LocalToWorld (a move below a flagged, dirty transform is not propagated again).
     bool hasChanged = true;
 
-private:
-    // Beside the flag above: every move reads both.
-    mutable bool dirty_ = true;
-
-public:
     // Lists this transform in `log` at each move from now on (null stops it); `data` is the
     // watching system's own record for it. One system watches a transform at a time.
     void Watch(TransformLog* log, void* data);
@@ -113,6 +108,8 @@ public:
 private:
     friend class TransformLog;
     void MarkDirty();
+    // First of the fields, so it sits beside `hasChanged`: every move reads both.
+    mutable bool dirty_ = true;
     TransformLog* log_ = nullptr;
     void* logData_ = nullptr;
     int logSlot_ = -1;
