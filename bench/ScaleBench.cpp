@@ -77,6 +77,45 @@ Vec3 GridPlace(int i, int n) {
     return {1.5f * static_cast<float>(i % side), 0, 1.5f * static_cast<float>(i / side)};
 }
 
+// The least Bullet can do for n boxes of level geometry: proxies in a broadphase of its own, no
+// world, no objects list. What this costs is a floor under any engine on top of Bullet.
+struct BroadphaseOnly {
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btBoxShape shape{btVector3(0.5f, 0.5f, 0.5f)};
+    std::vector<btCollisionObject> objects;
+
+    BroadphaseOnly(int n, float spacing) : objects(static_cast<size_t>(n)) {
+        for (int i = 0; i < n; ++i) {
+            const Vec3 at = GridPlace(i, n) * spacing;
+            btCollisionObject& o = objects[static_cast<size_t>(i)];
+            o.setCollisionShape(&shape);
+            o.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(at.x, at.y, at.z)));
+            btVector3 lo, hi;
+            shape.getAabb(o.getWorldTransform(), lo, hi);
+            o.setBroadphaseHandle(broadphase.createProxy(lo, hi, BOX_SHAPE_PROXYTYPE, &o, btBroadphaseProxy::StaticFilter,
+                                                         btBroadphaseProxy::AllFilter, &dispatcher));
+        }
+        broadphase.calculateOverlappingPairs(&dispatcher);
+    }
+    ~BroadphaseOnly() { RemoveAll(); }
+    void Move(size_t i, const btVector3& to) {
+        btCollisionObject& o = objects[i];
+        o.setWorldTransform(btTransform(btQuaternion::getIdentity(), to));
+        btVector3 lo, hi;
+        shape.getAabb(o.getWorldTransform(), lo, hi);
+        broadphase.setAabb(o.getBroadphaseHandle(), lo, hi, &dispatcher);
+    }
+    void RemoveAll() {
+        for (auto& o : objects) {
+            if (!o.getBroadphaseHandle()) continue;
+            broadphase.destroyProxy(o.getBroadphaseHandle(), &dispatcher);
+            o.setBroadphaseHandle(nullptr);
+        }
+    }
+};
+
 // The same Bullet setup the engine uses, by hand.
 struct RawWorld {
     btDefaultCollisionConfiguration config;
@@ -208,7 +247,8 @@ struct MovingScene {
 };
 
 // The anchor is the same frame at a tenth of the objects: `ratio` is the cost per object at
-// 10,000 over that at 1,000; `raw_ratio` the same for Bullet by itself. Frames come in a cycle
+// 10,000 over that at 1,000; `raw_ratio` the same for Bullet by itself; `floor_ratio` the same
+// for Bullet's broadphase alone (the least any engine on Bullet must do). Frames come in a cycle
 // (every few frames Bullet puts the boxes that left their fattened bounds back into its tree),
 // so each size is timed as the mean over many cycles, with the same number of object-frames at
 // both sizes (100 frames of 10,000, 1,000 of 1,000). One runtime exists at a time, so the two
@@ -261,11 +301,30 @@ void MovingObjects(benchmark::State& state) {
         for (int r = 0; r < 10; ++r) step();
         out.push_back(NanosPerObjectFrame(n, step));
     };
+    // Only the broadphase, moving the same boxes and updating its pairs.
+    std::vector<double> floorBig, floorSmall;
+    auto floorFrames = [&](int n, std::vector<double>& out) {
+        BroadphaseOnly bp(n, 2.0f);
+        float phase = 0;
+        auto step = [&] {
+            phase += 0.05f;
+            for (size_t i = 0; i < bp.objects.size(); ++i) {
+                const Vec3 home = GridPlace(static_cast<int>(i), n) * 2.0f;
+                const float p = phase + static_cast<float>(i);
+                bp.Move(i, btVector3(home.x + std::cos(p) * 0.2f, home.y, home.z + std::sin(p) * 0.2f));
+            }
+            bp.broadphase.calculateOverlappingPairs(&bp.dispatcher);
+        };
+        for (int r = 0; r < 10; ++r) step();
+        out.push_back(NanosPerObjectFrame(n, step));
+    };
     for (auto _ : state) {
         frames(10000, e);
         frames(1000, a);
         rawFrames(10000, rawBig);
         rawFrames(1000, rawSmall);
+        floorFrames(10000, floorBig);
+        floorFrames(1000, floorSmall);
     }
     state.counters["engine_ns"] = Median(e);
     state.counters["anchor_ns"] = Median(a);
@@ -273,6 +332,7 @@ void MovingObjects(benchmark::State& state) {
     state.counters["raw_ns"] = Median(rawBig);
     state.counters["raw_small_ns"] = Median(rawSmall);
     state.counters["raw_ratio"] = Median(rawBig) / Median(rawSmall);
+    state.counters["floor_ratio"] = Median(floorBig) / Median(floorSmall);
 }
 BENCHMARK(MovingObjects)
     ->ArgName("kinematic")
@@ -358,7 +418,8 @@ void Spawn(int n) {
 
 // `ratio` is the cost at 10,000 objects over that at 1,000 (anchor): the goal is at most 12.
 // `raw_ratio` is the same for Bullet by itself (adding the objects and one step, or removing
-// them and one step), which bounds what the engine can reach.
+// them and one step), which bounds what the engine can reach; `floor_ratio` for unloading is
+// the broadphase alone taking the same number of boxes out.
 void SpawnAndUnload(benchmark::State& state, bool unload) {
     std::vector<double> e, a;
     auto once = [&](int n) {
@@ -409,19 +470,33 @@ void SpawnAndUnload(benchmark::State& state, bool unload) {
         }
         return us;
     };
-    std::vector<double> rawBig, rawSmall;
+    // Only the broadphase, taking the same number of boxes out (what any unload must do in
+    // Bullet), with one pair update after.
+    auto floorOnce = [&](int n) {
+        BroadphaseOnly bp(n, 1.0f);
+        return Micros([&] {
+            bp.RemoveAll();
+            bp.broadphase.calculateOverlappingPairs(&bp.dispatcher);
+        });
+    };
+    std::vector<double> rawBig, rawSmall, floorBig, floorSmall;
     for (auto _ : state) {
         for (int r = 0; r < 3; ++r) {
             e.push_back(once(10000));
             a.push_back(once(1000));
             rawBig.push_back(rawOnce(10000));
             rawSmall.push_back(rawOnce(1000));
+            if (unload) {
+                floorBig.push_back(floorOnce(10000));
+                floorSmall.push_back(floorOnce(1000));
+            }
         }
     }
     state.counters["engine_us"] = Median(e);
     state.counters["anchor_us"] = Median(a);
     state.counters["ratio"] = Median(e) / Median(a);
     state.counters["raw_ratio"] = Median(rawBig) / Median(rawSmall);
+    if (unload) state.counters["floor_ratio"] = Median(floorBig) / Median(floorSmall);
 }
 void FirstStepAfterSpawn(benchmark::State& state) { SpawnAndUnload(state, false); }
 void UnloadScene(benchmark::State& state) { SpawnAndUnload(state, true); }
