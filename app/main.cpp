@@ -92,15 +92,17 @@ int main(int argc, char** argv) {
         }
     }
 
-    // Scripted runs (a frame or time limit) use virtual frames of exactly 1/50 s, so the same seed
-    // gives the same run; an open-ended run keeps wall-clock time at 50 frames a second.
-    const bool scripted = options.frames || options.seconds;
+    // Runs with a frame or time limit use virtual frames of exactly 1/50 s, as fast as the machine
+    // goes, so the same seed gives the same run. An input script without a limit (a road played in
+    // a window) has the same frames shown at 50 a second: it plays the same road however busy the
+    // machine is. Any other run keeps wall-clock time at 50 frames a second.
+    const bool limited = options.frames || options.seconds;
     engine::RuntimeOptions ro;
     ro.seed = options.seed;
     ro.contentDir = options.contentDir.empty() ? DefaultContentDir() : options.contentDir;
     ro.dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
-    ro.virtualTime = scripted;
-    ro.targetFrameRate = scripted ? 0 : 50;
+    ro.virtualTime = limited || !options.script.empty();
+    ro.targetFrameRate = limited ? 0 : 50;
     if (options.startTime) ro.clock = std::make_shared<engine::ManualClock>(*options.startTime);
 
     std::signal(SIGINT, OnSignal);

@@ -39,9 +39,10 @@ TEST(WindowedRunTest, UnderAVirtualDisplayTheGamePlaysAScriptAndQuitsOnTheCloseE
     const std::string script = dir.Write("play.txt", kPlay);
     const std::string data = dir.Path() + "/data";
     // Mesa's software driver keeps allocations the leak checker cannot attribute to us; the
-    // timeout only guards against a window that never closes.
+    // timeout only guards against a window that never closes (a loaded machine shows the
+    // script's frames slower than 50 a second, and the run takes longer).
     const std::string cmd = "xvfb-run -a -s '-screen 0 1280x720x24' env SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null "
-                            "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 timeout 90 " +
+                            "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 timeout 240 " +
                             std::string(HEARTH_BINARY) + " --window --content " + HEARTH_CONTENT_DIR +
                             " --data-dir " + data + " --script " + script + " 2>&1";
     FILE* pipe = popen(cmd.c_str(), "r");
@@ -57,13 +58,13 @@ TEST(WindowedRunTest, UnderAVirtualDisplayTheGamePlaysAScriptAndQuitsOnTheCloseE
     EXPECT_EQ(output.find("[error]"), std::string::npos) << output;
     EXPECT_EQ(output.find("[warning]"), std::string::npos) << output;
     // The run lasted the script (the close came from it, not from the guard). Wall time, as the
-    // script's waits never end sooner; game time falls behind it when a loaded machine's frames
-    // are longer than the longest step the game takes.
+    // script's frames are never shown faster than 50 a second; game time falls behind it when a
+    // loaded machine cannot show that many.
     const auto at = output.find("s of game time) in ");
     ASSERT_NE(at, std::string::npos) << output;
     const double seconds = std::strtod(output.c_str() + at + 19, nullptr);
     EXPECT_GE(seconds, 10.0) << output;
-    EXPECT_LT(seconds, 60) << output;
+    EXPECT_LT(seconds, 200) << output;
     // Quitting saved the prefs.
     std::ifstream prefs(data + "/prefs.json");
     ASSERT_TRUE(prefs) << "no prefs.json after the close\n" << output;

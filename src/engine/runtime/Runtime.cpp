@@ -235,11 +235,13 @@ void Runtime::RunPendingStarts() {
 
 void Runtime::AdvanceClocks() {
     float unscaled = options_.frameSeconds;
-    if (!options_.virtualTime) {
+    if (!options_.virtualTime || options_.targetFrameRate > 0) {
+        // When the frame began on the wall clock: its length in a wall-clock run, the start of its
+        // share of the second in a paced one.
         const int64_t now =
             std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
                 .count();
-        if (lastWallNanos_ >= 0) unscaled = static_cast<float>((now - lastWallNanos_) * 1e-9);
+        if (!options_.virtualTime && lastWallNanos_ >= 0) unscaled = static_cast<float>((now - lastWallNanos_) * 1e-9);
         lastWallNanos_ = now;
     }
     time_.frameCount += 1;
@@ -289,7 +291,7 @@ void Runtime::Step() {
     DestroyQueued();
     for (auto& list : updates_) list->Compact();
 
-    if (!options_.virtualTime && options_.targetFrameRate > 0) {
+    if (options_.targetFrameRate > 0) {
         const auto budget = std::chrono::nanoseconds(1'000'000'000LL / options_.targetFrameRate);
         const auto frameStart = std::chrono::nanoseconds(lastWallNanos_);
         const auto elapsed = std::chrono::steady_clock::now().time_since_epoch() - frameStart;

@@ -35,7 +35,9 @@ struct RuntimeOptions {
     std::string dataDir;
     // Calendar clock; null means the machine's clock.
     std::shared_ptr<Clock> clock;
-    // Target frames per second for wall-clock runs (0: as fast as possible).
+    // Target frames per second (0: as fast as possible): a frame done early waits for the rest of
+    // its share of the second. Virtual frames keep their length, so a machine too slow for the
+    // target plays the same game, only slower than the clock.
     int targetFrameRate = 0;
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "engine/core/Time.h"
 #include "support/TestWorld.h"
 
@@ -15,6 +17,21 @@ TEST(RuntimeTest, RunSecondsRunsExactlyTheFramesOfTheSpan) {
         world.StepSeconds(c.seconds);
         EXPECT_EQ(engine::Time::FrameCount(), c.frames) << c.seconds;
     }
+}
+
+TEST(RuntimeTest, APacedVirtualRunKeepsItsExactFramesAndTakesAtLeastTheirShareOfTheClock) {
+    // A scripted road shown in a window: the same frames as a run as fast as the machine goes, at
+    // no more than the target rate (a busy machine may only make it slower).
+    engine::RuntimeOptions options;
+    options.targetFrameRate = 100;
+    engine::Runtime runtime(options);
+    const auto start = std::chrono::steady_clock::now();
+    runtime.RunFrames(10);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(elapsed, std::chrono::milliseconds(95));
+    EXPECT_EQ(engine::Time::FrameCount(), 10);
+    EXPECT_EQ(engine::Time::DeltaTime(), 0.02f);
+    EXPECT_NEAR(engine::Time::GameTime(), 0.2, 1e-6);
 }
 
 TEST(RuntimeTest, OneFixedStepPerFrameAtFiftyFramesASecondAndNoneAtTimeScaleZero) {
