@@ -220,13 +220,19 @@ BENCHMARK(RaycastAmong)->Arg(1000)->Arg(10000)->Iterations(1)->Repetitions(5)->R
 // ---- Moving objects ----
 
 // Walks its object round a small circle every frame.
+// Where a moving box is at `phase` of its small circle around `home`: the engine's boxes, Bullet
+// alone and the broadphase alone all move this way.
+Vec3 WanderPlace(const Vec3& home, float phase) {
+    return home + Vec3(std::cos(phase) * 0.2f, 0, std::sin(phase) * 0.2f);
+}
+
 class Wanderer : public Component {
 public:
     Vec3 home{0, 0, 0};
     float phase = 0;
     void OnUpdate() override {
         phase += 0.05f;
-        GetTransform().SetPosition(home + Vec3(std::cos(phase) * 0.2f, 0, std::sin(phase) * 0.2f));
+        GetTransform().SetPosition(WanderPlace(home, phase));
     }
 };
 
@@ -289,11 +295,8 @@ void MovingObjects(benchmark::State& state) {
         auto step = [&] {
             phase += 0.05f;
             for (size_t i = 0; i < moving.size(); ++i) {
-                const Vec3 home = GridPlace(static_cast<int>(i), n) * 2.0f;
-                const float p = phase + static_cast<float>(i);
-                const btTransform t(btQuaternion::getIdentity(),
-                                    btVector3(home.x + std::cos(p) * 0.2f, home.y, home.z + std::sin(p) * 0.2f));
-                moving[i]->setWorldTransform(t);
+                const Vec3 at = WanderPlace(GridPlace(static_cast<int>(i), n) * 2.0f, phase + static_cast<float>(i));
+                moving[i]->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(at.x, at.y, at.z)));
                 if (!kinematic) raw.world.updateSingleAabb(moving[i]);
             }
             raw.world.stepSimulation(0.02f, 0, 0.02f);
@@ -309,9 +312,8 @@ void MovingObjects(benchmark::State& state) {
         auto step = [&] {
             phase += 0.05f;
             for (size_t i = 0; i < bp.objects.size(); ++i) {
-                const Vec3 home = GridPlace(static_cast<int>(i), n) * 2.0f;
-                const float p = phase + static_cast<float>(i);
-                bp.Move(i, btVector3(home.x + std::cos(p) * 0.2f, home.y, home.z + std::sin(p) * 0.2f));
+                const Vec3 at = WanderPlace(GridPlace(static_cast<int>(i), n) * 2.0f, phase + static_cast<float>(i));
+                bp.Move(i, btVector3(at.x, at.y, at.z));
             }
             bp.broadphase.calculateOverlappingPairs(&bp.dispatcher);
         };
