@@ -180,17 +180,24 @@ int main(int argc, char** argv) {
 
         const auto start = std::chrono::steady_clock::now();
         const double endTime = options.seconds ? *options.seconds : 0;
-        while (!runtime.QuitRequested() && !g_stop) {
-            if (options.frames && runtime.FramesRun() >= *options.frames) break;
-            if (options.seconds && runtime.GetTime().time >= endTime - 1e-9) break;
+        auto runEnds = [&] {
+            return runtime.QuitRequested() || g_stop || (options.frames && runtime.FramesRun() >= *options.frames) ||
+                   (options.seconds && runtime.GetTime().time >= endTime - 1e-9);
+        };
+        // The picture is the frame the run ends on, however it ends (the limit, the script's quit,
+        // a signal), taken before it is shown.
+        bool shot = false;
+        auto takeShot = [&] {
+            shot = true;
+            if (window->SaveScreenshot(options.screenshot)) return true;
+            engine::Log::Error("could not write " + options.screenshot);
+            return false;
+        };
+        while (!runEnds()) {
             if (stats) stats->BeginFrame();
             runtime.Step();
             if (window) {
-                const bool last = options.frames && runtime.FramesRun() >= *options.frames;
-                if (last && offscreen && !window->SaveScreenshot(options.screenshot)) {
-                    engine::Log::Error("could not write " + options.screenshot);
-                    return 1;
-                }
+                if (offscreen && runEnds() && !takeShot()) return 1;
                 if (stats) stats->BeginPresent();
                 window->Present();
             } else if (stats) {
@@ -198,10 +205,8 @@ int main(int argc, char** argv) {
             }
             if (stats) stats->EndFrame();
         }
-        if (offscreen && !options.frames && !window->SaveScreenshot(options.screenshot)) {
-            engine::Log::Error("could not write " + options.screenshot);
-            return 1;
-        }
+        // A run that ended before its first frame.
+        if (offscreen && !shot && !takeShot()) return 1;
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const int64_t frames = runtime.FramesRun();
         char line[160];

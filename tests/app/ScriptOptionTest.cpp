@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdio>
+#include <fstream>
 #include <string>
 
 #include "support/HearthRun.h"
@@ -23,6 +24,18 @@ TEST_F(ScriptOptionTest, AScriptPlaysFrameByFrameAndCanEndTheRun) {
     EXPECT_EQ(r.exitCode, 0) << r.output;
     // The tap takes frames 1 and 2, the wait frames 3 to 5, and the quit comes in frame 6.
     EXPECT_NE(r.output.find("ran 6 frames"), std::string::npos) << r.output;
+}
+
+TEST_F(ScriptOptionTest, AScriptThatEndsTheRunBeforeItsFrameLimitStillLeavesTheScreenshot) {
+    const std::string file = scripts.Write("short.txt", "wait 3 frames\nquit\n");
+    const std::string png = data.Path() + "/shot.png";
+    const test::HearthRun r = test::RunHearth("--frames 500 --screenshot " + png + " --script " + file + " " + Common());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("ran 4 frames"), std::string::npos) << r.output;
+    std::ifstream picture(png, std::ios::binary);
+    char magic[4] = {};
+    picture.read(magic, 4);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG") << "no picture of the last frame\n" << r.output;
 }
 
 TEST_F(ScriptOptionTest, AMissingOrBrokenScriptIsRefusedBeforeTheRun) {
