@@ -232,6 +232,9 @@ int main(int argc, char** argv) {
     } catch (const engine::ContentError& e) {
         engine::Log::Error(std::string("broken content: ") + e.what());
         return 1;
+    } catch (const engine::PrefsUnreadable& e) {
+        engine::Log::Error(e.what());
+        return 1;
     }
     return 0;
 }

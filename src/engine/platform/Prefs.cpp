@@ -87,8 +87,19 @@ void Prefs::RemoveStaleTemporaries() const {
 }
 
 void Prefs::Load() {
-    std::string text;
-    if (file_.empty() || !ReadFile(file_, text)) return;
+    if (file_.empty()) return;
+    std::string text, cannot;
+    switch (ReadExistingFile(file_, text, cannot)) {
+        case FileRead::Missing:
+            return;  // a first launch
+        case FileRead::Unreadable:
+            // The first save would replace it with a fresh game, so nothing runs until it is readable.
+            throw PrefsUnreadable("prefs: " + file_ + " is there but cannot be read (" + cannot +
+                                  "); the game stops without saving, so the saved game in it is not replaced: "
+                                  "make it readable or move it away, then start again");
+        case FileRead::Read:
+            break;
+    }
     // Ordered, so a document keeps its members' order (dictionaries read back in the same order).
     nlohmann::ordered_json doc;
     std::string why;

@@ -1,10 +1,18 @@
 #pragma once
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
 
 namespace engine {
+
+// A prefs file that is there but cannot be read (permission denied, an I/O error, a link to
+// nothing, a folder): the game must stop rather than start afresh and save over it.
+class PrefsUnreadable : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // The player's key-value preferences (int, float, string, or a whole JSON document), kept in one
 // JSON file in the data folder and written atomically by Save. With no data folder they live in
@@ -16,6 +24,9 @@ public:
     // Files nested deeper than this are unreadable (a guard for the reader's stack).
     static constexpr int kMaxDepth = 256;
 
+    // Reads the file in the data folder. No file starts empty prefs; a file that is read and found
+    // damaged is kept aside (prefs.json.unreadable) and starts empty prefs; a file that is there
+    // but cannot be read throws PrefsUnreadable, naming it and the reason, and is left as it is.
     explicit Prefs(std::string dataDir);
 
     static Prefs& Current();
