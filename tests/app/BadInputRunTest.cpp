@@ -140,11 +140,9 @@ protected:
         const std::vector<std::string> before = Listing();
         const test::HearthRun stopped = test::RunHearth("--frames 100 " + Common(), "", launcher);
         EXPECT_EQ(stopped.exitCode, 1) << stopped.output;
-        EXPECT_NE(stopped.output.find(File() + " is there but cannot be read (" + why +
-                                      "); the game stops without "
-                                      "saving"),
-                  std::string::npos)
+        EXPECT_NE(stopped.output.find(File() + " is there but cannot be read (" + why + ")"), std::string::npos)
             << stopped.output;
+        EXPECT_NE(stopped.output.find("the game stops without saving"), std::string::npos) << stopped.output;
         EXPECT_EQ(stopped.output.find("ran "), std::string::npos) << stopped.output;
         EXPECT_EQ(Listing(), before);  // nothing written or kept aside
         check();

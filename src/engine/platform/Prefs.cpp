@@ -93,10 +93,10 @@ void Prefs::Load() {
         case FileRead::Missing:
             return;  // a first launch
         case FileRead::Unreadable:
-            // The first save would replace it with a fresh game, so nothing runs until it is readable.
-            throw PrefsUnreadable("prefs: " + file_ + " is there but cannot be read (" + cannot +
-                                  "); the game stops without saving, so the saved game in it is not replaced: "
-                                  "make it readable or move it away, then start again");
+            // Not a first launch: the first save would replace the game in it with a fresh one.
+            readError_ = "prefs: " + file_ + " is there but cannot be read (" + cannot + ")";
+            Log::Error(readError_ + "; nothing is saved over it");
+            return;
         case FileRead::Read:
             break;
     }
@@ -139,6 +139,10 @@ void Prefs::Load() {
 
 bool Prefs::Save() {
     if (file_.empty()) return true;
+    if (Unreadable()) {
+        Log::Error("prefs: not saved: " + file_ + " could not be read at start, and a save would replace it");
+        return false;
+    }
     // Written by hand so a document goes in as it is, without being parsed or escaped again.
     size_t size = 2;
     for (const auto& [key, v] : values_) {

@@ -1,18 +1,10 @@
 #pragma once
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
 
 namespace engine {
-
-// A prefs file that is there but cannot be read (permission denied, an I/O error, a link to
-// nothing, a folder): the game must stop rather than start afresh and save over it.
-class PrefsUnreadable : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // The player's key-value preferences (int, float, string, or a whole JSON document), kept in one
 // JSON file in the data folder and written atomically by Save. With no data folder they live in
@@ -26,7 +18,7 @@ public:
 
     // Reads the file in the data folder. No file starts empty prefs; a file that is read and found
     // damaged is kept aside (prefs.json.unreadable) and starts empty prefs; a file that is there
-    // but cannot be read throws PrefsUnreadable, naming it and the reason, and is left as it is.
+    // but cannot be read (Unreadable) is logged and never saved over.
     explicit Prefs(std::string dataDir);
 
     static Prefs& Current();
@@ -52,8 +44,14 @@ public:
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
-    // Writes every value to the file now; false (logged) when the file could not be written.
+    // Writes every value to the file now; false (logged) when the file could not be written, or
+    // when it is Unreadable.
     bool Save();
+    // The file is there but could not be read at start (permission denied, an I/O error, a link
+    // to nothing, a folder): it may hold a saved game, so nothing is ever saved over it and the
+    // game is not to be played on these prefs. ReadError() says why, naming the file.
+    bool Unreadable() const { return !readError_.empty(); }
+    const std::string& ReadError() const { return readError_; }
     // Saves that failed since the prefs were made, so a run can end with a failure.
     int FailedSaves() const { return failedSaves_; }
     const std::string& FilePath() const { return file_; }
@@ -67,6 +65,7 @@ private:
     void RemoveStaleTemporaries() const;
     std::string file_;
     std::map<std::string, Value> values_;
+    std::string readError_;
     int failedSaves_ = 0;
 };
 

@@ -104,16 +104,15 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     routines_ = std::make_unique<RoutineScheduler>();
     boundRoutines_.Rebind(routines_.get());
     for (int i = 0; i < 3; ++i) updates_[i] = std::make_unique<UpdateList>(i);
+    prefs_ = std::make_unique<Prefs>(options_.dataDir);
+    boundPrefs_.Rebind(prefs_.get());
+    localization_ = std::make_unique<Localization>();
+    boundLocalization_.Rebind(localization_.get());
+    boundText_.Rebind(localization_.get());
+    content_ = std::make_unique<Content>(options_.contentDir);
+    scenes_ = std::make_unique<SceneManager>();
+    content_->SetTemplateScene(scenes_->Hidden());
     try {
-        // A prefs file that cannot be read stops the start here, before anything could save.
-        prefs_ = std::make_unique<Prefs>(options_.dataDir);
-        boundPrefs_.Rebind(prefs_.get());
-        localization_ = std::make_unique<Localization>();
-        boundLocalization_.Rebind(localization_.get());
-        boundText_.Rebind(localization_.get());
-        content_ = std::make_unique<Content>(options_.contentDir);
-        scenes_ = std::make_unique<SceneManager>();
-        content_->SetTemplateScene(scenes_->Hidden());
         ReadProjectSettings();
     } catch (...) {
         // A runtime that fails to start leaves the one before it current.

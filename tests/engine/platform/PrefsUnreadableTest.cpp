@@ -143,9 +143,9 @@ TEST(PrefsUnreadableTest, AFileThatIsMissingIsToldFromOneThatCannotBeRead) {
     EXPECT_EQ(code, 0);
 }
 
-// Each row: something at the path of prefs.json that cannot be read. The prefs refuse to start,
-// naming the file and why, and leave it exactly as it was; once it is readable it is played on.
-TEST(PrefsUnreadableTest, AFileThatIsThereButCannotBeReadStopsThePrefsAndIsLeftAsItIs) {
+// Each row: something at the path of prefs.json that cannot be read. The prefs say so, naming the
+// file and why, never save over it and leave it exactly as it was; once it is readable it is read.
+TEST(PrefsUnreadableTest, AFileThatIsThereButCannotBeReadIsNeverSavedOver) {
     const std::string saved = R"({"GameData":{"user":{"money":40}},"volume":0.5})";
     struct Case {
         const char* name;
@@ -169,38 +169,39 @@ TEST(PrefsUnreadableTest, AFileThatIsThereButCannotBeReadStopsThePrefsAndIsLeftA
         test::TempDir dir;
         c.spoil(dir.Path());
         const auto before = fs::symlink_status(dir.Path() + "/prefs.json").type();
-        std::string message;
-        try {
+        {
+            LogCapture log;
             Prefs prefs(dir.Path());
-            ADD_FAILURE() << "the prefs started";
-        } catch (const PrefsUnreadable& e) {
-            message = e.what();
+            EXPECT_TRUE(prefs.Unreadable());
+            const std::string expected = dir.Path() + "/prefs.json is there but cannot be read (" + c.why;
+            EXPECT_NE(prefs.ReadError().find(expected), std::string::npos) << prefs.ReadError();
+            EXPECT_TRUE(log.Contains(LogLevel::Error, expected));
+            prefs.SetInt("a", 1);
+            EXPECT_FALSE(prefs.Save());
+            EXPECT_TRUE(log.Contains(LogLevel::Error, "not saved"));
+            EXPECT_EQ(prefs.FailedSaves(), 0);
         }
-        EXPECT_NE(message.find(dir.Path() + "/prefs.json is there but cannot be read (" + c.why), std::string::npos)
-            << message;
-        EXPECT_NE(message.find("the game stops without saving"), std::string::npos) << message;
         EXPECT_EQ(fs::symlink_status(dir.Path() + "/prefs.json").type(), before);
         EXPECT_FALSE(fs::exists(dir.Path() + "/prefs.json.unreadable"));
         c.mend(dir.Path());
         Prefs prefs(dir.Path());
+        EXPECT_FALSE(prefs.Unreadable());
         EXPECT_EQ(prefs.GetDocument("GameData"), R"({"user":{"money":40}})");
         EXPECT_FLOAT_EQ(prefs.GetFloat("volume"), 0.5f);
     }
 }
 
-TEST(PrefsUnreadableTest, AFileWithoutReadPermissionStopsThePrefsAndIsLeftAsItIs) {
+TEST(PrefsUnreadableTest, AFileWithoutReadPermissionIsNeverSavedOver) {
     test::TempDir dir;
     const std::string saved = R"({"GameData":{"user":{"money":40}}})";
     const std::string file = dir.Write("prefs.json", saved);
     ASSERT_EQ(::chmod(file.c_str(), 0), 0);
     const int code = AsNobody([&] {
-        try {
-            Prefs prefs(dir.Path());
-        } catch (const PrefsUnreadable& e) {
-            const std::string message = e.what();
-            return message.find(file + " is there but cannot be read (Permission denied)") != std::string::npos ? 0 : 2;
-        }
-        return 1;
+        LogCapture log;
+        Prefs prefs(dir.Path());
+        if (prefs.ReadError() != "prefs: " + file + " is there but cannot be read (Permission denied)") return 1;
+        prefs.SetInt("a", 1);
+        return prefs.Save() ? 2 : 0;
     });
     if (code < 0) GTEST_SKIP() << "needs a user the file's permissions apply to (root ignores them)";
     EXPECT_EQ(code, 0);
