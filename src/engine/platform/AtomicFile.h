@@ -11,7 +11,7 @@ bool ReadFile(const std::string& path, std::string& out);
 
 enum class FileRead {
     Read,        // the whole file is in `out`
-    Missing,     // nothing is at the path (or a folder on the way to it is missing)
+    Missing,     // nothing is at the path (a folder on the way is missing, or is a file)
     Unreadable,  // something is there that cannot be read; `why` says what
 };
 
