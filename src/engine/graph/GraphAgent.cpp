@@ -167,8 +167,9 @@ void GraphAgent::EndSubtree(GraphNode& top) {
     }
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         GraphNode* node = *it;
-        // A node in the middle of its own call is ended when the call returns.
-        if (node->inCall_) continue;
+        // A node in the middle of its own call is ended when the call returns. One ended already,
+        // by a stop that an End below it set off (it switched the agent off), is not ended again.
+        if (node->inCall_ || !Active(node->status_)) continue;
         node->status_ = NodeStatus::Idle;
         node->End();
     }

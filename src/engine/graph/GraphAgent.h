@@ -51,8 +51,8 @@ private:
     NodeStatus StartNode(GraphNode& node);
     void Tick();
     void Restart();
-    // Ends every running or waiting node, deepest first; a node in the middle of a call is ended
-    // when the call returns.
+    // Ends every running or waiting node, deepest first, each once; a node in the middle of a
+    // call is ended when the call returns.
     void StopNodes();
     // Ends a node whose call returned after the agent stopped, when it was left running.
     void EndIfLeftRunning(GraphNode& node, NodeStatus result);
