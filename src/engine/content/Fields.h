@@ -417,6 +417,14 @@ struct FieldCodec<T, std::enable_if_t<Described<T> && !std::is_base_of_v<Object,
     }
 };
 
+// A value kept as content wrote it, for a field whose meaning is known only later (a graph
+// node's constant, read once the variable it is compared with is known).
+template <>
+struct FieldCodec<Json> {
+    static void Read(const Json& v, Json& out, LoadContext&) { out = v; }
+    static Json Write(const Json& v, SaveContext&) { return v.is_discarded() ? Json() : v; }
+};
+
 template <>
 struct FieldCodec<LocalizedString> {
     static void Read(const Json& v, LocalizedString& out, LoadContext& ctx);
