@@ -58,6 +58,7 @@ DesktopInput::DesktopInput(const Window* window) : window_(window) { InputSystem
 
 DesktopInput::~DesktopInput() {
     for (auto& [id, controller] : controllers_) SDL_GameControllerClose(controller);
+    if (captureShown_) SDL_SetRelativeMouseMode(SDL_FALSE);
     // In the runtime's teardown the input system may already be gone.
     if (Runtime* rt = Runtime::TryCurrent()) {
         if (InputSystem* input = rt->FindSystem<InputSystem>()) input->RemoveSource(this);
@@ -72,18 +73,44 @@ std::string DesktopInput::KeyControl(int sdlKeycode) {
     return "<Keyboard>/" + name;
 }
 
-Vec2 DesktopInput::ToScreen(float x, float y) const {
-    // Window points, y down, to screen pixels, y up (they differ on high-density displays).
-    float sx = 1, sy = 1;
+Vec2 DesktopInput::Scale() const {
+    // Window points to screen pixels (they differ on high-density displays).
     if (window_ && window_->Handle()) {
         int w = 0, h = 0;
         SDL_GetWindowSize(window_->Handle(), &w, &h);
         if (w > 0 && h > 0) {
-            sx = static_cast<float>(window_->Width()) / static_cast<float>(w);
-            sy = static_cast<float>(window_->Height()) / static_cast<float>(h);
+            return {static_cast<float>(window_->Width()) / static_cast<float>(w),
+                    static_cast<float>(window_->Height()) / static_cast<float>(h)};
         }
     }
-    return {x * sx, static_cast<float>(Screen::Height()) - y * sy};
+    return {1, 1};
+}
+
+Vec2 DesktopInput::ToScreen(float x, float y) const {
+    // Window points, y down, to screen pixels, y up.
+    const Vec2 scale = Scale();
+    return {x * scale.x, static_cast<float>(Screen::Height()) - y * scale.y};
+}
+
+int DesktopInput::TouchPointer(int64_t finger) {
+    if (auto it = fingers_.find(finger); it != fingers_.end()) return it->second;
+    // The lowest touch id no finger holds.
+    int id = 1;
+    for (bool taken = true; taken; ++id) {
+        taken = false;
+        for (const auto& [f, pointer] : fingers_) taken = taken || pointer == id;
+        if (!taken) break;
+    }
+    fingers_[finger] = id;
+    return id;
+}
+
+void DesktopInput::ApplyCapture(const InputSystem& input) {
+    const bool want = input.CursorCaptured();
+    if (want == captureShown_) return;
+    captureShown_ = want;
+    // Without a window (or a driver that cannot) the capture is the input system's alone.
+    SDL_SetRelativeMouseMode(want ? SDL_TRUE : SDL_FALSE);
 }
 
 Vec2 DesktopInput::DeadZone(Vec2 stick) {
@@ -94,7 +121,9 @@ Vec2 DesktopInput::DeadZone(Vec2 stick) {
 }
 
 void DesktopInput::SetAxis(const std::string& path, Vec2 value) {
-    pending_.push_back({Change::Kind::Control, path, value});
+    Change c{Change::Kind::Control, path, value};
+    c.device = InputDevice::Gamepad;
+    pending_.push_back(c);
 }
 
 void DesktopInput::HandleEvent(const SDL_Event& e) {
@@ -104,6 +133,8 @@ void DesktopInput::HandleEvent(const SDL_Event& e) {
             if (e.key.repeat) break;
             const bool down = e.type == SDL_KEYDOWN;
             const int key = e.key.keysym.sym;
+            // Esc always gives the cursor back.
+            if (down && key == SDLK_ESCAPE) pending_.push_back({Change::Kind::Free, "", {}});
             if (IsMoveKey(key)) {
                 if (down) {
                     moveKeys_.insert(key);
@@ -116,10 +147,33 @@ void DesktopInput::HandleEvent(const SDL_Event& e) {
             break;
         }
         case SDL_TEXTINPUT: pending_.push_back({Change::Kind::Text, e.text.text, {}}); break;
-        case SDL_MOUSEMOTION:
+        case SDL_MOUSEMOTION: {
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            pending_.push_back({Change::Kind::Move, "", ToScreen(static_cast<float>(e.motion.x),
-                                                                 static_cast<float>(e.motion.y))});
+            const Vec2 scale = Scale();
+            Change move{Change::Kind::Move, "",
+                        ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))};
+            move.motion = Vec2(static_cast<float>(e.motion.xrel) * scale.x, -static_cast<float>(e.motion.yrel) * scale.y);
+            pending_.push_back(move);
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            // Fingers come in as fractions of the window, y down.
+            const Vec2 at(e.tfinger.x * static_cast<float>(Screen::Width()),
+                          (1 - e.tfinger.y) * static_cast<float>(Screen::Height()));
+            Change touch{e.type == SDL_FINGERDOWN   ? Change::Kind::TouchDown
+                         : e.type == SDL_FINGERUP ? Change::Kind::TouchUp
+                                                  : Change::Kind::TouchMove,
+                         "", at};
+            touch.pointer = TouchPointer(static_cast<int64_t>(e.tfinger.fingerId));
+            touch.device = InputDevice::Touch;
+            if (e.type == SDL_FINGERUP) fingers_.erase(static_cast<int64_t>(e.tfinger.fingerId));
+            pending_.push_back(touch);
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) pending_.push_back({Change::Kind::Free, "", {}});
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -196,8 +250,15 @@ void DesktopInput::Poll(InputSystem& input) {
     Vec2 drag(0, 0);
     for (const Change& c : changes) {
         switch (c.kind) {
-            case Change::Kind::Control: input.SetControl(c.path, c.value); break;
+            case Change::Kind::Control:
+                // A controller reports noise and releases as zeros: only what it gives counts as its use.
+                if (c.device != InputDevice::Gamepad || c.value != Vec2(0, 0)) input.NoteDevice(c.device);
+                input.SetControl(c.path, c.value);
+                break;
             case Change::Kind::Down:
+                input.NoteDevice(InputDevice::KeyboardMouse);
+                // A captured cursor is hidden: its presses are no pointer's.
+                if (input.CursorCaptured()) break;
                 // A press on the UI belongs to the UI (a touchpad there does its own looking).
                 dragLook_ = !(events && events->Raycast(c.value));
                 mouseHeld_ = true;
@@ -205,20 +266,44 @@ void DesktopInput::Poll(InputSystem& input) {
                 input.PointerDown(kMousePointer, c.value);
                 break;
             case Change::Kind::Move:
+                input.NoteDevice(InputDevice::KeyboardMouse);
+                if (input.CursorCaptured()) {
+                    input.MouseMotion(c.motion);
+                    break;
+                }
                 if (mouseHeld_ && dragLook_) drag += c.value - mouseAt_;
                 mouseAt_ = c.value;
                 input.PointerMove(kMousePointer, c.value);
                 break;
             case Change::Kind::Up:
+                input.NoteDevice(InputDevice::KeyboardMouse);
+                // A press made before the capture is still lifted.
+                if (!mouseHeld_) break;
                 mouseHeld_ = false;
-                input.PointerUp(kMousePointer, c.value);
+                input.PointerUp(kMousePointer, input.CursorCaptured() ? mouseAt_ : c.value);
                 break;
-            case Change::Kind::Scroll: input.PointerScroll(kMousePointer, c.value); break;
+            case Change::Kind::Scroll:
+                input.NoteDevice(InputDevice::KeyboardMouse);
+                input.PointerScroll(kMousePointer, c.value);
+                break;
             case Change::Kind::Text:
                 if (events) events->SendText(c.path);
                 break;
             case Change::Kind::Submit:
                 if (events) events->SendSubmit();
+                break;
+            case Change::Kind::Free: input.SetCursorCaptured(false); break;
+            case Change::Kind::TouchDown:
+                input.NoteDevice(InputDevice::Touch);
+                input.PointerDown(c.pointer, c.value);
+                break;
+            case Change::Kind::TouchMove:
+                input.NoteDevice(InputDevice::Touch);
+                input.PointerMove(c.pointer, c.value);
+                break;
+            case Change::Kind::TouchUp:
+                input.NoteDevice(InputDevice::Touch);
+                input.PointerUp(c.pointer, c.value);
                 break;
         }
     }
@@ -229,7 +314,9 @@ void DesktopInput::Poll(InputSystem& input) {
     if (glm::length(move) > 1) move = glm::normalize(move);
     input.SetControl("<Keyboard>/move", move);
     input.SetControl("<Mouse>/drag", drag);
-    input.SetControl("<Gamepad>/rightStickDelta", DeadZone(rightStick_) * kStickLookSpeed * Time::UnscaledDeltaTime());
+    const Vec2 stickLook = DeadZone(rightStick_);
+    input.SetControl("<Gamepad>/rightStickDelta", stickLook * kStickLookSpeed * Time::UnscaledDeltaTime());
+    ApplyCapture(input);
 }
 
 }  // namespace engine

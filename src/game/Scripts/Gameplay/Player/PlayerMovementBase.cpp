@@ -39,7 +39,7 @@ void PlayerMovementBase::Describe(engine::Fields<PlayerMovementBase>& f) {
         "moveSpeed", &PlayerMovementBase::moveSpeed)("rotateSpeed", &PlayerMovementBase::rotateSpeed)(
         "jumpForce", &PlayerMovementBase::jumpForce)("minRotateAngle", &PlayerMovementBase::minRotateAngle)(
         "maxRotateAngle", &PlayerMovementBase::maxRotateAngle)("jumpInput", &PlayerMovementBase::jumpInput)(
-        "moveInput", &PlayerMovementBase::moveInput)("lookInput", &PlayerMovementBase::lookInput)(
+        "moveInput", &PlayerMovementBase::moveInput)("lookInput", &PlayerMovementBase::lookInput)("mouseLookInput", &PlayerMovementBase::mouseLookInput)(
         "toggleJumpEvent", &PlayerMovementBase::toggleJumpEvent);
     f.Method("SetAllMovementCapability", &PlayerMovementBase::SetAllMovementCapability);
 }
