@@ -224,7 +224,6 @@ int main(int argc, char** argv) {
             return false;
         };
         while (!runEnds()) {
-            if (stats) stats->BeginFrame();
             runtime.Step();
             if (window) {
                 if (offscreen && runEnds() && !takeShot()) return 1;
