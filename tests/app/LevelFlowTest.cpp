@@ -52,9 +52,10 @@ TEST(LevelFlowTest, AfterTheFirstLevelTheCoverReloadsTheHouseAndTheSecondLevelPl
 
     // Each level: its end, the cover raising onLevelComplete once, the reload, the next level.
     size_t at = 0;
-    for (const char* stage : {"level 0 complete", "level complete: onLevelComplete", "level complete: the gameplay scene is reloaded",
-                              "start level 1", "load level 1", "level 1 complete", "level complete: onLevelComplete",
-                              "level complete: the gameplay scene is reloaded", "start level 2"}) {
+    for (const char* stage :
+         {"level 0 complete", "level complete: onLevelComplete", "level complete: the gameplay scene is reloaded",
+          "start level 1", "load level 1", "level 1 complete", "level complete: onLevelComplete",
+          "level complete: the gameplay scene is reloaded", "start level 2"}) {
         const size_t found = out.find(stage, at);
         ASSERT_NE(found, std::string::npos) << stage << "\n" << out.substr(at > 3000 ? at - 3000 : 0);
         at = found;

@@ -38,7 +38,8 @@ quit
 TEST(SettingsRunTest, TheSettingsAndTheLanguageSurviveARestart) {
     test::TempDir data;
     const std::string common = "--headless --content " + std::string(HEARTH_CONTENT_DIR) + " --data-dir " + data.Path();
-    const test::HearthRun changed = test::RunHearth(common + " --frames 3000 --script " + data.Write("settings.txt", kChangeSettings));
+    const test::HearthRun changed =
+        test::RunHearth(common + " --frames 3000 --script " + data.Write("settings.txt", kChangeSettings));
     ASSERT_EQ(changed.exitCode, 0) << changed.output;
     const auto check = [&](const char* run) {
         SCOPED_TRACE(run);

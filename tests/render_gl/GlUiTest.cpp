@@ -156,8 +156,8 @@ TEST_F(GlUiContentTest, ANamedTextureIsDrawnAsItsImage) {
     missing->texture = "sprites/no-such-image.png";
     missing->color = kGreen;
     Frame();
-    EXPECT_RGB_NEAR(At(40 + 32, 30 + 32), (Rgb{255, 255, 255}), 12);   // the cross
-    EXPECT_RGB_NEAR(At(40 + 32, 30 + 10), (Rgb{230, 89, 89}), 12);     // the disc
+    EXPECT_RGB_NEAR(At(40 + 32, 30 + 32), (Rgb{255, 255, 255}), 12);  // the cross
+    EXPECT_RGB_NEAR(At(40 + 32, 30 + 10), (Rgb{230, 89, 89}), 12);    // the disc
     EXPECT_RGB_NEAR(At(40 + 1, 30 + 1), Background(), 2);             // clear
     EXPECT_RGB_NEAR(At(220, 50), ToRgb(kGreen), 2);
 }

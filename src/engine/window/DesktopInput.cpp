@@ -17,38 +17,65 @@ namespace {
 
 const char* ButtonName(int button) {
     switch (button) {
-        case SDL_CONTROLLER_BUTTON_A: return "buttonSouth";
-        case SDL_CONTROLLER_BUTTON_B: return "buttonEast";
-        case SDL_CONTROLLER_BUTTON_X: return "buttonWest";
-        case SDL_CONTROLLER_BUTTON_Y: return "buttonNorth";
-        case SDL_CONTROLLER_BUTTON_BACK: return "select";
-        case SDL_CONTROLLER_BUTTON_START: return "start";
-        case SDL_CONTROLLER_BUTTON_LEFTSTICK: return "leftStickPress";
-        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return "rightStickPress";
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "leftShoulder";
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "rightShoulder";
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: return "dpadUp";
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "dpadDown";
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "dpadLeft";
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "dpadRight";
-        default: return nullptr;
+        case SDL_CONTROLLER_BUTTON_A:
+            return "buttonSouth";
+        case SDL_CONTROLLER_BUTTON_B:
+            return "buttonEast";
+        case SDL_CONTROLLER_BUTTON_X:
+            return "buttonWest";
+        case SDL_CONTROLLER_BUTTON_Y:
+            return "buttonNorth";
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return "select";
+        case SDL_CONTROLLER_BUTTON_START:
+            return "start";
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+            return "leftStickPress";
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+            return "rightStickPress";
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return "leftShoulder";
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return "rightShoulder";
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return "dpadUp";
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return "dpadDown";
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return "dpadLeft";
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return "dpadRight";
+        default:
+            return nullptr;
     }
 }
 
 const char* MouseButtonName(int button) {
     switch (button) {
-        case SDL_BUTTON_LEFT: return "left";
-        case SDL_BUTTON_RIGHT: return "right";
-        case SDL_BUTTON_MIDDLE: return "middle";
-        default: return nullptr;
+        case SDL_BUTTON_LEFT:
+            return "left";
+        case SDL_BUTTON_RIGHT:
+            return "right";
+        case SDL_BUTTON_MIDDLE:
+            return "middle";
+        default:
+            return nullptr;
     }
 }
 
 bool IsMoveKey(int key) {
     switch (key) {
-        case SDLK_w: case SDLK_a: case SDLK_s: case SDLK_d:
-        case SDLK_UP: case SDLK_DOWN: case SDLK_LEFT: case SDLK_RIGHT: return true;
-        default: return false;
+        case SDLK_w:
+        case SDLK_a:
+        case SDLK_s:
+        case SDLK_d:
+        case SDLK_UP:
+        case SDLK_DOWN:
+        case SDLK_LEFT:
+        case SDLK_RIGHT:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -143,16 +170,20 @@ void DesktopInput::HandleEvent(const SDL_Event& e) {
                 }
             }
             pending_.push_back({Change::Kind::Control, KeyControl(key), Vec2(down ? 1.0f : 0.0f, 0)});
-            if (down && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) pending_.push_back({Change::Kind::Submit, "", {}});
+            if (down && (key == SDLK_RETURN || key == SDLK_KP_ENTER))
+                pending_.push_back({Change::Kind::Submit, "", {}});
             break;
         }
-        case SDL_TEXTINPUT: pending_.push_back({Change::Kind::Text, e.text.text, {}}); break;
+        case SDL_TEXTINPUT:
+            pending_.push_back({Change::Kind::Text, e.text.text, {}});
+            break;
         case SDL_MOUSEMOTION: {
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             const Vec2 scale = Scale();
             Change move{Change::Kind::Move, "",
                         ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))};
-            move.motion = Vec2(static_cast<float>(e.motion.xrel) * scale.x, -static_cast<float>(e.motion.yrel) * scale.y);
+            move.motion =
+                Vec2(static_cast<float>(e.motion.xrel) * scale.x, -static_cast<float>(e.motion.yrel) * scale.y);
             pending_.push_back(move);
             break;
         }
@@ -162,7 +193,7 @@ void DesktopInput::HandleEvent(const SDL_Event& e) {
             // Fingers come in as fractions of the window, y down.
             const Vec2 at(e.tfinger.x * static_cast<float>(Screen::Width()),
                           (1 - e.tfinger.y) * static_cast<float>(Screen::Height()));
-            Change touch{e.type == SDL_FINGERDOWN   ? Change::Kind::TouchDown
+            Change touch{e.type == SDL_FINGERDOWN ? Change::Kind::TouchDown
                          : e.type == SDL_FINGERUP ? Change::Kind::TouchUp
                                                   : Change::Kind::TouchMove,
                          "", at};
@@ -180,7 +211,8 @@ void DesktopInput::HandleEvent(const SDL_Event& e) {
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
             const bool down = e.type == SDL_MOUSEBUTTONDOWN;
             if (const char* name = MouseButtonName(e.button.button)) {
-                pending_.push_back({Change::Kind::Control, std::string("<Mouse>/") + name, Vec2(down ? 1.0f : 0.0f, 0)});
+                pending_.push_back(
+                    {Change::Kind::Control, std::string("<Mouse>/") + name, Vec2(down ? 1.0f : 0.0f, 0)});
             }
             if (e.button.button == SDL_BUTTON_LEFT) {
                 const Vec2 at = ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
@@ -190,8 +222,8 @@ void DesktopInput::HandleEvent(const SDL_Event& e) {
         }
         case SDL_MOUSEWHEEL:
             if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
-            pending_.push_back({Change::Kind::Scroll, "",
-                                Vec2(static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y))});
+            pending_.push_back(
+                {Change::Kind::Scroll, "", Vec2(static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y))});
             break;
         case SDL_CONTROLLERDEVICEADDED:
             if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) {
@@ -221,13 +253,26 @@ void DesktopInput::HandleEvent(const SDL_Event& e) {
         case SDL_CONTROLLERAXISMOTION: {
             const float v = std::max(-1.0f, static_cast<float>(e.caxis.value) / 32767.0f);
             switch (e.caxis.axis) {
-                case SDL_CONTROLLER_AXIS_LEFTX: leftStick_.x = v; break;
-                case SDL_CONTROLLER_AXIS_LEFTY: leftStick_.y = -v; break;
-                case SDL_CONTROLLER_AXIS_RIGHTX: rightStick_.x = v; break;
-                case SDL_CONTROLLER_AXIS_RIGHTY: rightStick_.y = -v; break;
-                case SDL_CONTROLLER_AXIS_TRIGGERLEFT: SetAxis("<Gamepad>/leftTrigger", {std::max(v, 0.0f), 0}); break;
-                case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: SetAxis("<Gamepad>/rightTrigger", {std::max(v, 0.0f), 0}); break;
-                default: break;
+                case SDL_CONTROLLER_AXIS_LEFTX:
+                    leftStick_.x = v;
+                    break;
+                case SDL_CONTROLLER_AXIS_LEFTY:
+                    leftStick_.y = -v;
+                    break;
+                case SDL_CONTROLLER_AXIS_RIGHTX:
+                    rightStick_.x = v;
+                    break;
+                case SDL_CONTROLLER_AXIS_RIGHTY:
+                    rightStick_.y = -v;
+                    break;
+                case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+                    SetAxis("<Gamepad>/leftTrigger", {std::max(v, 0.0f), 0});
+                    break;
+                case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+                    SetAxis("<Gamepad>/rightTrigger", {std::max(v, 0.0f), 0});
+                    break;
+                default:
+                    break;
             }
             SetAxis("<Gamepad>/leftStick", DeadZone(leftStick_));
             SetAxis("<Gamepad>/rightStick", DeadZone(rightStick_));
@@ -239,7 +284,8 @@ void DesktopInput::HandleEvent(const SDL_Event& e) {
                 SetAxis(std::string("<Gamepad>/") + name, Vec2(e.type == SDL_CONTROLLERBUTTONDOWN ? 1.0f : 0.0f, 0));
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -292,7 +338,9 @@ void DesktopInput::Poll(InputSystem& input) {
             case Change::Kind::Submit:
                 if (events) events->SendSubmit();
                 break;
-            case Change::Kind::Free: input.SetCursorCaptured(false); break;
+            case Change::Kind::Free:
+                input.SetCursorCaptured(false);
+                break;
             case Change::Kind::TouchDown:
                 input.NoteDevice(InputDevice::Touch);
                 input.PointerDown(c.pointer, c.value);

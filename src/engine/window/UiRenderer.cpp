@@ -13,12 +13,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/Content.h"
+#include "engine/content/LoadContext.h"
 #include "engine/core/Log.h"
-#include "engine/runtime/Screen.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScreenCamera.h"

@@ -9,9 +9,9 @@
 #include <imgui.h>
 
 #include "engine/core/Math.h"
-#include "engine/window/GlTextureCache.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/UiImageMesh.h"
+#include "engine/window/GlTextureCache.h"
 
 struct ImDrawList;
 struct ImFont;

@@ -223,9 +223,10 @@ TEST(InputScriptRunTest, KeysClicksAndMouseMotionArriveAsTheDesktopGivesThem) {
 
     InputScript script;
     std::string error;
-    ASSERT_TRUE(InputScript::Parse("mouse 5 5\nkey escape\nclick 100 200\nmouse 30 -10\nwait 2 frames\n"
-                                   "mouse 7 1\nmouse 1 1\nwait 1 frames\nquit\n",
-                                   script, error))
+    ASSERT_TRUE(
+        InputScript::Parse("mouse 5 5\nkey escape\nclick 100 200\nmouse 30 -10\nwait 2 frames\n"
+                           "mouse 7 1\nmouse 1 1\nwait 1 frames\nquit\n",
+                           script, error))
         << error;
     input.Scripted().Run(std::move(script));
     int frame = 0;

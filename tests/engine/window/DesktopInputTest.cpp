@@ -259,8 +259,8 @@ TEST_F(DesktopInputTest, EachInputReportsItsDevice) {
     world.Step();
     Send(Motion(10, 10));
     world.Step();
-    EXPECT_EQ(changes, (std::vector<InputDevice>{InputDevice::KeyboardMouse, InputDevice::Touch,
-                                                 InputDevice::Gamepad, InputDevice::KeyboardMouse}));
+    EXPECT_EQ(changes, (std::vector<InputDevice>{InputDevice::KeyboardMouse, InputDevice::Touch, InputDevice::Gamepad,
+                                                 InputDevice::KeyboardMouse}));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-#include "Scripts/Data/CharacterId.h"
 #include <string>
+#include "Scripts/Data/CharacterId.h"
 
 #include "engine/content/Asset.h"
 

@@ -21,7 +21,8 @@ std::set<std::string> KeysOf(const std::string& path) {
 // Every text key a UI template names: its labels' keys and its panels' localised strings.
 void CollectKeys(const nlohmann::json& node, std::set<std::string>& out) {
     if (node.is_object()) {
-        if (node.value("type", "") == "UiLocalizedText" && node.contains("key")) out.insert(node["key"].get<std::string>());
+        if (node.value("type", "") == "UiLocalizedText" && node.contains("key"))
+            out.insert(node["key"].get<std::string>());
         for (const char* field : {"thankLs"}) {
             if (node.contains(field) && node[field].is_string()) out.insert(node[field].get<std::string>());
         }

@@ -22,8 +22,8 @@ void DesktopControls::ShowControlsFor(engine::InputDevice device) {
 
 bool DesktopControls::InPlay() {
     GUIManager* gui = GUIManager::TryInstance();
-    return playScreen && playScreen->IsOpen() && (!gui || (gui->GetCurrentScreen() == playScreen.Get() &&
-                                                           !gui->HasPopupToAnswer()));
+    return playScreen && playScreen->IsOpen() &&
+           (!gui || (gui->GetCurrentScreen() == playScreen.Get() && !gui->HasPopupToAnswer()));
 }
 
 void DesktopControls::OnUpdate() {

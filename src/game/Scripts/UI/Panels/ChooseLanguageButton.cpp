@@ -31,7 +31,7 @@ void ChooseLanguageButton::Describe(engine::Fields<ChooseLanguageButton>& f) {
     f("bg", &ChooseLanguageButton::bg)("selectedBg", &ChooseLanguageButton::selectedBg);
     f("unselectedBg", &ChooseLanguageButton::unselectedBg)("selected", &ChooseLanguageButton::selected);
     f("title", &ChooseLanguageButton::title)("locale", &ChooseLanguageButton::locale)("button",
-                                                                                     &ChooseLanguageButton::button);
+                                                                                      &ChooseLanguageButton::button);
     f.Method("SelectLocale", &ChooseLanguageButton::SelectLocale);
     f.Method("UpdateVisual", &ChooseLanguageButton::UpdateVisual);
 }

@@ -22,15 +22,15 @@ class DesktopPlayTest : public ::testing::Test {
 protected:
     explicit DesktopPlayTest(bool tutorialDone = true) {
         RemoteConfigManager::Instance()->shouldShowAds = false;
-        game.world.Runtime().Scenes().SetBuildList(
-            {"scenes/Logo.json", "scenes/Logo.json", "scenes/ModelsDemo.json"});
+        game.world.Runtime().Scenes().SetBuildList({"scenes/Logo.json", "scenes/Logo.json", "scenes/ModelsDemo.json"});
         gm = GameManager::Instance();
         gm->data.user.controlTutFinished = tutorialDone;
         for (int i = 0; i < 1000 && !PlayScreen::Instance(); ++i) game.world.Step();
         hud = PlayScreen::Instance();
         game.world.Build(std::string(R"({"name": "Floor", "layer": "Ground", "position": [0, -0.5, 0],
             "components": [{"type": "BoxCollider", "size": [20, 1, 20]}]})"));
-        movement = game.world.Build(std::string(R"({"template": "player/Player.json"})"))->GetComponent<PlayerMovement>();
+        movement =
+            game.world.Build(std::string(R"({"template": "player/Player.json"})"))->GetComponent<PlayerMovement>();
         game.world.Step(10);
     }
     engine::InputSystem& Input() { return engine::InputSystem::Get(); }

@@ -56,8 +56,7 @@ class LevelCompleteTest : public ::testing::Test {
 protected:
     LevelCompleteTest() {
         RemoteConfigManager::Instance()->shouldShowAds = false;
-        game.world.Runtime().Scenes().SetBuildList(
-            {"scenes/Logo.json", "scenes/Logo.json", "scenes/ModelsDemo.json"});
+        game.world.Runtime().Scenes().SetBuildList({"scenes/Logo.json", "scenes/Logo.json", "scenes/ModelsDemo.json"});
         EventGlobalManager& hub = *EventGlobalManager::Instance();
         hub.onLevelComplete.Add(this, [this] { log.push_back("onLevelComplete"); });
         hub.OnFinishLoadScene.Add(this, [this] { log.push_back("OnFinishLoadScene"); });
