@@ -225,14 +225,14 @@ TEST(InputScriptRunTest, KeysClicksAndMouseMotionArriveAsTheDesktopGivesThem) {
     std::string error;
     ASSERT_TRUE(
         InputScript::Parse("mouse 5 5\nkey escape\nclick 100 200\nmouse 30 -10\nwait 2 frames\n"
-                           "mouse 7 1\nmouse 1 1\nwait 1 frames\nquit\n",
+                           "mouse 7 1\nmouse 1 1\nwait 1 frames\n",
                            script, error))
         << error;
     input.Scripted().Run(std::move(script));
     int frame = 0;
     input.cursorCaptureChanged.Add(&log, [&log](bool on) { log.push_back(on ? "captured" : "freed"); });
     // Captured from the click's release on (the game captures on a click into its view).
-    for (; frame < 20 && !world.Runtime().QuitRequested(); ++frame) {
+    for (; frame < 20 && input.Scripted().ScriptRunning(); ++frame) {
         world.Step();
         if (Time::FrameCount() == 4) input.SetCursorCaptured(true);
     }

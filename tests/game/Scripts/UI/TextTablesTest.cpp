@@ -14,7 +14,8 @@ namespace {
 std::set<std::string> KeysOf(const std::string& path) {
     std::ifstream in(path);
     std::set<std::string> keys;
-    for (const auto& [key, text] : nlohmann::json::parse(in).items()) keys.insert(key);
+    const nlohmann::json table = nlohmann::json::parse(in);
+    for (const auto& [key, text] : table.items()) keys.insert(key);
     return keys;
 }
 

@@ -121,6 +121,9 @@ TEST_F(PlayScreenTest, WithTheTutorialDoneAShowIsAtOnceAndATouchChangesNothing) 
 
 TEST_F(PlayScreenTest, ACompletedQuestPaysItsMoneyAndStarsOnlyWithAMoneyReward) {
     const auto* openSound = ConfigManager::Instance()->audioCfg->GetAudio(TypeSound::OpenPopup);
+    // A sound plays at most once in AudioAssistant::MixBufferClearDelay: the shows below are
+    // further apart.
+    game.ui.AdvanceGame(0.1);
     const int opened = game.PlaysOf(openSound);
     QuestConfig* quest = Quest("make_milk");
     ASSERT_NE(quest, nullptr);
@@ -138,6 +141,7 @@ TEST_F(PlayScreenTest, ACompletedQuestPaysItsMoneyAndStarsOnlyWithAMoneyReward) 
     EXPECT_EQ(hud->moneyClaimFx->claims, 0);
 
     quest->MoneyReward = reward;
+    game.ui.AdvanceGame(0.1);
     quests->onCompleteQuest.Invoke(quest);  // as the quest manager announces it
     EXPECT_EQ(game.PlaysOf(openSound), opened + 2);
     EXPECT_EQ(gm->data.user.money, reward);

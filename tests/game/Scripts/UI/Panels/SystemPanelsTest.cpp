@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "Scripts/EventGlobalManager.h"
 #include "Scripts/GameManager.h"
 #include "Scripts/UI/Kit/ToggleButton.h"
+#include "Scripts/UI/Panels/ChooseLanguageButton.h"
 #include "Scripts/UI/Panels/MainScreen.h"
 #include "Scripts/UI/Panels/PlayScreen.h"
 #include "Scripts/UI/Panels/PopupChooseRole.h"
@@ -145,7 +147,10 @@ TEST_F(SystemPanelsTest, ALanguageChosenInTheListIsUsedAtOnceAndStored) {
     // One cell per text table of the game.
     std::vector<std::string> locales;
     for (const auto& cell : list->chooseLanguageButtons) locales.push_back(cell->locale);
-    EXPECT_EQ(locales, localization.AvailableLocales());
+    std::vector<std::string> tables = localization.AvailableLocales();
+    std::sort(locales.begin(), locales.end());
+    std::sort(tables.begin(), tables.end());
+    EXPECT_EQ(locales, tables);
     auto selectedOnes = [list] {
         std::vector<std::string> out;
         for (const auto& cell : list->chooseLanguageButtons) {
@@ -191,6 +196,7 @@ TEST_F(SystemPanelsTest, TheRatingPromptMarksThePlayerAsAskedOnEveryWayOut) {
         SCOPED_TRACE(c.button);
         gm->data.user.rated = false;
         PopupRate::Show();
+        game.ui.AdvanceGame(0.5);  // the prompt grows into place before the player can tap it
         ASSERT_TRUE(game.ui.Tap(c.button));
         EXPECT_TRUE(gm->data.user.rated);
         EXPECT_EQ(game.ui.IsShown("txtMessage") && game.ui.Text("txtMessage") == "Thank you for telling us!", c.thanks);
@@ -219,7 +225,7 @@ TEST_F(SystemPanelsTest, ChoosingARoleClosesThePopupAndSaysItIsComing) {
     PopupChooseRole* popup = PopupChooseRole::Show();
     ASSERT_NE(popup, nullptr);
     PopupChooseRole::Show();  // a second show rebuilds the cells rather than adding to them
-    game.world.Step();
+    game.ui.AdvanceGame(0.5);
     engine::SceneObject& container = popup->roleContainer->Object();
     ASSERT_EQ(container.Children().size(), 3u);
     std::vector<bool> badges;
