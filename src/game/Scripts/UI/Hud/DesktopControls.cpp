@@ -18,6 +18,9 @@ void DesktopControls::ShowControlsFor(engine::InputDevice device) {
     for (const auto& control : touchControls) {
         if (control) control->SetActive(touch);
     }
+    for (const auto& control : keyboardMouseControls) {
+        if (control) control->SetActive(!touch);
+    }
 }
 
 bool DesktopControls::InPlay() {
@@ -47,7 +50,8 @@ void DesktopControls::OnUpdate() {
 void DesktopControls::Describe(engine::Fields<DesktopControls>& f) {
     f("playScreen", &DesktopControls::playScreen)("touchControls", &DesktopControls::touchControls);
     f("moveInput", &DesktopControls::moveInput)("lookInput", &DesktopControls::lookInput);
-    f("mouseLookInput", &DesktopControls::mouseLookInput);
+    f("mouseLookInput", &DesktopControls::mouseLookInput)("keyboardMouseControls",
+                                                          &DesktopControls::keyboardMouseControls);
 }
 
 ENGINE_REGISTER(DesktopControls);

@@ -17,15 +17,18 @@ class PlayScreen;
 class DesktopControls : public QLMonoBehaviour {
 public:
     engine::Ref<PlayScreen> playScreen;
-    // What only touch uses: the stick and the look pad.
+    // What only touch uses: the stick and the look pad, and the control tutorial's hints to drag them.
     std::vector<engine::Ref<engine::SceneObject>> touchControls;
+    // What only the keyboard and mouse use: the control tutorial's hints to walk with the keys and
+    // to look with the mouse.
+    std::vector<engine::Ref<engine::SceneObject>> keyboardMouseControls;
     engine::InputAction* moveInput = nullptr;
     engine::InputAction* lookInput = nullptr;
     engine::InputAction* mouseLookInput = nullptr;
 
     void OnEnable() override;
     void OnUpdate() override;
-    // Shows the touch controls for touch and a controller, hides them for the keyboard and mouse.
+    // Shows the touch controls for touch and a controller and the keyboard and mouse's for them.
     void ShowControlsFor(engine::InputDevice device);
 
     static void Describe(engine::Fields<DesktopControls>& f);

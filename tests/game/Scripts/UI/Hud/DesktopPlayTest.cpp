@@ -12,6 +12,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/runtime/SceneManager.h"
+#include "engine/ui/UiText.h"
 #include "support/GameUi.h"
 
 namespace {
@@ -100,17 +101,35 @@ TEST_F(DesktopPlayTest, ACapturedMouseTurnsTheViewByItsPixelsTimesTheSensitivity
 }
 
 // The stick and the look pad are for touch: the keyboard and mouse hide them, a touch (or a
-// controller) brings them back.
+// controller) brings them back. The control tutorial tells each what it uses: to drag the stick
+// and the pad, or the keys and the mouse.
 TEST_F(DesktopPlayTest, TheTouchControlsHideForTheMouseAndComeBackOnATouch) {
     engine::SceneObject& pad = hud->touchPad->Object();
     engine::SceneObject& stick = hud->joystick->Object();
+    const engine::SceneObject* tutorial = &hud->controlTutCanvasGroup->Object();
+    const auto hints = [&] {
+        std::string shown;
+        for (const char* hint : {"txtWalk", "txtLook", "imgStick", "imgLookPad", "txtWalkKeys", "txtLookMouse"}) {
+            // Shown whenever the tutorial is (with the tutorial done, it is not).
+            const engine::SceneObject* at = test::UiHarness::Find(hint, tutorial);
+            bool on = at != nullptr;
+            for (; on && at != tutorial; at = at->Parent()) on = at->ActiveSelf();
+            if (on) shown += std::string(shown.empty() ? "" : " ") + hint;
+        }
+        return shown;
+    };
     EXPECT_TRUE(pad.ActiveSelf());
+    EXPECT_EQ(hints(), "txtWalk txtLook imgStick imgLookPad");
     Play("key e");
     EXPECT_FALSE(pad.ActiveSelf());
     EXPECT_FALSE(stick.ActiveSelf());
+    EXPECT_EQ(hints(), "txtWalkKeys txtLookMouse");
+    EXPECT_EQ(test::UiHarness::Find("txtWalkKeys", tutorial)->GetComponent<engine::UiText>()->Text(),
+              "W A S D to walk");
     Play("tap 1500 700");
     EXPECT_TRUE(pad.ActiveSelf());
     EXPECT_TRUE(stick.ActiveSelf());
+    EXPECT_EQ(hints(), "txtWalk txtLook imgStick imgLookPad");
     EXPECT_FALSE(Input().CursorCaptured());  // a touch does not capture
     Input().NoteDevice(engine::InputDevice::KeyboardMouse);
     Input().NoteDevice(engine::InputDevice::Gamepad);
