@@ -307,6 +307,8 @@ private:
     void SyncAll(bool full);
     // Queues the colliders and bodies on every transform moved since the last sync.
     void QueueMoved();
+    // The collider on a moved transform needs no sync of its own: its body's sync moves it.
+    bool MovesWithOwnBody(const Collider& c, const physics_detail::Mirror& m) const;
     // Queues every collider and body whose fields changed since they were applied.
     void CheckFields();
     void SyncColliders();
