@@ -728,6 +728,7 @@ void PhysicsWorld::SyncBody(RigidBody& b) {
         UpdateBodyBounds(rb);
         s.moved = true;
     }
+    if (!s.childrenBelow) return;
     for (Collider* child : s.children) {
         if (&child->Object() != &b.Object()) PlaceCollider(*child, false);
     }
@@ -761,6 +762,8 @@ void PhysicsWorld::BuildBody(RigidBody& b) {
     ApplyBodyParams(b);
     s.lastPosition = build.Position();
     s.lastRotation = build.Rotation();
+    s.childrenBelow = std::any_of(s.children.begin(), s.children.end(),
+                                  [&b](const Collider* c) { return &c->Object() != &b.Object(); });
 }
 
 void PhysicsWorld::ApplyBodyParams(RigidBody& b) { BodyBuilder::ApplyParams(b, gravity); }

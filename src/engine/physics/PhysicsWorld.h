@@ -114,6 +114,9 @@ struct BodyState {
     int index = -1;
     // Its one child's shape is the body's own shape (no compound around it).
     bool direct = false;
+    // Some of its children are on objects below the body's, so a move may have placed them
+    // anew within it (as of its last build: a change of children rebuilds it).
+    bool childrenBelow = false;
     bool wasKinematic = false;
 };
 
