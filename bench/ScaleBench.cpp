@@ -40,6 +40,19 @@ double Micros(const std::function<void()>& fn) {
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
 }
 
+// The time this thread ran, in microseconds: on a machine shared with other work a pinned thread
+// waits for the core now and then, and that wait is no part of the frame.
+double ThreadMicros(const std::function<void()>& fn) {
+    auto now = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+    };
+    const double start = now();
+    fn();
+    return now() - start;
+}
+
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
@@ -264,18 +277,6 @@ struct MovingScene {
 // both sizes (100 frames of 10,000, 1,000 of 1,000). One runtime exists at a time, so the two
 // sizes run one after the other.
 constexpr int kMovingFrames = 100;
-// The time this thread ran, in microseconds: on a machine shared with other work a pinned thread
-// waits for the core now and then, and that wait is no part of the frame.
-double ThreadMicros(const std::function<void()>& fn) {
-    auto now = [] {
-        timespec t{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-        return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
-    };
-    const double start = now();
-    fn();
-    return now() - start;
-}
 // The mean cost per object of `kMovingFrames` frames of 10,000 objects' worth, in nanoseconds of
 // the thread's own time.
 template <class Frame>
@@ -439,6 +440,7 @@ void Spawn(int n) {
 }
 
 // `ratio` is the cost at 10,000 objects over that at 1,000 (anchor): the goal is at most 12.
+// Timed on the thread's own clock, as the moving objects are.
 // `raw_ratio` is the same for Bullet by itself (adding the objects and one step, or removing
 // them and one step), which bounds what the engine can reach; `floor_ratio` for unloading is
 // the broadphase alone taking the same number of boxes out.
@@ -450,11 +452,11 @@ void SpawnAndUnload(benchmark::State& state, bool unload) {
         Spawn(n);
         double us = 0;
         if (!unload) {
-            us = Micros([&] { runtime->Step(); });
+            us = ThreadMicros([&] { runtime->Step(); });
         } else {
             runtime->RunFrames(2);
             // With the first step after it, where what the level left in the broadphase goes.
-            us = Micros([&] {
+            us = ThreadMicros([&] {
                 runtime->Scenes().UnloadScene(scene);
                 runtime->Step();
             });
@@ -477,14 +479,14 @@ void SpawnAndUnload(benchmark::State& state, bool unload) {
             }
         };
         if (!unload) {
-            us = Micros([&] {
+            us = ThreadMicros([&] {
                 add();
                 raw.world.stepSimulation(0.02f, 0, 0.02f);
             });
         } else {
             add();
             for (int i = 0; i < 3; ++i) raw.world.stepSimulation(0.02f, 0, 0.02f);
-            us = Micros([&] {
+            us = ThreadMicros([&] {
                 for (auto& o : raw.objects) raw.world.removeCollisionObject(o.get());
                 raw.objects.clear();
                 raw.world.stepSimulation(0.02f, 0, 0.02f);
@@ -496,7 +498,7 @@ void SpawnAndUnload(benchmark::State& state, bool unload) {
     // Bullet), with one pair update after.
     auto floorOnce = [&](int n) {
         BroadphaseOnly bp(n, 1.0f);
-        return Micros([&] {
+        return ThreadMicros([&] {
             bp.RemoveAll();
             bp.broadphase.calculateOverlappingPairs(&bp.dispatcher);
         });
