@@ -24,6 +24,7 @@ using namespace physics_detail;
 namespace {
 
 // How many items ahead the loops over thousands of objects ask for the memory they will read.
+constexpr size_t kAheadNearest = 2;
 constexpr size_t kAheadNear = 4;
 constexpr size_t kAheadFar = 8;
 constexpr size_t kAheadFarthest = 12;
@@ -356,7 +357,12 @@ void PhysicsWorld::QueueMoved() {
         if (i + kAheadNear < moved_.size() && moved_[i + kAheadNear]) {
             const auto* next = static_cast<const Mirror*>(moved_[i + kAheadNear]->WatchData());
             Prefetch(next);
-            if (!next->colliders.empty()) Prefetch(next->colliders.front());
+            // The collider as far as its state's address, which the look two items on reads.
+            if (!next->colliders.empty()) Prefetch(next->colliders.front(), sizeof(Collider));
+        }
+        if (i + kAheadNearest < moved_.size() && moved_[i + kAheadNearest]) {
+            const auto* next = static_cast<const Mirror*>(moved_[i + kAheadNearest]->WatchData());
+            if (!next->colliders.empty() && !next->bodies.empty()) Prefetch(next->colliders.front()->state_.get(), 192);
         }
         Transform* t = moved_[i];
         if (!t) continue;

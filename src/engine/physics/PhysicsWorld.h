@@ -92,6 +92,9 @@ struct BodyState {
     // membership version `ownVersion`.
     bool ownsTransform = false;
     bool structureDirty = true;
+    // Some of its children are on objects below the body's, so a move may have placed them
+    // anew within it (as of its last build: a change of children rebuilds it).
+    bool childrenBelow = false;
     int queueSlot = -1;
     BodyParams applied;
     uint64_t ownVersion = ~0ull;
@@ -114,9 +117,6 @@ struct BodyState {
     int index = -1;
     // Its one child's shape is the body's own shape (no compound around it).
     bool direct = false;
-    // Some of its children are on objects below the body's, so a move may have placed them
-    // anew within it (as of its last build: a change of children rebuilds it).
-    bool childrenBelow = false;
     bool wasKinematic = false;
 };
 
