@@ -110,6 +110,12 @@ int main(int argc, char** argv) {
 
     try {
         engine::Runtime runtime(ro);
+        if (runtime.GetPrefs().Unreadable()) {
+            // Playing on would save a fresh game over the one the file may hold.
+            engine::Log::Error("the game stops without saving, so the saved game in " + runtime.GetPrefs().FilePath() +
+                               " is not replaced: make it readable or move it away, then start again");
+            return 1;
+        }
         services::ServiceOptions so;
         so.mode = options.services == "null" ? services::ServiceMode::Null : services::ServiceMode::Simulated;
         so.remoteConfigFixture = options.remoteConfigFixture;

@@ -7,9 +7,9 @@
 
 namespace test {
 
-HearthRun RunHearth(const std::string& args, const std::string& env) {
+HearthRun RunHearth(const std::string& args, const std::string& env, const std::string& launcher) {
     HearthRun r;
-    const std::string cmd = "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 " + env + " " +
+    const std::string cmd = "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 " + env + " " + launcher + " " +
                             std::string(HEARTH_BINARY) + " " + args + " 2>&1";
     FILE* pipe = popen(cmd.c_str(), "r");
     if (!pipe) return r;

@@ -10,7 +10,8 @@ struct HearthRun {
 
 // Runs the built hearth binary with the arguments (and environment assignments before it),
 // offscreen and without leak checking: Mesa's software driver keeps allocations the leak checker
-// cannot attribute to us.
-HearthRun RunHearth(const std::string& args, const std::string& env = "");
+// cannot attribute to us. `launcher` is a command that runs it (`setpriv ...` to run it as
+// another user).
+HearthRun RunHearth(const std::string& args, const std::string& env = "", const std::string& launcher = "");
 
 }  // namespace test

@@ -16,7 +16,8 @@ class PhysicsWorld;
 struct RaycastHit;
 namespace physics_detail {
 struct ColliderState;
-}
+class BodyBuilder;
+}  // namespace physics_detail
 
 enum class ShapeKind : uint8_t { Box, Sphere, Capsule, Mesh };
 
@@ -81,6 +82,7 @@ public:
 
 private:
     friend class PhysicsWorld;
+    friend class physics_detail::BodyBuilder;
     std::unique_ptr<physics_detail::ColliderState> state_;
 };
 

@@ -17,9 +17,9 @@ void PhysicsWorld::GatherPairs() {
         return o->getUserIndex() == kTagBody &&
                static_cast<const RigidBody*>(o->getUserPointer())->state_->activeStep == stepCount_;
     };
-    const int manifolds = dispatcher_->getNumManifolds();
+    const int manifolds = bullet_.Dispatcher().getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
-        const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        const btPersistentManifold* m = bullet_.Dispatcher().getManifoldByIndexInternal(i);
         const int points = m->getNumContacts();
         if (points == 0) continue;
         const btCollisionObject* o0 = m->getBody0();

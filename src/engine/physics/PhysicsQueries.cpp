@@ -188,7 +188,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vec3& origin, const Vec3& 
     const btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
     QueryFilter filter{this, mask, HitsTriggers(triggers), only};
     RayCallback cb(filter, false);
-    world_->rayTest(from, to, cb);
+    bullet_.Dynamics().rayTest(from, to, cb);
     if (cb.hits.empty()) return std::nullopt;
     const auto& h = cb.hits.front();
     return MakeHit(*h.collider, origin + dir * (length * h.fraction), FromBt(h.normal), length * h.fraction);
@@ -203,7 +203,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3&
     const Vec3 dir = glm::normalize(direction);
     QueryFilter filter{this, mask, HitsTriggers(triggers)};
     RayCallback cb(filter, true);
-    world_->rayTest(ToBt(origin), ToBt(origin + dir * length), cb);
+    bullet_.Dynamics().rayTest(ToBt(origin), ToBt(origin + dir * length), cb);
     std::sort(cb.hits.begin(), cb.hits.end(), [](const auto& a, const auto& b) {
         return a.fraction != b.fraction ? a.fraction < b.fraction : a.collider->Id() < b.collider->Id();
     });
@@ -225,7 +225,7 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(const Vec3& origin, float rad
     SweepCallback cb(filter, ToBt(dir), false);
     const btTransform from(btQuaternion::getIdentity(), ToBt(origin));
     const btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * length));
-    world_->convexSweepTest(&sphere, from, to, cb);
+    bullet_.Dynamics().convexSweepTest(&sphere, from, to, cb);
     if (!cb.hit) return std::nullopt;
     const float travelled = length * cb.m_closestHitFraction;
     return MakeHit(*cb.hit, FromBt(cb.point), FromBt(cb.normal), travelled);
@@ -243,7 +243,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float rad
         }
         std::vector<const btCollisionObject*> objects;
     } gather;
-    broadphase_->aabbTest(ToBt(center - Vec3(radius)), ToBt(center + Vec3(radius)), gather);
+    bullet_.Broad().aabbTest(ToBt(center - Vec3(radius)), ToBt(center + Vec3(radius)), gather);
     const bool hitTriggers = HitsTriggers(triggers);
     auto consider = [&](Collider* c) {
         if (!c || !QuerySees(*c, mask, hitTriggers)) return;
@@ -271,7 +271,7 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(const Vec3& center, const Vec3& 
     probe.setWorldTransform(Frame(center, rotation));
     QueryFilter filter{this, mask, HitsTriggers(triggers)};
     ContactCallback cb(filter, &probe);
-    world_->contactTest(&probe, cb);
+    bullet_.Dynamics().contactTest(&probe, cb);
     SortById(cb.found);
     return cb.found;
 }
@@ -283,8 +283,8 @@ std::optional<SweepHit> PhysicsWorld::SweepCapsule(const CharacterMover& mover, 
     btCapsuleShape capsule(ws.radius, 2 * ws.halfHeight);
     QueryFilter filter{this, CollisionMask(mover.Object().layer), false, nullptr, &mover};
     SweepCallback cb(filter, ToBt(glm::normalize(delta)), true);
-    world_->convexSweepTest(&capsule, btTransform(btQuaternion::getIdentity(), ToBt(from)),
-                            btTransform(btQuaternion::getIdentity(), ToBt(to)), cb);
+    bullet_.Dynamics().convexSweepTest(&capsule, btTransform(btQuaternion::getIdentity(), ToBt(from)),
+                                       btTransform(btQuaternion::getIdentity(), ToBt(to)), cb);
     if (!cb.hit) return std::nullopt;
     return SweepHit{cb.m_closestHitFraction, FromBt(cb.point), FromBt(cb.normal), cb.hit};
 }
@@ -297,7 +297,7 @@ std::optional<Vec3> PhysicsWorld::CapsulePushOut(const CharacterMover& mover, co
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(at)));
     QueryFilter filter{this, CollisionMask(mover.Object().layer), false, nullptr, &mover};
     ContactCallback cb(filter, &probe);
-    world_->contactTest(&probe, cb);
+    bullet_.Dynamics().contactTest(&probe, cb);
     if (cb.deepest > -1e-4f) return std::nullopt;
     return FromBt(cb.pushNormal.normalized()) * -cb.deepest;
 }
@@ -305,7 +305,7 @@ std::optional<Vec3> PhysicsWorld::CapsulePushOut(const CharacterMover& mover, co
 std::optional<RaycastHit> PhysicsWorld::MoverRay(const CharacterMover& mover, const Vec3& from, const Vec3& to) {
     QueryFilter filter{this, CollisionMask(mover.Object().layer), false, nullptr, &mover};
     RayCallback cb(filter, false);
-    world_->rayTest(ToBt(from), ToBt(to), cb);
+    bullet_.Dynamics().rayTest(ToBt(from), ToBt(to), cb);
     if (cb.hits.empty()) return std::nullopt;
     const auto& h = cb.hits.front();
     const float length = glm::length(to - from);
@@ -368,7 +368,7 @@ std::optional<float> PhysicsWorld::StaticGroundHeight(const Vec3& from, float di
         ground.m_signs[i] = ground.m_rayDirectionInverse[i] < 0.0f;
     }
     ground.m_lambda_max = dir.dot(b - a);
-    broadphase_->rayTest(a, b, ground);
+    bullet_.Broad().rayTest(a, b, ground);
     float best = ground.best;
     if (!others.hits.empty()) best = std::min(best, others.hits.front().fraction);
     if (best >= 1) return std::nullopt;

@@ -1,16 +1,13 @@
 #pragma once
 // The simulation behind the physics components, over Bullet. Internal to the engine's physics and
 // navigation code: game code uses the components and the Physics queries.
-#include <btBulletDynamicsCommon.h>
-
 #include <algorithm>
-#include <array>
 #include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
-#include "engine/physics/Broadphase.h"
+#include "engine/physics/BulletWorld.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
@@ -23,15 +20,6 @@ namespace engine {
 class CharacterMover;
 
 namespace physics_detail {
-
-inline btVector3 ToBt(const Vec3& v) { return {v.x, v.y, v.z}; }
-inline Vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-inline btQuaternion ToBt(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
-inline Quat FromBt(const btQuaternion& q) { return Quat(q.w(), q.x(), q.y(), q.z()); }
-inline btTransform Frame(const Vec3& p, const Quat& q) { return btTransform(ToBt(q), ToBt(p)); }
-
-// What a Bullet collision object stands for (its user index).
-enum ObjectTag { kTagCollider = 1, kTagBody = 2 };
 
 // How a collider takes part: its own static, trigger or character object, or a child shape of
 // its body's compound.
@@ -85,6 +73,10 @@ struct BodyParams {
     BodyConstraints constraints = BodyConstraints::None;
     bool operator==(const BodyParams&) const = default;
 };
+
+inline BodyParams ParamsOf(const RigidBody& b) {
+    return {b.mass, b.drag, b.angularDrag, b.useGravity, b.isKinematic, b.constraints};
+}
 
 struct BodyState {
     // What every step reads first, together: the write-back and the checks before a step.
@@ -258,7 +250,7 @@ public:
     Vec3 gravity{0, -9.81f, 0};
     bool queriesHitTriggers = true;
     void SetGravity(const Vec3& g);
-    uint32_t CollisionMask(int layer) const { return layer >= 0 && layer < 32 ? matrix_[layer] : 0; }
+    uint32_t CollisionMask(int layer) const { return physics_detail::MaskOf(matrix_, layer); }
     bool LayersCollide(int a, int b) const { return (CollisionMask(a) >> b) & 1u; }
     void SetLayersCollide(int a, int b, bool collide);
 
@@ -301,10 +293,8 @@ private:
     };
 
     void LoadSettings();
-    void SyncAll(bool full);
-    // Queues every collider and body whose fields changed since they were applied.
-    void CheckFields();
-    void SyncCollider(Collider& c);
+
+    // Registration: what the world watches, and the lists of what to look at next.
     void QueueCollider(Collider& c);
     void Watch(Collider& c);
     void Watch(RigidBody& b);
@@ -312,6 +302,18 @@ private:
     void Unwatch(RigidBody& b);
     physics_detail::Mirror& MirrorOf(Transform& t);
     void ReleaseIfUnused(physics_detail::Mirror& m);
+
+    // Syncing, in this order: what moved, what was edited, the colliders, the bodies.
+    void SyncAll(bool full);
+    // Queues the colliders and bodies on every transform moved since the last sync.
+    void QueueMoved();
+    // Queues every collider and body whose fields changed since they were applied.
+    void CheckFields();
+    void SyncColliders();
+    void SyncBodies();
+
+    // Mirroring a collider: its body, its Bullet object (built by BodyBuilder) and its place.
+    void SyncCollider(Collider& c);
     // Colliders at or below the object must look for their body again.
     void ReviewOwners(const SceneObject& root);
     void ResolveOwner(Collider& c);
@@ -322,16 +324,20 @@ private:
     void TearDownCollider(Collider& c);
     void PlaceCollider(Collider& c, bool wake);
     void DetachFromBody(Collider& c);
+    void WakeAround(const btCollisionObject& obj);
+    void WakeIn(const btVector3& lo, const btVector3& hi);
+
+    // Mirroring a body.
     void SyncBody(RigidBody& b);
     // Puts a moved body's bounds into the broadphase, unless the step about to run does.
     void UpdateBodyBounds(btRigidBody& rb);
+    void TakeBodyOutOfWorld(RigidBody& b);
     void BuildBody(RigidBody& b);
     void ApplyBodyParams(RigidBody& b);
-    void TakeBodyOutOfWorld(RigidBody& b);
+
+    // Stepping: what is awake before the step, the poses after it, then the contacts.
+    void NoteAwakeBodies();
     void WriteBack();
-    void WakeAround(const btCollisionObject& obj);
-    void WakeIn(const btVector3& lo, const btVector3& hi);
-    btTransform BodyFrame(const RigidBody& b) const;
     void GatherPairs();
     void WakePair(Pair& pair);
     void SleepPair(Pair& pair);
@@ -340,13 +346,9 @@ private:
     Collision MakeCollision(Collider& self, Collider& other, const Pair& pair, bool selfIsA, bool exiting) const;
     void Send(Collider& self, Collider& other, EventKind kind, bool trigger, const Collision& collision);
 
-    std::unique_ptr<btDefaultCollisionConfiguration> config_;
-    std::unique_ptr<btCollisionDispatcher> dispatcher_;
-    std::unique_ptr<btHashedOverlappingPairCache> pairCache_;
-    std::unique_ptr<physics_detail::Broadphase> broadphase_;
-    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-    std::unique_ptr<btOverlapFilterCallback> pairFilter_;
-    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    // Which layers collide (before Bullet's world, which reads it for compound children).
+    physics_detail::LayerMatrix matrix_{};
+    physics_detail::BulletWorld bullet_;
     std::vector<Collider*> colliders_;
     // The same colliders' states, in the same order, so a loop over them can ask for both ahead.
     std::vector<physics_detail::ColliderState*> colliderStates_;
@@ -365,7 +367,6 @@ private:
     std::vector<Transform*> moved_;
     // Where level geometry appeared, moved or went away since the last sync: bodies there wake.
     std::vector<std::pair<btVector3, btVector3>> wakeRegions_;
-    std::array<uint32_t, 32> matrix_;
     uint64_t stepCount_ = 0;
     // The field edit count as of the last field check (the first sync always looks).
     uint64_t checkedEdits_ = ~0ull;
@@ -375,7 +376,6 @@ private:
     // Set during the sync just before a step: Bullet's step works out every active body's
     // bounds again before its broadphase looks, so that sync leaves them to it.
     bool stepFollows_ = false;
-    PhysicsWorld* previousWorld_ = nullptr;
     // Bodies in Bullet now: with none, level geometry arriving or leaving has nothing to wake
     // (a body entering later is built awake).
     size_t bodiesInWorld_ = 0;

@@ -12,7 +12,8 @@ namespace engine {
 class PhysicsWorld;
 namespace physics_detail {
 struct BodyState;
-}
+class BodyBuilder;
+}  // namespace physics_detail
 
 // How AddForce and AddTorque act: a force over the step (scaled by mass for Acceleration), or an
 // immediate change of momentum (Impulse) or of velocity (VelocityChange, ignoring mass).
@@ -84,6 +85,7 @@ public:
 
 private:
     friend class PhysicsWorld;
+    friend class physics_detail::BodyBuilder;
     std::unique_ptr<physics_detail::BodyState> state_;
 };
 

@@ -208,6 +208,8 @@ TEST(ContentLimitsTest, TheGameExitsWithTheContentErrorOnBrokenOrMissingContent)
         {"config/game.json", nullptr, "config/game.json: a required content file is missing"},
         {"project.json", R"({"scenes": ["scenes/Logo.json"], "layers": [1e400]})",
          "project.json: /layers/0: number overflow"},
+        {"localization/en.json", R"({"quest.category.baby": "Baby care", "hud.money": 5})",
+         "localization/en.json: /hud.money: expected a string, found number"},
     };
     for (const auto& c : cases) {
         test::TempDir dir;
