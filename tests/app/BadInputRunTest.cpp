@@ -64,6 +64,16 @@ TEST_F(BadInputRunTest, BadOptionsAndScriptValuesAreRefusedBeforeTheRun) {
         {"--script " + scripts.Write("nan.txt", "wait 1\nset Move nan 0\n"), "nan.txt: line 2: 'nan' is not a number"},
         {"--script " + scripts.Write("typo.txt", "set Move 0 1\nwait 1\nhold Jupm 0.5\n"),
          "typo.txt: line 3: no action 'Jupm' in the action map"},
+        {"--script " + scripts.Write("button.txt", "wait 1\nset Jump 1\n"),
+         "button.txt: line 2: 'Jump' is a button: press it with 'hold' and 'release', not 'set'"},
+        {"--script " + scripts.Write("value.txt", "hold Move 2\n"),
+         "value.txt: line 1: 'Move' is a value action: give it a value with 'set', not 'hold' or 'release'"},
+        {"--script " + scripts.Write("look.txt", "set Look 3e38 0\n"),
+         "look.txt: line 1: a value takes from -100000 to 100000, not 3e38"},
+        {"--script " + scripts.Write("garbage.txt", std::string(100000, 'g') + "\n"),
+         "garbage.txt: line 1: unknown command '" + std::string(80, 'g') + "...'\n"},
+        {"--content " + dir + "/none", "there is no content folder '" + dir + "/none'"},
+        {"--content " + scripts.Write("file.txt", "{}"), "the content '" + dir + "/file.txt' is not a folder"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
@@ -74,6 +84,40 @@ TEST_F(BadInputRunTest, BadOptionsAndScriptValuesAreRefusedBeforeTheRun) {
     }
     // Nothing was written to the data folder by any of them.
     EXPECT_FALSE(std::filesystem::exists(data.Path() + "/prefs.json"));
+}
+
+// Content numbers the game cannot use soundly end the run before it plays, with the file and the
+// pointer (exit code 1); the largest allowed play on (tests/game/.../ExtremeValuesPlayTest.cpp).
+TEST_F(BadInputRunTest, PlayerSpeedsOutOfRangeAreBrokenContent) {
+    const struct {
+        const char* field;
+        nlohmann::json value;
+        const char* message;
+    } cases[] = {
+        {"moveSpeed", 1e38, "/moveSpeed: the number 1e+38 is out of range (from 0 to 100)"},
+        {"jumpForce", 1e38, "/jumpForce: the number 1e+38 is out of range (from 0 to 10000)"},
+        {"rotateSpeed", -1, "/rotateSpeed: the number -1 is out of range (from 0 to 100)"},
+        {"maxRotateAngle", 720, "/maxRotateAngle: the number 720 is out of range (from -90 to 90)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        test::TempDir content;
+        std::filesystem::copy(
+            HEARTH_CONTENT_DIR, content.Path(),
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        const std::string file = content.Path() + "/player/Player.json";
+        auto player = nlohmann::json::parse(Slurp(file));
+        for (auto& component : player["components"]) {
+            if (component.value("type", "") == "PlayerMovement") component[c.field] = c.value;
+        }
+        std::ofstream(file, std::ios::trunc) << player.dump(2);
+        test::TempDir saves;
+        const test::HearthRun r =
+            test::RunHearth("--frames 600 --headless --content " + content.Path() + " --data-dir " + saves.Path());
+        EXPECT_EQ(r.exitCode, 1) << r.output;
+        EXPECT_NE(r.output.find("broken content: player/Player.json: /components/"), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+    }
 }
 
 // Bad saves play on with what can be read; the text is kept on disk beside the new save.

@@ -5,7 +5,8 @@ namespace test {
 
 struct HearthRun {
     int exitCode = -1;
-    std::string output;  // stdout and stderr together
+    std::string output;       // stdout and stderr together
+    long peakResidentKb = 0;  // the most resident memory the run had, in kB
 };
 
 // Runs the built hearth binary with the arguments (and environment assignments before it),

@@ -39,7 +39,16 @@ using DescribedAs = decltype(DescribeArg(&T::Describe));
 
 const char* JsonTypeName(const Json& v);
 void ExpectType(const Json& v, bool ok, const char* wanted, LoadContext& ctx);
+// "the number 1e+38 is out of range (from 0 to 100)".
+std::string OutOfRange(const Json& v, double min, double max);
 }  // namespace detail
+
+// The values a number field may take from content, both ends included.
+template <class T>
+struct FieldRange {
+    T min;
+    T max;
+};
 
 // The builder a class's Describe fills in: its fields and methods by name.
 template <class T>
@@ -67,6 +76,25 @@ public:
             };
         }
         Put(info_.fields, std::move(field));
+        return *this;
+    }
+
+    // A number field content must give within `range`: a value outside it is refused with its
+    // pointer, so no content number the game cannot use soundly (a speed of 1e38) gets in.
+    template <class C, class M>
+    Fields& operator()(const char* name, M C::*member, FieldRange<M> range) {
+        static_assert(std::is_arithmetic_v<M>, "only number fields have ranges");
+        operator()(name, member);
+        auto cast = cast_;
+        FieldInfo& field = *Find(info_.fields, name);
+        field.read = [cast, member, range](void* self, const Json& v, LoadContext& ctx) {
+            M value{};
+            FieldCodec<M>::Read(v, value, ctx);
+            if (!(value >= range.min && value <= range.max)) {
+                ctx.Fail(detail::OutOfRange(v, static_cast<double>(range.min), static_cast<double>(range.max)));
+            }
+            static_cast<C*>(cast(self))->*member = value;
+        };
         return *this;
     }
 
@@ -141,6 +169,13 @@ public:
     }
 
 private:
+    template <class Item>
+    static Item* Find(std::vector<Item>& list, const char* name) {
+        for (auto& existing : list) {
+            if (existing.name == name) return &existing;
+        }
+        return nullptr;
+    }
     template <class Item>
     static void Put(std::vector<Item>& list, Item item) {
         for (auto& existing : list) {
