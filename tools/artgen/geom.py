@@ -302,11 +302,13 @@ def occlusion(pos, nrm, world, reach=AO_REACH, strength=AO_STRENGTH):
         total += w
         best = reach
         for lo, hi in near:
+            # The ray must pass through the box, not graze it: a point on a box's face sees
+            # along that face, not into the box.
             t0, t1 = 0.0, best
             for i in range(3):
                 q = inv[i]
                 if q is None:
-                    if o[i] < lo[i] or o[i] > hi[i]:
+                    if o[i] <= lo[i] + 1e-6 or o[i] >= hi[i] - 1e-6:
                         break
                     continue
                 a, c = (lo[i] - o[i]) * q, (hi[i] - o[i]) * q
@@ -316,7 +318,7 @@ def occlusion(pos, nrm, world, reach=AO_REACH, strength=AO_STRENGTH):
                     t0 = a
                 if c < t1:
                     t1 = c
-                if t0 > t1:
+                if t1 - t0 <= 1e-6:
                     break
             else:
                 best = t0
