@@ -41,7 +41,12 @@ def models():
 
 def is_static(path):
     """The house's still models: everything under models/house/ but the toys, which move."""
-    return os.sep + "house" + os.sep in path and not os.path.basename(path).startswith("toy")
+    return is_house(path) and not os.path.basename(path).startswith("toy")
+
+
+def is_house(path):
+    """The models of boxes the house is built from (the rest are the skinned characters)."""
+    return os.sep + "house" + os.sep in path
 
 
 def split(data):
@@ -157,11 +162,12 @@ class Validator(unittest.TestCase):
 
 class NoSharedPlanes(unittest.TestCase):
     def test_no_model_has_faces_sharing_a_plane(self):
-        """Still models have no overlapping faces in one plane either way; moving ones (characters,
-        whose boxes meet at their joints back to back, and toys) none facing the same way."""
+        """The house's models have no overlapping faces in one plane either way; the skinned
+        characters, whose boxes meet back to back at their joints (one of such a pair is always
+        culled, and bending opens them), none facing the same way."""
         for path in models():
             with self.subTest(model=os.path.relpath(path, CONTENT)):
-                found = overlap.coplanar_overlaps(overlap.triangles(path), 3, same_facing_only=not is_static(path))
+                found = overlap.coplanar_overlaps(overlap.triangles(path), 3, same_facing_only=not is_house(path))
                 self.assertEqual(found, [])
 
     def test_the_house_as_laid_out_has_none(self):
