@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "QuorlinSDK/Scripts/QLMonoBehaviour.h"
@@ -127,6 +128,17 @@ public:
 
 private:
     IInteractable* Resolve(const engine::RaycastHit& hit) const;
+    // The nearest solid thing along the ray, the player's own body aside: on every layer the rays
+    // hit but the first-person one (the carried item, the arms) and `exceptLayers`; no triggers.
+    std::optional<engine::RaycastHit> FirstSolidHit(const engine::Vec3& from, const engine::Vec3& direction,
+                                                    float distance, uint32_t exceptLayers) const;
+    // Whether the player sees the point where a cast from `from` met `item`: no wall, floor,
+    // furniture or character lies in between (a solid part of the object itself does not hide it).
+    bool IsInSight(const engine::Vec3& from, const engine::RaycastHit& hit, IInteractable* item) const;
+    // Before the carried item leaves the hands: a cast from the eye to it, and when something solid
+    // lies within its reach (the player presses against a wall), the item is moved back along the
+    // cast until it is clear, so it is released on the player's side.
+    void MoveToClearReleasePoint(IPickable* item) const;
     void FocusCast();
     void TapTest();
     void UpdateView(IGameObject* item);
@@ -136,7 +148,8 @@ private:
     void UseTapped(IInteractable* item);
     // Turns the player to the object, then uses it (at once without a movement).
     void TurnToThenUse(IInteractable* item);
-    bool CastFromPointer(const engine::Vec2& position, engine::RaycastHit& hit) const;
+    // The usable object a tap at the screen point meets and the player can see, or null.
+    IInteractable* TappedObject(const engine::Vec2& position) const;
 
     bool _canInteract = true;
     engine::Ref<IInteractable> _currentPointerDownObj;
