@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "QuorlinSDK/Scripts/Analytics/AnalyticManager.h"
 #include "QuorlinSDK/Scripts/RemoteConfig/RemoteConfigManager.h"
@@ -100,25 +101,31 @@ IInteractable* PlayerInteract::Resolve(const engine::RaycastHit& hit) const {
     return nullptr;
 }
 
-std::optional<engine::RaycastHit> PlayerInteract::FirstSolidHit(const engine::Vec3& from, const engine::Vec3& direction,
-                                                                float distance, uint32_t exceptLayers) const {
+std::vector<engine::RaycastHit> PlayerInteract::SolidHits(const engine::Vec3& from, const engine::Vec3& direction,
+                                                          float distance, uint32_t exceptLayers) const {
     uint32_t layers = engine::kDefaultRaycastLayers & ~exceptLayers;
     if (const int fpv = Layer::FPV(); fpv >= 0 && fpv < 32) layers &= ~(1u << fpv);
-    for (const engine::RaycastHit& hit :
-         engine::Physics::RaycastAll(from, direction, distance, layers, engine::QueryTriggers::Ignore)) {
-        if (hit.collider && !hit.collider->GetTransform().IsChildOf(&GetTransform())) return hit;
-    }
-    return std::nullopt;
+    std::vector<engine::RaycastHit> hits =
+        engine::Physics::RaycastAll(from, direction, distance, layers, engine::QueryTriggers::Ignore);
+    std::erase_if(hits, [this](const engine::RaycastHit& hit) {
+        return !hit.collider || hit.collider->GetTransform().IsChildOf(&GetTransform());
+    });
+    return hits;
 }
 
 bool PlayerInteract::IsInSight(const engine::Vec3& from, const engine::RaycastHit& hit, IInteractable* item) const {
     const engine::Vec3 to = hit.point - from;
     const float distance = glm::length(to);
     if (distance <= kSightTolerance) return true;
-    const auto blocker = FirstSolidHit(from, to / distance, distance - kSightTolerance, interactLayer);
-    if (!blocker) return true;
     const engine::SceneObject* thing = item ? item->Context() : nullptr;
-    return thing && IsPartOf(*blocker->collider, *thing);
+    for (const engine::RaycastHit& blocker :
+         SolidHits(from, to / distance, distance - kSightTolerance, interactLayer)) {
+        const engine::Collider& c = *blocker.collider;
+        if (thing && IsPartOf(c, *thing)) continue;
+        if (glm::length(c.ClosestPoint(hit.point) - hit.point) <= kSightTolerance) continue;
+        return false;
+    }
+    return true;
 }
 
 void PlayerInteract::FocusCast() {
@@ -303,9 +310,9 @@ void PlayerInteract::MoveToClearReleasePoint(IPickable* item) const {
     const engine::Vec3 dir = to / distance;
     // How far the box reaches ahead of its centre along the cast, with some room.
     const float reach = (box ? glm::dot(glm::abs(dir), box->extents) : 0.0f) + kReleaseClearance;
-    const auto hit = FirstSolidHit(eye, dir, distance + reach, 0);
-    if (!hit) return;
-    const float clear = std::max(0.0f, hit->distance - reach);
+    const std::vector<engine::RaycastHit> hits = SolidHits(eye, dir, distance + reach, 0);
+    if (hits.empty()) return;
+    const float clear = std::max(0.0f, hits.front().distance - reach);
     if (clear < distance) t.SetPosition(t.Position() - dir * (distance - clear));
 }
 

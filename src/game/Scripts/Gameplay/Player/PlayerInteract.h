@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-#include <optional>
 #include <vector>
 
 #include "QuorlinSDK/Scripts/QLMonoBehaviour.h"
@@ -128,12 +127,15 @@ public:
 
 private:
     IInteractable* Resolve(const engine::RaycastHit& hit) const;
-    // The nearest solid thing along the ray, the player's own body aside: on every layer the rays
-    // hit but the first-person one (the carried item, the arms) and `exceptLayers`; no triggers.
-    std::optional<engine::RaycastHit> FirstSolidHit(const engine::Vec3& from, const engine::Vec3& direction,
-                                                    float distance, uint32_t exceptLayers) const;
+    // The solid things along the ray, nearest first, the player's own body aside: on every layer
+    // the rays hit but the first-person one (the carried item, the arms) and `exceptLayers`; no
+    // triggers.
+    std::vector<engine::RaycastHit> SolidHits(const engine::Vec3& from, const engine::Vec3& direction, float distance,
+                                              uint32_t exceptLayers) const;
     // Whether the player sees the point where a cast from `from` met `item`: no wall, floor,
-    // furniture or character lies in between (a solid part of the object itself does not hide it).
+    // furniture or character lies in between. A solid part of the object itself does not hide it,
+    // nor does a piece of furniture whose box holds the point (the baby in its crib, a toy in the
+    // toy box: seen over the rim).
     bool IsInSight(const engine::Vec3& from, const engine::RaycastHit& hit, IInteractable* item) const;
     // Before the carried item leaves the hands: a cast from the eye to it, and when something solid
     // lies within its reach (the player presses against a wall), the item is moved back along the

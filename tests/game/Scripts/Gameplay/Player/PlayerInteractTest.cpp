@@ -216,7 +216,7 @@ TEST_F(PlayerInteractTest, AnObjectThatCannotBeUsedIsOnlyViewedUntilItCanThenItI
 
 // The focus cast and the taps see only what the player sees: walls, floors, furniture and
 // characters between her and an object 2 m ahead stop them; a trigger zone does not, nor does a
-// solid part of the object itself.
+// solid part of the object itself or the furniture it lies in.
 TEST_F(PlayerInteractTest, WhatLiesBehindAWallFloorOrFurnitureIsNeitherFocusedNorTapped) {
     auto* camera = hands.eye->AddComponent<Camera>();
     hands.hands->cam = camera;
@@ -238,6 +238,8 @@ TEST_F(PlayerInteractTest, WhatLiesBehindAWallFloorOrFurnitureIsNeitherFocusedNo
         {"a wardrobe", "Default", {0, 1, 1.2f}, {1, 2, 0.6f}, false, false, false},
         {"a room's trigger zone", "Default", {0, 1, 1}, {4, 3, 1}, true, false, true},
         {"the switch's own plate", "Default", {0, 1, 1.9f}, {0.5f, 0.5f, 0.05f}, false, true, true},
+        // A piece of furniture whose solid box holds the object (a baby in its crib).
+        {"the crib it lies in", "Default", {0, 1, 2}, {1, 0.6f, 1}, false, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
