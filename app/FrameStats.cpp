@@ -24,29 +24,30 @@ void FrameStats::WatchLoads(engine::SceneManager& scenes) {
         this, [this](engine::Scene*) { settleAt_ = static_cast<int64_t>(times_.size()) + kSettleFrames; });
 }
 
-void FrameStats::BeginFrame() {
-    start_ = Clock::now();
-    inFrame_ = true;
-    renderedSet_ = false;
-}
+std::chrono::nanoseconds FrameStats::Now() { return engine::Runtime::Current().GetFrameTimer().Now(); }
 
 void FrameStats::Render() {
-    rendered_ = Clock::now();
+    rendered_ = Now();
     renderedSet_ = true;
 }
 
 void FrameStats::BeginPresent() {
-    present_ = Clock::now();
+    present_ = Now();
     if (!renderedSet_) rendered_ = present_;
 }
 
 void FrameStats::EndFrame() {
-    if (!inFrame_) return;
-    inFrame_ = false;
+    const engine::Runtime& runtime = engine::Runtime::Current();
+    // Once per frame run.
+    if (runtime.FramesRun() == lastFrame_) return;
+    lastFrame_ = runtime.FramesRun();
     // The driver may still be drawing; the frame is done when the picture is.
     if (gl_) glFinish();
-    const auto work = (rendered_ - start_) + (Clock::now() - present_);
+    const auto start = runtime.FrameStartTime();
+    const auto work = (rendered_ - start) + (Now() - present_);
+    renderedSet_ = false;
     times_.push_back(std::chrono::duration<double, std::milli>(work).count());
+    starts_.push_back(start);
     const auto frame = static_cast<int64_t>(times_.size());
     if (frame == settleAt_) {
         baseline_ = ResidentBytes();
@@ -101,6 +102,14 @@ std::string FrameStats::Summary(const std::string& renderer) const {
 std::string FrameStats::SettledSummary() const {
     if (baselineFrame_ < 0 || baselineFrame_ >= static_cast<int64_t>(times_.size())) return "";
     const std::vector<double> after(times_.begin() + baselineFrame_, times_.end());
-    return "frame time after the last scene load settled (frame " + std::to_string(baselineFrame_) + "), over " +
-           std::to_string(after.size()) + " frames: " + Figures(after);
+    std::string line = "frame time after the last scene load settled (frame " + std::to_string(baselineFrame_) +
+                       "), over " + std::to_string(after.size()) + " frames: " + Figures(after);
+    // Frames per second from the first settled frame's start to the last one's.
+    const double span = std::chrono::duration<double>(starts_.back() - starts_[baselineFrame_]).count();
+    if (after.size() >= 2 && span > 0) {
+        char fps[64];
+        std::snprintf(fps, sizeof fps, "; %.1f frames per second", static_cast<double>(after.size() - 1) / span);
+        line += fps;
+    }
+    return line;
 }

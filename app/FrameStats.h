@@ -11,14 +11,14 @@ namespace engine {
 class SceneManager;
 }
 
-// Frame times for --stats. A frame's time is its own work: the step up to the end of rendering
-// plus presenting it, without the wait that holds the frame rate.
+// Frame times for --stats. A frame's time is its own work: the step from the frame's start (after
+// the wait that holds the frame rate) up to the end of rendering, plus presenting it. Times are
+// taken on the runtime's frame timer.
 class FrameStats : public engine::RuntimeSystem {
 public:
     // Its render hook runs after every other system's.
     static constexpr int kOrder = std::numeric_limits<int>::max();
 
-    void BeginFrame();
     void Render() override;
     void BeginPresent();
     void EndFrame();
@@ -34,8 +34,10 @@ public:
     // "frame time over N frames on R: mean ..., median ..., 95th percentile ..., worst ... ms".
     std::string Summary(const std::string& renderer) const;
     // The same figures for the frames after the last scene load settled (the level being played,
-    // without the loads' long frames): "frame time after the last scene load settled (frame N),
-    // over M frames: mean ...". Empty when no load settled before the last frame.
+    // without the loads' long frames), with the frames per second they were run at (from the first
+    // one's start to the last one's): "frame time after the last scene load settled (frame N),
+    // over M frames: mean ... ms; F frames per second". Empty when no load settled before the last
+    // frame.
     std::string SettledSummary() const;
     // "resident memory: A MB after the last scene load settled (frame N), B MB at the end, at most
     // C MB (growth since the load G %)".
@@ -47,12 +49,15 @@ public:
     static constexpr int kSettleFrames = 100;
 
 private:
-    using Clock = std::chrono::steady_clock;
-    Clock::time_point start_, rendered_, present_;
-    bool inFrame_ = false;
+    static std::chrono::nanoseconds Now();
+
+    std::chrono::nanoseconds rendered_{0}, present_{0};
+    int64_t lastFrame_ = 0;
     bool gl_ = false;
     bool renderedSet_ = false;
     std::vector<double> times_;
+    // Each frame's start on the frame timer, beside its time.
+    std::vector<std::chrono::nanoseconds> starts_;
     engine::Connection loads_;
     int64_t settleAt_ = -1;
     int64_t baselineFrame_ = -1;

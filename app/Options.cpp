@@ -36,7 +36,7 @@ const char* UsageText() {
            "  --headless        run without a window (the default when there is no display)\n"
            "  --window          open a window\n"
            "  --frames N        run N frames, then quit\n"
-           "  --seconds S       run S seconds of game time, then quit\n"
+           "  --seconds S       run S seconds of frames (S x 50 frames), then quit\n"
            "  --seed N          seed of the game's random numbers (default 1)\n"
            "  --data-dir DIR    where saves and prefs go (default: the user data folder)\n"
            "  --content DIR     the game's content folder (default: ./content)\n"

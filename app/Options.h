@@ -34,6 +34,9 @@ struct AppOptions {
     bool help = false;
 };
 
+// Runs with --frames, --seconds or --script play virtual frames of exactly 1/50 s.
+inline constexpr int kFramesPerSecond = 50;
+
 // The longest run --seconds allows (a year of game time); past it frame times stop adding up exactly.
 inline constexpr double kMaxSeconds = 365.0 * 24 * 3600;
 

@@ -1,12 +1,15 @@
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "FrameStats.h"
@@ -97,9 +100,29 @@ int main(int argc, char** argv) {
     // a window) has the same frames shown at 50 a second: it plays the same road however busy the
     // machine is. Any other run keeps wall-clock time at 50 frames a second.
     const bool limited = options.frames || options.seconds;
+    // --seconds S is S x 50 of those frames, rounded up to a whole frame; with --frames as well,
+    // the sooner limit ends the run.
+    std::optional<int64_t> frameLimit = options.frames;
+    if (options.seconds) {
+        const auto n = static_cast<int64_t>(std::ceil(*options.seconds * kFramesPerSecond - 1e-6));
+        frameLimit = frameLimit ? std::min(*frameLimit, n) : n;
+    }
     engine::RuntimeOptions ro;
     ro.seed = options.seed;
+    ro.frameSeconds = 1.0f / kFramesPerSecond;
     ro.contentDir = options.contentDir.empty() ? DefaultContentDir() : options.contentDir;
+    {
+        std::error_code ec;
+        const auto status = std::filesystem::status(ro.contentDir, ec);
+        if (!std::filesystem::exists(status)) {
+            std::fprintf(stderr, "hearth: there is no content folder '%s'\n", ro.contentDir.c_str());
+            return 2;
+        }
+        if (!std::filesystem::is_directory(status)) {
+            std::fprintf(stderr, "hearth: the content '%s' is not a folder\n", ro.contentDir.c_str());
+            return 2;
+        }
+    }
     ro.dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
     ro.virtualTime = limited || !options.script.empty();
     ro.targetFrameRate = limited ? 0 : 50;
@@ -110,6 +133,12 @@ int main(int argc, char** argv) {
 
     try {
         engine::Runtime runtime(ro);
+        if (runtime.GetPrefs().Unreadable()) {
+            // Playing on would save a fresh game over the one the file may hold.
+            engine::Log::Error("the game stops without saving, so the saved game in " + runtime.GetPrefs().FilePath() +
+                               " is not replaced: make it readable or move it away, then start again");
+            return 1;
+        }
         services::ServiceOptions so;
         so.mode = options.services == "null" ? services::ServiceMode::Null : services::ServiceMode::Simulated;
         so.remoteConfigFixture = options.remoteConfigFixture;
@@ -146,8 +175,11 @@ int main(int argc, char** argv) {
         if (!options.script.empty()) {
             // Actions come from the content's action map, so names are checked once it is loaded.
             engine::InputSystem& input = engine::InputSystem::Get();
-            if (!script.CheckActions([&input](std::string_view name) { return input.FindAction(name) != nullptr; },
-                                     error)) {
+            const auto find = [&input](std::string_view name) -> std::optional<engine::InputActionType> {
+                const engine::InputAction* action = input.FindAction(name);
+                return action ? std::optional(action->actionType) : std::nullopt;
+            };
+            if (!script.CheckActions(find, error)) {
                 std::fprintf(stderr, "hearth: %s: %s\n", options.script.c_str(), error.c_str());
                 return 2;
             }
@@ -179,10 +211,8 @@ int main(int argc, char** argv) {
         }
 
         const auto start = std::chrono::steady_clock::now();
-        const double endTime = options.seconds ? *options.seconds : 0;
         auto runEnds = [&] {
-            return runtime.QuitRequested() || g_stop || (options.frames && runtime.FramesRun() >= *options.frames) ||
-                   (options.seconds && runtime.GetTime().time >= endTime - 1e-9);
+            return runtime.QuitRequested() || g_stop || (frameLimit && runtime.FramesRun() >= *frameLimit);
         };
         // The picture is the frame the run ends on, however it ends (the limit, the script's quit,
         // a signal), taken before it is shown.
@@ -194,7 +224,6 @@ int main(int argc, char** argv) {
             return false;
         };
         while (!runEnds()) {
-            if (stats) stats->BeginFrame();
             runtime.Step();
             if (window) {
                 if (offscreen && runEnds() && !takeShot()) return 1;

@@ -147,4 +147,34 @@ TEST(HearthAppTest, StatsGiveTheFramesAfterTheLastLoadSettledApart) {
     EXPECT_EQ(r.output.find("after the last scene load settled (frame"), std::string::npos) << r.output;
 }
 
+// Beside the settled frames' times, the frames per second they ran at: as fast as the machine
+// goes with a frame limit, never above 50 when a script's frames are shown at 50 a second.
+TEST(HearthAppTest, StatsGiveTheFramesPerSecondOfTheSettledFrames) {
+    test::TempDir dir;
+    dir.Write("content/project.json", R"({"scenes": ["scenes/a.json"]})");
+    dir.Write("content/scenes/a.json", R"({"objects": [{"name": "Box"}]})");
+    const std::string script = dir.Write("wait.txt", "wait 2.6\nquit\n");
+    const std::string common = "--headless --stats --content " + dir.Path() + "/content --data-dir " + dir.Path();
+    struct Case {
+        std::string args;
+        double most;
+    };
+    for (const Case& c : {Case{" --frames 130", 1e9}, Case{" --script " + script, 50.0}}) {
+        SCOPED_TRACE(c.args);
+        const test::HearthRun r = test::RunHearth(common + c.args);
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        const size_t at = r.output.find("frame time after the last scene load settled (frame ");
+        ASSERT_NE(at, std::string::npos) << r.output;
+        const size_t line = r.output.find('\n', at);
+        const size_t fps = r.output.rfind(" ms; ", line);
+        ASSERT_TRUE(fps != std::string::npos && fps > at) << r.output.substr(at, line - at);
+        double rate = -1;
+        ASSERT_EQ(std::sscanf(r.output.c_str() + fps, " ms; %lf frames per second", &rate), 1)
+            << r.output.substr(at, line - at);
+        EXPECT_GT(rate, 0);
+        // The starts of paced frames are a share of the second apart or more.
+        EXPECT_LE(rate, c.most + 0.05);
+    }
+}
+
 }  // namespace

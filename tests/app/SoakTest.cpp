@@ -40,6 +40,24 @@ TEST(SoakTest, FiftyThousandFramesOfRandomPlayEndCleanlyWithFlatMemoryAndALoadab
     EXPECT_EQ(again.output.find("could not be read"), std::string::npos) << again.output;
 }
 
+// A drawn offscreen frame ends like a shown one, --stats or not (--stats waits for the GL each
+// frame anyway): frames never pile up in the software driver, which took about 1 MB a frame.
+TEST(SoakTest, ADrawnOffscreenRunWithoutStatsKeepsItsMemoryFlat) {
+    test::TempDir data;
+    const std::string common = "--content " + std::string(HEARTH_CONTENT_DIR) + " --data-dir " + data.Path() +
+                               " --random-input 5 --screenshot " + data.Path() + "/shot.png --frames ";
+    // The level is in by frame 500; 1,000 frames of play more add nothing that stays. (Frames
+    // queued without end added some 15 % here, the sanitizers slowing the game more than the driver.)
+    const test::HearthRun loaded = test::RunHearth(common + "500");
+    ASSERT_EQ(loaded.exitCode, 0) << loaded.output;
+    const test::HearthRun played = test::RunHearth(common + "1500");
+    ASSERT_EQ(played.exitCode, 0) << played.output;
+    ASSERT_GT(loaded.peakResidentKb, 0);
+    EXPECT_LE(played.peakResidentKb, loaded.peakResidentKb * 105 / 100)
+        << "at most " << loaded.peakResidentKb / 1024 << " MB after 500 frames, " << played.peakResidentKb / 1024
+        << " MB after 1500";
+}
+
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;

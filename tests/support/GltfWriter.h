@@ -24,9 +24,31 @@ public:
         return Add(v.data(), v.size() * 4, 5125, static_cast<int>(v.size()), "SCALAR");
     }
 
+    // A writer holding a .glb file's JSON and BIN chunk, to change and write again (no checks: the
+    // file is one the test trusts).
+    static GltfWriter FromGlb(const std::string& glb) {
+        GltfWriter w;
+        const auto u32 = [&glb](size_t at) {
+            uint32_t x = 0;
+            std::memcpy(&x, glb.data() + at, 4);
+            return x;
+        };
+        const uint32_t jsonLength = u32(12);
+        w.doc = nlohmann::json::parse(glb.substr(20, jsonLength));
+        const size_t binAt = 20 + jsonLength;
+        if (binAt + 8 <= glb.size()) w.bin_ = glb.substr(binAt + 8, u32(binAt));
+        return w;
+    }
+
+    // The BIN chunk, to change in place.
+    std::string& Bin() { return bin_; }
+
     std::string Glb() {
         doc["buffers"] = nlohmann::json::array({{{"byteLength", bin_.size()}}});
-        std::string json = doc.dump();
+        return Glb(doc.dump());
+    }
+    // The file with `json` as its JSON chunk: text a JSON writer would not write (NaN, deep nesting).
+    std::string Glb(std::string json) const {
         while (json.size() % 4) json += ' ';
         std::string bin = bin_;
         while (bin.size() % 4) bin += '\0';

@@ -5,12 +5,14 @@ namespace test {
 
 struct HearthRun {
     int exitCode = -1;
-    std::string output;  // stdout and stderr together
+    std::string output;       // stdout and stderr together
+    long peakResidentKb = 0;  // the most resident memory the run had, in kB
 };
 
 // Runs the built hearth binary with the arguments (and environment assignments before it),
 // offscreen and without leak checking: Mesa's software driver keeps allocations the leak checker
-// cannot attribute to us.
-HearthRun RunHearth(const std::string& args, const std::string& env = "");
+// cannot attribute to us. `launcher` is a command that runs it (`setpriv ...` to run it as
+// another user).
+HearthRun RunHearth(const std::string& args, const std::string& env = "", const std::string& launcher = "");
 
 }  // namespace test

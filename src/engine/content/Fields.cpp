@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace engine {
@@ -25,6 +26,15 @@ const char* JsonTypeName(const Json& v) { return v.type_name(); }
 
 void ExpectType(const Json& v, bool ok, const char* wanted, LoadContext& ctx) {
     if (!ok) ctx.Fail(std::string("expected ") + wanted + ", found " + v.type_name());
+}
+
+std::string OutOfRange(const Json& v, double min, double max) {
+    const auto text = [](double d) {
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%g", d);
+        return std::string(buffer);
+    };
+    return "the number " + v.dump() + " is out of range (from " + text(min) + " to " + text(max) + ")";
 }
 }  // namespace detail
 

@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <map>
 #include <optional>
@@ -38,7 +39,16 @@ using DescribedAs = decltype(DescribeArg(&T::Describe));
 
 const char* JsonTypeName(const Json& v);
 void ExpectType(const Json& v, bool ok, const char* wanted, LoadContext& ctx);
+// "the number 1e+38 is out of range (from 0 to 100)".
+std::string OutOfRange(const Json& v, double min, double max);
 }  // namespace detail
+
+// The values a number field may take from content, both ends included.
+template <class T>
+struct FieldRange {
+    T min;
+    T max;
+};
 
 // The builder a class's Describe fills in: its fields and methods by name.
 template <class T>
@@ -59,7 +69,32 @@ public:
         field.write = [cast, member](const void* self, SaveContext& ctx) {
             return FieldCodec<M>::Write(static_cast<C*>(cast(const_cast<void*>(self)))->*member, ctx);
         };
+        // A scene event's codec lists its calls.
+        if constexpr (requires(const M& m) { FieldCodec<M>::Calls(m); }) {
+            field.calls = [cast, member](const void* self) {
+                return FieldCodec<M>::Calls(static_cast<C*>(cast(const_cast<void*>(self)))->*member);
+            };
+        }
         Put(info_.fields, std::move(field));
+        return *this;
+    }
+
+    // A number field content must give within `range`: a value outside it is refused with its
+    // pointer, so no content number the game cannot use soundly (a speed of 1e38) gets in.
+    template <class C, class M>
+    Fields& operator()(const char* name, M C::*member, FieldRange<M> range) {
+        static_assert(std::is_arithmetic_v<M>, "only number fields have ranges");
+        operator()(name, member);
+        auto cast = cast_;
+        FieldInfo& field = *Find(info_.fields, name);
+        field.read = [cast, member, range](void* self, const Json& v, LoadContext& ctx) {
+            M value{};
+            FieldCodec<M>::Read(v, value, ctx);
+            if (!(value >= range.min && value <= range.max)) {
+                ctx.Fail(detail::OutOfRange(v, static_cast<double>(range.min), static_cast<double>(range.max)));
+            }
+            static_cast<C*>(cast(self))->*member = value;
+        };
         return *this;
     }
 
@@ -81,13 +116,15 @@ public:
         return *this;
     }
 
-    // A method scene events may call, with no argument.
+    // A method scene events may call, with no argument; `raises` names the scene events of the
+    // same object it may raise.
     template <class C, class R>
-    Fields& Method(const char* name, R (C::*method)()) {
+    Fields& Method(const char* name, R (C::*method)(), std::initializer_list<const char*> raises = {}) {
         auto cast = cast_;
         MethodInfo m;
         m.name = name;
         m.arity = 0;
+        m.raises.assign(raises.begin(), raises.end());
         m.invoke = [cast, method](void* self, const std::any*) { (static_cast<C*>(cast(self))->*method)(); };
         Put(info_.methods, std::move(m));
         return *this;
@@ -95,12 +132,13 @@ public:
 
     // A method scene events may call with one argument: the event's, or one fixed in content.
     template <class C, class R, class A>
-    Fields& Method(const char* name, R (C::*method)(A)) {
+    Fields& Method(const char* name, R (C::*method)(A), std::initializer_list<const char*> raises = {}) {
         using Arg = std::decay_t<A>;
         auto cast = cast_;
         MethodInfo m;
         m.name = name;
         m.arity = 1;
+        m.raises.assign(raises.begin(), raises.end());
         m.argType = &typeid(Arg);
         m.invoke = [cast, method](void* self, const std::any* arg) {
             const Arg* value = arg ? std::any_cast<Arg>(arg) : nullptr;
@@ -131,6 +169,13 @@ public:
     }
 
 private:
+    template <class Item>
+    static Item* Find(std::vector<Item>& list, const char* name) {
+        for (auto& existing : list) {
+            if (existing.name == name) return &existing;
+        }
+        return nullptr;
+    }
     template <class Item>
     static void Put(std::vector<Item>& list, Item item) {
         for (auto& existing : list) {
@@ -415,6 +460,14 @@ struct FieldCodec<T, std::enable_if_t<Described<T> && !std::is_base_of_v<Object,
         for (const auto& field : StructInfo<T>().fields) out[field.name] = field.write(&v, ctx);
         return out;
     }
+};
+
+// A value kept as content wrote it, for a field whose meaning is known only later (a graph
+// node's constant, read once the variable it is compared with is known).
+template <>
+struct FieldCodec<Json> {
+    static void Read(const Json& v, Json& out, LoadContext&) { out = v; }
+    static Json Write(const Json& v, SaveContext&) { return v.is_discarded() ? Json() : v; }
 };
 
 template <>

@@ -109,6 +109,13 @@ struct FieldCodec<SceneEvent<Args...>> {
                 wanted.c_str());
         }
     }
+    static std::vector<SceneCallInfo> Calls(const SceneEvent<Args...>& ev) {
+        std::vector<SceneCallInfo> out;
+        for (const auto& call : ev.calls) {
+            if (const Object* target = call.target.Get(); target && call.method) out.push_back({target, call.method});
+        }
+        return out;
+    }
     static Json Write(const SceneEvent<Args...>& ev, SaveContext& ctx) {
         Json out = Json::array();
         for (const auto& call : ev.calls) {

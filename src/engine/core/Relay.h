@@ -90,6 +90,16 @@ public:
         return ConnectionTo(
             AddEntry(ListenerKey::Explicit(key), owner ? owner->Life() : nullptr, std::move(fn), false));
     }
+    // Adds like AddOnce and returns the listener's connection, which ends when the listener has
+    // run (or is ended first, by the connection or otherwise); empty for a callback already present.
+    template <class T>
+    [[nodiscard]] Connection ConnectOnce(T* obj, void (T::*method)(Args...)) {
+        return ConnectionTo(AddEntry(
+            ListenerKey::Of(obj, method), OwnerLife(obj), [obj, method](Args... a) { (obj->*method)(a...); }, true));
+    }
+    [[nodiscard]] Connection ConnectOnce(const void* key, Callback fn, const Object* owner = nullptr) {
+        return ConnectionTo(AddEntry(ListenerKey::Explicit(key), owner ? owner->Life() : nullptr, std::move(fn), true));
+    }
     // Shared with every connection of this relay; `relay` turns null when the relay is destroyed.
     const std::shared_ptr<RelayAnchor>& Anchor() {
         if (!anchor_) anchor_ = std::make_shared<RelayAnchor>(RelayAnchor{this, &DropSerial, &HoldsSerial});

@@ -1,5 +1,6 @@
 #include "engine/core/SafeJson.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -28,6 +29,23 @@ std::string Plain(const char* what) {
         if (const size_t end = s.find("] "); end != std::string::npos) s.erase(0, end + 2);
     }
     return s;
+}
+
+// The word the parser stopped in, when it is one of the spellings other writers use for numbers
+// JSON cannot hold (NaN, Infinity, -inf...); empty otherwise.
+std::string NotANumberAt(std::string_view text, size_t position) {
+    const auto wordChar = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '+';
+    };
+    size_t start = std::min(position, text.size());
+    while (start > 0 && wordChar(text[start - 1])) --start;
+    size_t end = start;
+    while (end < text.size() && end - start < 16 && wordChar(text[end])) ++end;
+    std::string word(text.substr(start, end - start));
+    std::string lower;
+    for (char c : word) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (!lower.empty() && (lower[0] == '-' || lower[0] == '+')) lower.erase(0, 1);
+    return lower == "nan" || lower == "inf" || lower == "infinity" ? word : std::string();
 }
 
 // Builds the document from the parser's events, keeping the pointer of the value being read so
@@ -62,8 +80,13 @@ public:
     bool end_array() override { return Close(); }
     bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) override {
         std::string message = Plain(e.what());
-        // Syntax errors name their place already; a number that overflows does not.
-        if (message.find("line ") == std::string::npos) message += " at " + Where(text_, position);
+        if (const std::string word = NotANumberAt(text_, position); !word.empty()) {
+            // Say what the value is rather than how the parser tripped over it.
+            message = "'" + word + "' is not a number (" + Where(text_, position) + ")";
+        } else if (message.find("line ") == std::string::npos) {
+            // Syntax errors name their place already; a number that overflows does not.
+            message += " at " + Where(text_, position);
+        }
         error_ = Pointer(true) + ": " + message;
         return false;
     }

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cstdio>
 #include <ctime>
+#include <thread>
 
 #include "engine/core/Bound.h"
 
@@ -50,6 +51,15 @@ std::chrono::minutes SystemClock::LocalOffset() const {
     std::tm local{};
     localtime_r(&now, &local);
     return std::chrono::duration_cast<std::chrono::minutes>(std::chrono::seconds(local.tm_gmtoff));
+}
+
+std::chrono::nanoseconds SteadyFrameTimer::Now() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
+void SteadyFrameTimer::SleepUntil(std::chrono::nanoseconds when) {
+    std::this_thread::sleep_until(
+        std::chrono::steady_clock::time_point(std::chrono::duration_cast<std::chrono::steady_clock::duration>(when)));
 }
 
 bool ParseUtc(const char* text, TimePoint& out) {

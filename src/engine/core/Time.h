@@ -7,11 +7,11 @@ namespace engine {
 
 // Frame timing of the running game, read through the static accessors of Time.
 struct TimeState {
-    double time = 0;           // game time: sum of scaled deltas
-    double unscaledTime = 0;   // sum of unscaled deltas
-    double realtime = 0;       // seconds since start, on the frame clock
-    double fixedTime = 0;      // game time at the current or last fixed step
-    float deltaTime = 0;       // scaled delta of this frame
+    double time = 0;          // game time: sum of scaled deltas
+    double unscaledTime = 0;  // sum of unscaled deltas
+    double realtime = 0;      // seconds since start, on the frame clock
+    double fixedTime = 0;     // game time at the current or last fixed step
+    float deltaTime = 0;      // scaled delta of this frame
     float unscaledDeltaTime = 0;
     float fixedDeltaTime = 0.02f;
     float timeScale = 1.0f;
@@ -57,6 +57,24 @@ class SystemClock : public Clock {
 public:
     TimePoint UtcNow() const override;
     std::chrono::minutes LocalOffset() const override;
+};
+
+// The monotonic clock the game loop times and paces its frames by. Injectable so tests run the
+// pacing on a clock of their own.
+class FrameTimer {
+public:
+    virtual ~FrameTimer() = default;
+    // Time since an arbitrary start; never goes back.
+    virtual std::chrono::nanoseconds Now() = 0;
+    // Returns at `when` or later; at once when it has passed.
+    virtual void SleepUntil(std::chrono::nanoseconds when) = 0;
+};
+
+// The machine's steady clock.
+class SteadyFrameTimer : public FrameTimer {
+public:
+    std::chrono::nanoseconds Now() override;
+    void SleepUntil(std::chrono::nanoseconds when) override;
 };
 
 // A clock that starts at a given instant and moves only when told (or with the frame clock).

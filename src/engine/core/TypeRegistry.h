@@ -19,11 +19,22 @@ class SaveContext;
 
 enum class TypeKind { Component, Asset, Struct };
 
+struct MethodInfo;
+
+// One call a scene event makes, as set up in content: its target and the method it calls.
+struct SceneCallInfo {
+    const Object* target = nullptr;
+    const MethodInfo* method = nullptr;
+};
+
 // A serialised field: how content sets it and how a copy reads it back.
 struct FieldInfo {
     std::string name;
     std::function<void(void* self, const Json& value, LoadContext& ctx)> read;
     std::function<Json(const void* self, SaveContext& ctx)> write;
+    // For a scene event: the calls it makes now (tools trace what content wires to what); unset
+    // for other fields.
+    std::function<std::vector<SceneCallInfo>(const void* self)> calls;
 };
 
 // A method content can call by name (scene events), with no argument or one.
@@ -35,6 +46,9 @@ struct MethodInfo {
     // Reads the fixed argument written in content for this method.
     std::function<std::any(const Json& value, LoadContext& ctx)> parseArg;
     std::function<Json(const std::any& value, SaveContext& ctx)> writeArg;
+    // The scene events of its own object the method may raise (a spot's "TryDone" raises its
+    // "onInteract"), for tools that follow a call on to what it sets off.
+    std::vector<std::string> raises;
 };
 
 // What the content loader knows of a registered class: its name, how to make one, its fields

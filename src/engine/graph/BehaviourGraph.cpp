@@ -9,7 +9,7 @@
 namespace engine {
 
 namespace {
-const char* const kNodeKeys[] = {"node", "name", "links", "children", "child", "condition"};
+const char* const kNodeKeys[] = {"type", "node", "name", "links", "children", "child", "condition"};
 
 bool IsNodeKey(const std::string& key) {
     for (const char* k : kNodeKeys) {
@@ -18,8 +18,10 @@ bool IsNodeKey(const std::string& key) {
     return false;
 }
 
-std::string NodeName(const NodeType& type, const std::string& label) {
-    return "node '" + (label.empty() ? type.description.displayName : label) + "' (" + type.description.id + ")";
+// The node as messages name it: its label and its type as the asset wrote it.
+std::string NodeName(const GraphNodeDecl& node) {
+    return "node '" + (node.label.empty() ? node.type->description.displayName : node.label) + "' (" + node.typeName +
+           ")";
 }
 
 std::unique_ptr<GraphNode> Create(const NodeType& type) {
@@ -72,59 +74,36 @@ struct FieldCodec<GraphVariableDecl> {
 
 private:
     static void ReadValue(const Json& v, GraphVariableDecl& out, LoadContext& ctx) {
-        GraphValue& value = out.initial;
-        switch (out.type.kind) {
-            case GraphKind::Bool:
-                FieldCodec<bool>::Read(v, value.flag, ctx);
-                return;
-            case GraphKind::Int: {
-                int i = 0;
-                FieldCodec<int>::Read(v, i, ctx);
-                value.whole = i;
-                return;
-            }
-            case GraphKind::Float:
-                FieldCodec<float>::Read(v, value.number, ctx);
-                return;
-            case GraphKind::Vector:
-                FieldCodec<Vec3>::Read(v, value.vector, ctx);
-                return;
-            case GraphKind::Enum:
-                if (v.is_string()) {
-                    if (!out.type.enumTable->ValueOf(v.get<std::string>(), value.whole))
-                        ctx.Fail("'" + v.get<std::string>() + "' is not a " + out.type.name);
-                    return;
-                }
-                detail::ExpectType(v, v.is_number_integer(), "an enum name or number", ctx);
-                value.whole = v.get<int64_t>();
-                if (!out.type.enumTable->NameOf(value.whole)) ctx.Fail(v.dump() + " is not a " + out.type.name);
-                return;
-            case GraphKind::Object:
-                ctx.Fail("'" + out.name +
-                         "': a reference has no value in content; bind it to \"self\" or set it from code");
+        if (out.type.kind == GraphKind::Object) {
+            ctx.Fail("'" + out.name +
+                     "': a reference has no value in content; bind it to \"self\" or set it from code");
         }
+        ReadGraphValue(v, out.initial, ctx);
     }
 };
 
 template <>
 struct FieldCodec<GraphNodeDecl> {
     static void Read(const Json& v, GraphNodeDecl& out, LoadContext& ctx) {
-        detail::ExpectType(v, v.is_object(), "a node {\"node\": id}", ctx);
+        detail::ExpectType(v, v.is_object(), "a node {\"type\": name}", ctx);
         out.source = v;
         out.pointer = ctx.Pointer();
-        if (!v.contains("node")) ctx.Fail("a node needs its type's id in \"node\"");
+        // "type" names the node type by name or id; "node", the older key, by id (or name).
+        const bool typed = v.contains("type");
+        if (typed && v.contains("node")) ctx.Fail("a node names its type once: \"type\" or \"node\", not both");
+        if (!typed && !v.contains("node")) ctx.Fail("a node needs its type's name in \"type\"");
         {
-            PathGuard g(ctx, "node");
-            std::string id;
-            FieldCodec<std::string>::Read(v["node"], id, ctx);
-            out.type = NodeRegistry::Instance().Find(id);
-            if (!out.type) ctx.Fail("unknown node id '" + id + "'");
+            const char* key = typed ? "type" : "node";
+            PathGuard g(ctx, key);
+            FieldCodec<std::string>::Read(v[key], out.typeName, ctx);
+            out.type = NodeRegistry::Instance().Find(out.typeName);
+            if (!out.type) ctx.Fail(std::string("unknown node ") + (typed ? "type" : "id") + " '" + out.typeName + "'");
         }
         if (v.contains("name")) {
             PathGuard g(ctx, "name");
             FieldCodec<std::string>::Read(v["name"], out.label, ctx);
         }
-        const std::string who = NodeName(*out.type, out.label);
+        const std::string who = NodeName(out);
         out.prototype = Create(*out.type);
         if (!out.prototype) ctx.Fail(who + ": the type makes no node");
 
@@ -202,7 +181,7 @@ int BehaviourGraph::FindVariable(std::string_view varName) const {
 }
 
 std::string BehaviourGraph::Where(const GraphNodeDecl& node) const {
-    return path.substr(0, path.find('#')) + ": " + node.pointer + ": " + NodeName(*node.type, node.label);
+    return path.substr(0, path.find('#')) + ": " + node.pointer + ": " + NodeName(node);
 }
 
 void BehaviourGraph::OnLoaded() {

@@ -21,11 +21,14 @@ struct GraphVariableDecl {
     nlohmann::json source;
 };
 
-// One node of the asset: {"node": id, "name", "links": {link: variable}, "children": [...]} or
-// "child": {...}; a guard takes "condition": {...} as its first child. Other keys are the node
-// type's fields.
+// One node of the asset: {"type": "AgentGoToAction", "name", "links": {link: variable},
+// "children": [...]} or "child": {...}; a guard takes "condition": {...} as its first child. The
+// type is named by its class name, short name or fixed id ("node": id, the older key, is read the
+// same). Other keys are the node type's fields.
 struct GraphNodeDecl {
     const NodeType* type = nullptr;
+    // The type as the asset names it, for messages.
+    std::string typeName;
     std::string label;
     nlohmann::json fields = nlohmann::json::object();
     std::vector<std::pair<std::string, std::string>> links;
@@ -38,8 +41,8 @@ struct GraphNodeDecl {
 };
 
 // A behaviour graph asset: {"type": "BehaviourGraph", "variables": [...], "root": {node}}.
-// Everything is checked at load: an unknown node id, a field a node does not have, a missing,
-// unknown or mistyped link fails with the graph, node and link named.
+// Everything is checked at load: an unknown node type, a field a node does not have, a missing,
+// unknown or mistyped link fails with the graph, the node's place in the file and the link named.
 class BehaviourGraph : public Asset {
 public:
     std::vector<GraphVariableDecl> variables;
@@ -53,7 +56,7 @@ public:
     void OnLoaded() override;
     static void Describe(Fields<BehaviourGraph>& f);
 
-    // "graph: /pointer: node 'label' (id)": how messages name a node.
+    // "graph: /pointer: node 'label' (type)": how messages name a node.
     std::string Where(const GraphNodeDecl& node) const;
 
 private:

@@ -55,6 +55,7 @@ std::string BranchNode::Verify(const BehaviourGraph& graph) const {
 void BranchNode::Describe(Fields<BranchNode>& f) { f("equals", &BranchNode::equals); }
 
 ENGINE_REGISTER_NODE(BranchNode, {.id = flow_ids::kBranch,
+                                  .name = "Branch",
                                   .displayName = "Branch",
                                   .story = "If [Variable]",
                                   .category = "Flow",

@@ -1,8 +1,9 @@
 #pragma once
 
-// The fixed ids of the runtime's own nodes, as graph assets name them in "node". The game's
-// nodes use 32-digit hex ids; these are short words so hand-written graphs stay readable, and no
-// game id may take one of them.
+// The fixed ids of the runtime's own nodes. Graph assets name node types by their short names
+// ("Sequence", "Wait": given with each node's registration) or class names; the ids stay readable
+// too, for older assets ("node": "sequence"). The game's nodes use 32-digit hex ids, and no game
+// id or name may take one of these.
 namespace engine::flow_ids {
 
 // The top of every running graph (made by the runtime, never written in an asset).
@@ -17,6 +18,8 @@ inline constexpr const char* kSelector = "selector";
 inline constexpr const char* kBranch = "branch";
 // Runs its child while a condition holds; fails when it does not.
 inline constexpr const char* kGuard = "guard";
+// A condition comparing a variable with a value or with another variable.
+inline constexpr const char* kCompare = "compare";
 // Waits a number of seconds of game time, fixed or drawn from a range.
 inline constexpr const char* kWait = "wait";
 // Sends a graph event with up to two values.

@@ -97,17 +97,22 @@ void GraphAgent::Tick() {
     }
     if (!root_ || !Active(root_->status_)) return;
 
-    // The deepest node of the running chain: every node above it waits for the one below.
+    const uint64_t run = run_;
+    // The deepest node of the running chain: every node above it waits for the one below. A node
+    // that calls its child off on the way down is updated instead.
     GraphNode* node = root_.get();
+    bool calledOff = false;
     while (node->status_ == NodeStatus::Waiting && node->activeChild_ >= 0) {
         GraphNode* child = node->children_[node->activeChild_].get();
         if (!Active(child->status_)) break;
+        calledOff = !KeepsChild(*node, *child);
+        if (run != run_) return;
+        if (calledOff) break;
         node = child;
     }
-    if (node->status_ == NodeStatus::Waiting && !node->woken_) return;
+    if (!calledOff && node->status_ == NodeStatus::Waiting && !node->woken_) return;
     node->woken_ = false;
 
-    const uint64_t run = run_;
     NodeStatus status = Call(*node, false);
     // A finished node wakes the one that started it, up the chain, within this tick.
     while (run == run_ && GraphNode::Finished(status) && node->parent_) {
@@ -133,6 +138,25 @@ NodeStatus GraphAgent::StartNode(GraphNode& node) {
     if (Active(node.status_)) EndSubtree(node);
     ResetStatuses(node);
     return Call(node, true);
+}
+
+NodeStatus GraphAgent::AskNode(GraphNode& node) {
+    if (stopped_) return NodeStatus::Failure;
+    return Call(node, true);
+}
+
+bool GraphAgent::KeepsChild(GraphNode& node, GraphNode& child) {
+    const uint64_t run = run_;
+    node.inCall_ = true;
+    const bool keep = node.KeepChildRunning();
+    node.inCall_ = false;
+    if (run != run_) {
+        // The agent stopped while the node asked: it was left waiting, so it ends now.
+        EndIfLeftRunning(node, NodeStatus::Waiting);
+        return true;
+    }
+    if (!keep) EndSubtree(child);
+    return keep;
 }
 
 NodeStatus GraphAgent::Call(GraphNode& node, bool start) {
@@ -167,8 +191,9 @@ void GraphAgent::EndSubtree(GraphNode& top) {
     }
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         GraphNode* node = *it;
-        // A node in the middle of its own call is ended when the call returns.
-        if (node->inCall_) continue;
+        // A node in the middle of its own call is ended when the call returns. One ended already,
+        // by a stop that an End below it set off (it switched the agent off), is not ended again.
+        if (node->inCall_ || !Active(node->status_)) continue;
         node->status_ = NodeStatus::Idle;
         node->End();
     }

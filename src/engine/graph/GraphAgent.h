@@ -12,7 +12,9 @@ class BehaviourGraph;
 
 // Runs one behaviour graph for its object, one tick per frame (in its OnUpdate). Per tick the
 // deepest running node is updated; when it finishes, the node that started it is woken at once.
-// A node that starts running gets its first update on the next tick.
+// A node that starts running gets its first update on the next tick. Before that, every waiting
+// node on the way down may call its running child off (KeepChildRunning: a guard whose condition
+// stopped holding); it is then updated instead, in the same tick.
 //
 // Disable (or deactivating the object) takes effect at once: no further node runs in that tick
 // and every running or waiting node gets End. Enable starts the graph again at its root on the
@@ -49,10 +51,14 @@ private:
     friend class GraphNode;
     // Starts a node for its parent (GraphNode::StartChild): resets it, calls Start, records the result.
     NodeStatus StartNode(GraphNode& node);
+    // Asks a node again without restarting it (GraphNode::AskChild): calls its Start, records the result.
+    NodeStatus AskNode(GraphNode& node);
+    // Asks a waiting node whether its running child goes on; false ends the child's subtree.
+    bool KeepsChild(GraphNode& node, GraphNode& child);
     void Tick();
     void Restart();
-    // Ends every running or waiting node, deepest first; a node in the middle of a call is ended
-    // when the call returns.
+    // Ends every running or waiting node, deepest first, each once; a node in the middle of a
+    // call is ended when the call returns.
     void StopNodes();
     // Ends a node whose call returned after the agent stopped, when it was left running.
     void EndIfLeftRunning(GraphNode& node, NodeStatus result);

@@ -24,6 +24,11 @@ NodeStatus GraphNode::StartChild(size_t index) {
     return agent_->StartNode(*children_[index]);
 }
 
+NodeStatus GraphNode::AskChild(size_t index) {
+    if (index >= children_.size() || !agent_) return NodeStatus::Failure;
+    return agent_->AskNode(*children_[index]);
+}
+
 NodeStatus GraphNode::ChildStatus(size_t index) const {
     return index < children_.size() ? children_[index]->status_ : NodeStatus::Idle;
 }

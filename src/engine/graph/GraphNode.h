@@ -21,8 +21,9 @@ ENGINE_ENUM(NodeStatus, int, Idle, Running, Success, Failure, Waiting)
 
 // One node of a running graph. Actions override Start (default: running, so a node with only an
 // Update takes at least one tick), Update (called on later ticks while running) and End (called
-// when a running or waiting node is stopped early, or when the agent stops). Composites start
-// their children with StartChild and are woken with an Update when the child finishes.
+// once when a running or waiting node is stopped early, or when the agent stops). Composites start
+// their children with StartChild and are woken with an Update when the child finishes; one that
+// watches its running child (a guard re-asking its condition) overrides KeepChildRunning.
 // Instances belong to one agent and are made afresh each time its graph restarts.
 class GraphNode : public Object {
 public:
@@ -32,6 +33,10 @@ public:
     virtual NodeStatus Start() { return NodeStatus::Running; }
     virtual NodeStatus Update() { return NodeStatus::Success; }
     virtual void End() {}
+    // Asked on every tick while the node waits on a running child, before anything below it runs:
+    // false calls the child off (its running nodes get End) and updates this node in the same
+    // tick, so it decides what follows. Nodes nearer the root are asked first.
+    virtual bool KeepChildRunning() { return true; }
     // Checks beyond link types, once at load on a prototype; a message means the graph is broken.
     virtual std::string Verify(const BehaviourGraph& /*graph*/) const { return {}; }
 
@@ -56,6 +61,9 @@ protected:
     // during this tick nothing starts and the result is failure.
     NodeStatus StartChild(size_t index);
     NodeStatus ChildStatus(size_t index) const;
+    // Asks child `index` (a condition) again without making it the running child: its start's
+    // result. Failure when the agent has been stopped during this tick.
+    NodeStatus AskChild(size_t index);
     // A composite's answer after starting a child: running when the child finished at once (read
     // its status on the next update), waiting while it runs.
     static NodeStatus Settle(NodeStatus child) { return Finished(child) ? NodeStatus::Running : NodeStatus::Waiting; }

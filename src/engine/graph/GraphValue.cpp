@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <unordered_map>
 
+#include "engine/content/Fields.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -70,6 +72,53 @@ bool GraphType::Parse(const std::string& text, GraphType& out) {
         return true;
     }
     return false;
+}
+
+void ReadGraphValue(const Json& v, GraphValue& out, LoadContext& ctx) {
+    switch (out.type.kind) {
+        case GraphKind::Bool:
+            FieldCodec<bool>::Read(v, out.flag, ctx);
+            return;
+        case GraphKind::Int: {
+            int i = 0;
+            FieldCodec<int>::Read(v, i, ctx);
+            out.whole = i;
+            return;
+        }
+        case GraphKind::Float:
+            FieldCodec<float>::Read(v, out.number, ctx);
+            return;
+        case GraphKind::Vector:
+            FieldCodec<Vec3>::Read(v, out.vector, ctx);
+            return;
+        case GraphKind::Enum:
+            if (v.is_string()) {
+                if (!out.type.enumTable->ValueOf(v.get<std::string>(), out.whole))
+                    ctx.Fail("'" + v.get<std::string>() + "' is not a " + out.type.name);
+                return;
+            }
+            detail::ExpectType(v, v.is_number_integer(), "an enum name or number", ctx);
+            out.whole = v.get<int64_t>();
+            if (!out.type.enumTable->NameOf(out.whole)) ctx.Fail(v.dump() + " is not a " + out.type.name);
+            return;
+        case GraphKind::Object:
+            if (!v.is_null()) ctx.Fail("a " + out.type.name + " reference can only be null (none) here");
+            out.ref.Reset(nullptr);
+            return;
+    }
+}
+
+std::string ReadGraphValue(const Json& v, GraphValue& out) {
+    LoadContext ctx(Runtime::Current().GetContent(), "");
+    try {
+        ReadGraphValue(v, out, ctx);
+    } catch (const ContentError& e) {
+        // The bare message, without the empty file and pointer the context puts before it.
+        const std::string prefix = ": " + ctx.Pointer() + ": ";
+        const std::string what = e.what();
+        return what.starts_with(prefix) ? what.substr(prefix.size()) : what;
+    }
+    return {};
 }
 
 std::string GraphValue::Text() const {

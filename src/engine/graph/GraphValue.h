@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -12,6 +13,7 @@
 namespace engine {
 
 class Component;
+class LoadContext;
 
 ENGINE_ENUM(GraphKind, int, Bool, Int, Float, Vector, Enum, Object)
 
@@ -43,6 +45,14 @@ struct GraphValue {
     // The value as the inspector shows it.
     std::string Text() const;
 };
+
+// Reads a value of `out.type` (set beforehand) as content writes it: true or false, a number,
+// [x, y, z], an enumerator's name or number; a reference takes only null (none). Fails through
+// the context, naming the place in the file.
+void ReadGraphValue(const nlohmann::json& v, GraphValue& out, LoadContext& ctx);
+// The same outside a file being read: "" when `v` is a value of `out.type` (stored in `out`),
+// else what is wrong with it.
+std::string ReadGraphValue(const nlohmann::json& v, GraphValue& out);
 
 // Makes an enum usable as a variable type by its name (links of enum type register theirs).
 void RegisterGraphEnum(const EnumTable& table);

@@ -10,10 +10,12 @@
 namespace engine {
 
 // What a graph editor shows of a node type and how graph assets name it: a fixed id (unique per
-// type), display name, story (the sentence on the node, links in brackets), category, and how
-// many children it takes.
+// type), an optional short name, display name, story (the sentence on the node, links in
+// brackets), category, and how many children it takes.
 struct NodeDescription {
     std::string id;
+    // A short name assets may write instead of the class name ("Wait"); empty for none.
+    std::string name;
     std::string displayName;
     std::string story;
     std::string category;
@@ -33,8 +35,10 @@ struct NodeType {
     bool isCondition = false;
 };
 
-// Node types by id. Each type also registers with the content loader under its class name, so
-// its fields (from Describe) are read like a component's.
+// Node types by id and by name. Each type also registers with the content loader under its class
+// name, so its fields (from Describe) are read like a component's. Graph assets name a type by its
+// class name ("AgentGoToAction"), its short name ("Wait") or its fixed id; every one of these is
+// unique across all types.
 class NodeRegistry {
 public:
     static NodeRegistry& Instance();
@@ -42,13 +46,15 @@ public:
     template <class T>
     bool Register(const char* className, NodeDescription description);
 
-    // The type with that id, or null.
-    const NodeType* Find(std::string_view id) const;
+    // The type with that id, class name or short name, or null.
+    const NodeType* Find(std::string_view key) const;
     std::vector<const NodeType*> All() const;
 
 private:
     bool Add(NodeType type);
     std::unordered_map<std::string, NodeType> byId_;
+    // Class names and short names; the types live in byId_.
+    std::unordered_map<std::string, const NodeType*> byName_;
 };
 
 template <class T>
@@ -64,8 +70,9 @@ bool NodeRegistry::Register(const char* className, NodeDescription description) 
 
 }  // namespace engine
 
-// Registers a node type by its fixed id. Put it in the node's .cpp:
-// ENGINE_REGISTER_NODE(WaitNode, {.id = "...", .displayName = "Wait", ...});
+// Registers a node type under its class name and fixed id (and short name, when given). Put it in
+// the node's .cpp:
+// ENGINE_REGISTER_NODE(WaitNode, {.id = "...", .name = "Wait", .displayName = "Wait", ...});
 #define ENGINE_REGISTER_NODE(T, ...)                              \
     static const bool ENGINE_CONCAT(kNodeRegistered_, __LINE__) = \
         ::engine::NodeRegistry::Instance().Register<T>(#T, ::engine::NodeDescription __VA_ARGS__)

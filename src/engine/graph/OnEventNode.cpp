@@ -48,6 +48,7 @@ std::string OnEventNode::Verify(const BehaviourGraph&) const {
 void OnEventNode::Describe(Fields<OnEventNode>& f) { f("event", &OnEventNode::event); }
 
 ENGINE_REGISTER_NODE(OnEventNode, {.id = flow_ids::kOnEvent,
+                                   .name = "OnEvent",
                                    .displayName = "On Event",
                                    .story = "On the event store [A] [B]",
                                    .category = "Events",

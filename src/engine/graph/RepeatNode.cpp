@@ -10,6 +10,7 @@ NodeStatus RepeatNode::Start() { return Settle(StartChild(0)); }
 NodeStatus RepeatNode::Update() { return Settle(StartChild(0)); }
 
 ENGINE_REGISTER_NODE(RepeatNode, {.id = flow_ids::kRepeat,
+                                  .name = "Repeat",
                                   .displayName = "Repeat",
                                   .story = "Repeat forever",
                                   .category = "Flow",

@@ -5,6 +5,7 @@
 namespace engine {
 
 ENGINE_REGISTER_NODE(SelectorNode, {.id = flow_ids::kSelector,
+                                    .name = "Selector",
                                     .displayName = "Selector",
                                     .story = "Try in order",
                                     .category = "Flow",

@@ -23,6 +23,7 @@ std::string SendEventNode::Verify(const BehaviourGraph&) const {
 void SendEventNode::Describe(Fields<SendEventNode>& f) { f("event", &SendEventNode::event); }
 
 ENGINE_REGISTER_NODE(SendEventNode, {.id = flow_ids::kSendEvent,
+                                     .name = "SendEvent",
                                      .displayName = "Send Event",
                                      .story = "Send the event with [A] [B]",
                                      .category = "Events",

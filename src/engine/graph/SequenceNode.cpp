@@ -5,6 +5,7 @@
 namespace engine {
 
 ENGINE_REGISTER_NODE(SequenceNode, {.id = flow_ids::kSequence,
+                                    .name = "Sequence",
                                     .displayName = "Sequence",
                                     .story = "Do in order",
                                     .category = "Flow",

@@ -30,6 +30,7 @@ std::string WaitNode::Verify(const BehaviourGraph&) const {
 void WaitNode::Describe(Fields<WaitNode>& f) { f("seconds", &WaitNode::seconds)("range", &WaitNode::range); }
 
 ENGINE_REGISTER_NODE(WaitNode, {.id = flow_ids::kWait,
+                                .name = "Wait",
                                 .displayName = "Wait",
                                 .story = "Wait a while",
                                 .category = "Flow",

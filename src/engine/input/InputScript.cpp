@@ -19,6 +19,16 @@ std::vector<std::string_view> Words(std::string_view line) {
     return out;
 }
 
+// A word of the script as a message shows it: cut to kMaxQuoted characters (never inside a UTF-8
+// sequence), so a line of garbage does not flood the terminal.
+std::string Cut(std::string_view word) {
+    if (word.size() <= InputScript::kMaxQuoted) return std::string(word);
+    size_t cut = InputScript::kMaxQuoted;
+    while (cut > 0 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(word.substr(0, cut)) + "...";
+}
+std::string Quote(std::string_view word) { return "'" + Cut(word) + "'"; }
+
 bool Number(std::string_view word, float& out) {
     if (!word.empty() && word.front() == '+') word.remove_prefix(1);
     const char* end = word.data() + word.size();
@@ -31,10 +41,42 @@ bool Numbers(const std::vector<std::string_view>& words, size_t first, std::vect
     for (size_t i = first; i < words.size(); ++i) {
         float v = 0;
         if (!Number(words[i], v)) {
-            error = "'" + std::string(words[i]) + "' is not a number";
+            error = Quote(words[i]) + " is not a number";
             return false;
         }
         out.push_back(v);
+    }
+    return true;
+}
+
+// Checks the first `count` numbers, read from words[first..], against -limit..limit; false names
+// the first out of range, saying what it is.
+bool Within(const std::vector<std::string_view>& words, size_t first, const std::vector<float>& n, size_t count,
+            const char* what, float limit, std::string& error) {
+    for (size_t i = 0; i < count && i < n.size(); ++i) {
+        if (std::fabs(n[i]) <= limit) continue;
+        const std::string l = std::to_string(static_cast<long long>(limit));
+        error = std::string(what) + " takes from -" + l + " to " + l + ", not " + Cut(words[first + i]);
+        return false;
+    }
+    return true;
+}
+
+// A wait or hold of SECONDS in words[index]: from 0 to a year.
+bool Seconds(const std::vector<std::string_view>& words, size_t index, float& out, const char* what,
+             std::string& error) {
+    std::vector<float> n;
+    if (!Numbers(words, index, n, error)) return false;
+    out = n[0];
+    if (out < 0) {
+        error = std::string("a ") + what + " cannot be negative";
+        return false;
+    }
+    if (out > InputScript::kMaxWaitSeconds) {
+        error = std::string("a ") + what + " takes at most " +
+                std::to_string(static_cast<long long>(InputScript::kMaxWaitSeconds)) + " seconds (a year), not " +
+                Cut(words[index]);
+        return false;
     }
     return true;
 }
@@ -49,7 +91,7 @@ bool ParseLine(const std::vector<std::string_view>& w, std::vector<ScriptCommand
             int frames = 0;
             auto [ptr, ec] = std::from_chars(w[1].data(), w[1].data() + w[1].size(), frames);
             if (ec != std::errc() || ptr != w[1].data() + w[1].size() || frames < 0) {
-                error = "'" + std::string(w[1]) + "' is not a whole number of frames";
+                error = Quote(w[1]) + " is not a whole number of frames";
                 return false;
             }
             c.kind = ScriptCommand::Kind::WaitFrames;
@@ -59,13 +101,8 @@ bool ParseLine(const std::vector<std::string_view>& w, std::vector<ScriptCommand
                 error = "'wait' takes SECONDS or N frames";
                 return false;
             }
-            if (!Numbers(w, 1, n, error)) return false;
             c.kind = ScriptCommand::Kind::Wait;
-            c.seconds = n[0];
-        }
-        if (c.seconds < 0) {
-            error = "a wait cannot be negative";
-            return false;
+            if (!Seconds(w, 1, c.seconds, "wait", error)) return false;
         }
         out.push_back(c);
         return true;
@@ -75,7 +112,8 @@ bool ParseLine(const std::vector<std::string_view>& w, std::vector<ScriptCommand
             error = "'set' takes ACTION X [Y]";
             return false;
         }
-        if (!Numbers(w, 2, n, error)) return false;
+        if (!Numbers(w, 2, n, error) || !Within(w, 2, n, n.size(), "a value", InputScript::kMaxValue, error))
+            return false;
         c.kind = ScriptCommand::Kind::Set;
         c.action = w[1];
         c.value = Vec2(n[0], n.size() > 1 ? n[1] : 0.0f);
@@ -88,19 +126,17 @@ bool ParseLine(const std::vector<std::string_view>& w, std::vector<ScriptCommand
             error = hold ? "'hold' takes ACTION [SECONDS]" : "'release' takes ACTION";
             return false;
         }
-        if (!Numbers(w, 2, n, error)) return false;
-        if (!n.empty() && n[0] < 0) {
-            error = "a hold cannot be negative";
-            return false;
-        }
+        float seconds = 0;
+        if (w.size() == 3 && !Seconds(w, 2, seconds, "hold", error)) return false;
         c.kind = ScriptCommand::Kind::Set;
+        c.press = true;
         c.action = w[1];
         c.value = Vec2(hold ? 1.0f : 0.0f, 0);
         out.push_back(c);
-        if (!n.empty()) {
+        if (w.size() == 3) {
             ScriptCommand wait;
             wait.kind = ScriptCommand::Kind::Wait;
-            wait.seconds = n[0];
+            wait.seconds = seconds;
             out.push_back(wait);
             c.value = Vec2(0, 0);
             out.push_back(c);
@@ -112,7 +148,8 @@ bool ParseLine(const std::vector<std::string_view>& w, std::vector<ScriptCommand
             error = "'tap' takes X Y";
             return false;
         }
-        if (!Numbers(w, 1, n, error)) return false;
+        if (!Numbers(w, 1, n, error) || !Within(w, 1, n, 2, "a screen point", InputScript::kMaxValue, error))
+            return false;
         c.kind = ScriptCommand::Kind::Tap;
         c.from = Vec2(n[0], n[1]);
         out.push_back(c);
@@ -125,14 +162,15 @@ bool ParseLine(const std::vector<std::string_view>& w, std::vector<ScriptCommand
         }
         if (!Numbers(w, 1, n, error)) return false;
         c.kind = ScriptCommand::Kind::Drag;
-        c.from = Vec2(n[0], n[1]);
-        c.to = Vec2(n[2], n[3]);
         c.seconds = n.size() > 4 ? n[4] : 0.25f;
         if (c.seconds < 0 || c.seconds > InputScript::kMaxDragSeconds) {
             error = "a drag takes from 0 to " + std::to_string(static_cast<int>(InputScript::kMaxDragSeconds)) +
-                    " seconds, not " + std::string(w[5]);
+                    " seconds, not " + Cut(w[5]);
             return false;
         }
+        if (!Within(w, 1, n, 4, "a screen point", InputScript::kMaxValue, error)) return false;
+        c.from = Vec2(n[0], n[1]);
+        c.to = Vec2(n[2], n[3]);
         out.push_back(c);
         return true;
     }
@@ -145,7 +183,7 @@ bool ParseLine(const std::vector<std::string_view>& w, std::vector<ScriptCommand
         out.push_back(c);
         return true;
     }
-    error = "unknown command '" + std::string(verb) + "'";
+    error = "unknown command " + Quote(verb);
     return false;
 }
 
@@ -153,6 +191,8 @@ bool ParseLine(const std::vector<std::string_view>& w, std::vector<ScriptCommand
 
 bool InputScript::Parse(std::string_view text, InputScript& out, std::string& error) {
     out.commands_.clear();
+    // A byte-order mark, as some editors write at the start of a UTF-8 file.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     int lineNumber = 0;
     size_t pos = 0;
     while (pos <= text.size()) {
@@ -176,10 +216,22 @@ bool InputScript::Parse(std::string_view text, InputScript& out, std::string& er
     return true;
 }
 
-bool InputScript::CheckActions(const std::function<bool(std::string_view)>& known, std::string& error) const {
+bool InputScript::CheckActions(const std::function<std::optional<InputActionType>(std::string_view)>& find,
+                               std::string& error) const {
     for (const ScriptCommand& c : commands_) {
-        if (c.kind == ScriptCommand::Kind::Set && !known(c.action)) {
-            error = "line " + std::to_string(c.line) + ": no action '" + c.action + "' in the action map";
+        if (c.kind != ScriptCommand::Kind::Set) continue;
+        const std::optional<InputActionType> type = find(c.action);
+        const std::string line = "line " + std::to_string(c.line) + ": ";
+        if (!type) {
+            error = line + "no action " + Quote(c.action) + " in the action map";
+            return false;
+        }
+        if (c.press && *type != InputActionType::Button) {
+            error = line + Quote(c.action) + " is a value action: give it a value with 'set', not 'hold' or 'release'";
+            return false;
+        }
+        if (!c.press && *type == InputActionType::Button) {
+            error = line + Quote(c.action) + " is a button: press it with 'hold' and 'release', not 'set'";
             return false;
         }
     }

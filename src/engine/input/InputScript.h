@@ -1,10 +1,12 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/input/InputAction.h"
 
 namespace engine {
 
@@ -18,6 +20,8 @@ struct ScriptCommand {
     Vec2 to{0, 0};
     float seconds = 0;
     int frames = 0;
+    // A Set from `hold` or `release` (the action must be a button), not from `set` (a value action).
+    bool press = false;
     // The script line it came from, for messages.
     int line = 0;
 };
@@ -34,17 +38,26 @@ struct ScriptCommand {
 //                           kMaxDragSeconds), lift
 //   quit                    ask the game to stop
 //   close                   close the window as its close button would (quit when there is none)
-// Taps and drags finish before the next command runs.
+// Taps and drags finish before the next command runs. Text may start with a UTF-8 byte-order mark.
 class InputScript {
 public:
     // A drag's path is laid out frame by frame, so its length is bounded.
     static constexpr float kMaxDragSeconds = 60;
+    // The longest wait or hold: a year.
+    static constexpr float kMaxWaitSeconds = 365.0f * 24 * 3600;
+    // The largest value `set` gives and the farthest screen point, either way: far past any screen,
+    // small enough that whatever the game does with it stays a finite number.
+    static constexpr float kMaxValue = 100000;
+    // A word quoted in a message is cut to this many characters.
+    static constexpr size_t kMaxQuoted = 80;
 
     // Reads a script; on a bad line returns false with "line N: ..." in `error`.
     static bool Parse(std::string_view text, InputScript& out, std::string& error);
-    // Checks that every action the script sets is one `known` accepts; false with "line N: ..."
-    // naming the first that is not.
-    bool CheckActions(const std::function<bool(std::string_view)>& known, std::string& error) const;
+    // Checks every action the script names against the action map: `find` gives an action's type,
+    // or nothing when there is no such action. `set` takes value actions, `hold` and `release`
+    // buttons. False with "line N: ..." naming the first that does not fit.
+    bool CheckActions(const std::function<std::optional<InputActionType>(std::string_view)>& find,
+                      std::string& error) const;
 
     const std::vector<ScriptCommand>& Commands() const { return commands_; }
 

@@ -1,10 +1,12 @@
 #include "engine/platform/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -56,6 +58,73 @@ bool ReadFile(const std::string& path, std::string& out) {
     s << in.rdbuf();
     out = s.str();
     return true;
+}
+
+namespace {
+
+bool IsMissing(int code) { return code == ENOENT || code == ENOTDIR; }
+
+}  // namespace
+
+FileRead ReadExistingFile(const std::string& path, std::string& out, std::string& why) {
+    out.clear();
+    why.clear();
+    struct stat entry {};
+    if (::lstat(path.c_str(), &entry) != 0) {
+        if (IsMissing(errno)) return FileRead::Missing;
+        why = std::strerror(errno);
+        return FileRead::Unreadable;
+    }
+    struct stat target = entry;
+    if (S_ISLNK(entry.st_mode) && ::stat(path.c_str(), &target) != 0) {
+        const int code = errno;
+        if (!IsMissing(code)) {
+            why = std::strerror(code);
+            return FileRead::Unreadable;
+        }
+        std::error_code ec;
+        const std::string to = std::filesystem::read_symlink(path, ec).string();
+        why = "it is a link to '" + to + "', which does not exist";
+        return FileRead::Unreadable;
+    }
+    if (S_ISDIR(target.st_mode)) {
+        why = "it is a folder";
+        return FileRead::Unreadable;
+    }
+    if (!S_ISREG(target.st_mode)) {
+        why = "it is not a regular file";
+        return FileRead::Unreadable;
+    }
+    // Not blocking, so a pipe put there between the check and the open cannot hang the reader.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        const int code = errno;
+        if (IsMissing(code)) return FileRead::Missing;  // removed since it was looked at
+        why = std::strerror(code);
+        return FileRead::Unreadable;
+    }
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        why = "it is not a regular file";
+        return FileRead::Unreadable;
+    }
+    if (opened.st_size > 0) out.reserve(static_cast<size_t>(opened.st_size));
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            why = std::strerror(errno);
+            ::close(fd);
+            out.clear();
+            return FileRead::Unreadable;
+        }
+        out.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return FileRead::Read;
 }
 
 }  // namespace engine

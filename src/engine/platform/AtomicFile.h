@@ -9,4 +9,15 @@ namespace engine {
 bool WriteFileAtomic(const std::string& path, std::string_view data);
 bool ReadFile(const std::string& path, std::string& out);
 
+enum class FileRead {
+    Read,        // the whole file is in `out`
+    Missing,     // nothing is at the path (a folder on the way is missing, or is a file)
+    Unreadable,  // something is there that cannot be read; `why` says what
+};
+
+// Reads a whole regular file, telling "there is no file" from "there is one I cannot read":
+// permission denied, an I/O error, a link to nothing, a folder or a device at the path are each
+// Unreadable, with the reason in `why` ("Permission denied", "it is a folder", ...).
+FileRead ReadExistingFile(const std::string& path, std::string& out, std::string& why);
+
 }  // namespace engine

@@ -32,6 +32,9 @@ void Localization::ReadSettings(Content& content) {
     if (loc.contains("folder")) FieldCodec<std::string>::Read(loc["folder"], folder, ctx);
     if (loc.contains("default")) FieldCodec<std::string>::Read(loc["default"], locale, ctx);
     Configure(content, folder, locale);
+    // Every table is read now, so a broken one is broken content at start (ContentError, with the
+    // file and the pointer), not a fault met later wherever some text is first asked for.
+    for (const auto& available : AvailableLocales()) Table(available);
 }
 
 const std::map<std::string, std::string>* Localization::Table(const std::string& locale) const {

@@ -21,7 +21,8 @@ public:
     // Where the tables are and which locale to start with.
     void Configure(Content& content, const std::string& folder, const std::string& defaultLocale);
     // Reads the "localization" section of the project settings ({"folder", "default"}), when
-    // there is one; without it no tables are read from content.
+    // there is one, and every table in its folder (a broken one throws ContentError); without it
+    // no tables are read from content.
     void ReadSettings(Content& content);
     // Switches locale; false (and no change) when no table exists for it.
     bool SetLocale(const std::string& locale);

@@ -87,8 +87,19 @@ void Prefs::RemoveStaleTemporaries() const {
 }
 
 void Prefs::Load() {
-    std::string text;
-    if (file_.empty() || !ReadFile(file_, text)) return;
+    if (file_.empty()) return;
+    std::string text, cannot;
+    switch (ReadExistingFile(file_, text, cannot)) {
+        case FileRead::Missing:
+            return;  // a first launch
+        case FileRead::Unreadable:
+            // Not a first launch: the first save would replace the game in it with a fresh one.
+            readError_ = "prefs: " + file_ + " is there but cannot be read (" + cannot + ")";
+            Log::Error(readError_ + "; nothing is saved over it");
+            return;
+        case FileRead::Read:
+            break;
+    }
     // Ordered, so a document keeps its members' order (dictionaries read back in the same order).
     nlohmann::ordered_json doc;
     std::string why;
@@ -128,6 +139,10 @@ void Prefs::Load() {
 
 bool Prefs::Save() {
     if (file_.empty()) return true;
+    if (Unreadable()) {
+        Log::Error("prefs: not saved: " + file_ + " could not be read at start, and a save would replace it");
+        return false;
+    }
     // Written by hand so a document goes in as it is, without being parsed or escaped again.
     size_t size = 2;
     for (const auto& [key, v] : values_) {

@@ -16,6 +16,9 @@ public:
     // Files nested deeper than this are unreadable (a guard for the reader's stack).
     static constexpr int kMaxDepth = 256;
 
+    // Reads the file in the data folder. No file starts empty prefs; a file that is read and found
+    // damaged is kept aside (prefs.json.unreadable) and starts empty prefs; a file that is there
+    // but cannot be read (Unreadable) is logged and never saved over.
     explicit Prefs(std::string dataDir);
 
     static Prefs& Current();
@@ -41,8 +44,14 @@ public:
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
-    // Writes every value to the file now; false (logged) when the file could not be written.
+    // Writes every value to the file now; false (logged) when the file could not be written, or
+    // when it is Unreadable.
     bool Save();
+    // The file is there but could not be read at start (permission denied, an I/O error, a link
+    // to nothing, a folder): it may hold a saved game, so nothing is ever saved over it and the
+    // game is not to be played on these prefs. ReadError() says why, naming the file.
+    bool Unreadable() const { return !readError_.empty(); }
+    const std::string& ReadError() const { return readError_; }
     // Saves that failed since the prefs were made, so a run can end with a failure.
     int FailedSaves() const { return failedSaves_; }
     const std::string& FilePath() const { return file_; }
@@ -56,6 +65,7 @@ private:
     void RemoveStaleTemporaries() const;
     std::string file_;
     std::map<std::string, Value> values_;
+    std::string readError_;
     int failedSaves_ = 0;
 };
 

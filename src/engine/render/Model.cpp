@@ -3,16 +3,22 @@
 #include <tiny_gltf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <glm/gtc/matrix_transform.hpp>
+#include <limits>
+#include <new>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/content/Content.h"
 #include "engine/content/LoadContext.h"
 #include "engine/core/Log.h"
+#include "engine/core/SafeJson.h"
+#include "engine/render/GltfCheck.h"
 #include "engine/render/Mesh.h"
 #include "engine/runtime/Runtime.h"
 
@@ -34,38 +40,73 @@ bool KeepImageUnread(tinygltf::Image*, const int, std::string*, std::string*, in
 
 [[noreturn]] void Fail(const std::string& file, const std::string& what) { throw ContentError(file + ": " + what); }
 
+// tinygltf reads the files a model names (buffers, images) through these: only files inside the
+// content folder, whatever "../" a name holds; it never writes.
+std::string ContentPath(const Content& content, const std::string& absolute) {
+    const fs::path root = fs::weakly_canonical(fs::path(content.Root()));
+    const std::string relative = fs::path(absolute).lexically_relative(root).generic_string();
+    return content.Exists(relative) ? relative : std::string();
+}
+bool ContentFileExists(const std::string& absolute, void* content) {
+    return !ContentPath(*static_cast<const Content*>(content), absolute).empty();
+}
+bool ReadContentFile(std::vector<unsigned char>* out, std::string* err, const std::string& absolute, void* user) {
+    const Content& content = *static_cast<const Content*>(user);
+    const std::string relative = ContentPath(content, absolute);
+    try {
+        if (relative.empty()) throw ContentError("no such file in the content");
+        const std::string text = content.ReadText(relative);
+        out->assign(text.begin(), text.end());
+        return true;
+    } catch (const ContentError& e) {
+        if (err) *err += std::string(e.what()) + "\n";
+        return false;
+    }
+}
+std::string KeepPath(const std::string& path, void*) { return path; }
+bool RefuseWrite(std::string*, const std::string&, const std::vector<unsigned char>&, void*) { return false; }
+
 // An accessor's values as floats, `width` to an element, normalised integers scaled to [0, 1].
+// Sizes and offsets are compared as differences, so no sum can wrap, and every float read is
+// finite: a NaN in a file never reaches a vertex, a bind pose or a key.
 std::vector<float> ReadFloats(const tinygltf::Model& m, int index, int width, const std::string& file,
                               const char* what) {
     if (index < 0 || index >= static_cast<int>(m.accessors.size())) Fail(file, std::string("no accessor for ") + what);
-    const tinygltf::Accessor& a = m.accessors[index];
+    const std::string p = "/accessors/" + std::to_string(index) + ": " + what;
+    const tinygltf::Accessor& a = m.accessors[static_cast<size_t>(index)];
     const int comps = tinygltf::GetNumComponentsInType(static_cast<uint32_t>(a.type));
-    if (comps != width)
-        Fail(file, std::string(what) + " has " + std::to_string(comps) + " components, not " + std::to_string(width));
+    if (comps != width) Fail(file, p + " has " + std::to_string(comps) + " components, not " + std::to_string(width));
+    if (a.count > GltfCheck::kMaxAccessorValues / static_cast<size_t>(width))
+        Fail(file, p + ": more numbers than an accessor may hold");
     std::vector<float> out(a.count * static_cast<size_t>(width), 0.0f);
     if (a.bufferView < 0) return out;  // all zeros, as the format says
-    if (a.bufferView >= static_cast<int>(m.bufferViews.size())) Fail(file, std::string(what) + ": bad buffer view");
-    const tinygltf::BufferView& view = m.bufferViews[a.bufferView];
-    if (view.buffer < 0 || view.buffer >= static_cast<int>(m.buffers.size()))
-        Fail(file, std::string(what) + ": bad buffer");
-    const std::vector<unsigned char>& data = m.buffers[view.buffer].data;
+    if (a.bufferView >= static_cast<int>(m.bufferViews.size())) Fail(file, p + ": bad buffer view");
+    const tinygltf::BufferView& view = m.bufferViews[static_cast<size_t>(a.bufferView)];
+    if (view.buffer < 0 || view.buffer >= static_cast<int>(m.buffers.size())) Fail(file, p + ": bad buffer");
+    const std::vector<unsigned char>& data = m.buffers[static_cast<size_t>(view.buffer)].data;
     const int compSize = tinygltf::GetComponentSizeInBytes(static_cast<uint32_t>(a.componentType));
-    if (compSize <= 0) Fail(file, std::string(what) + ": unknown component type");
-    const size_t elem = static_cast<size_t>(compSize) * width;
+    if (compSize <= 0) Fail(file, p + ": unknown component type");
+    const size_t elem = static_cast<size_t>(compSize) * static_cast<size_t>(width);
     const size_t stride = view.byteStride ? view.byteStride : elem;
-    const size_t start = view.byteOffset + a.byteOffset;
-    if (a.count > 0 && (start + stride * (a.count - 1) + elem > data.size() ||
-                        start + stride * (a.count - 1) + elem > view.byteOffset + view.byteLength)) {
-        Fail(file, std::string(what) + " reaches past the end of its buffer");
-    }
+    if (stride < elem) Fail(file, p + ": elements overlap (a stride shorter than an element)");
+    if (view.byteOffset > data.size() || view.byteLength > data.size() - view.byteOffset)
+        Fail(file, p + ": its buffer view reaches past the end of its buffer");
+    const size_t reach = a.count == 0 ? 0 : (a.count - 1) * stride + elem;  // count and stride are bounded
+    if (a.byteOffset > view.byteLength || reach > view.byteLength - a.byteOffset)
+        Fail(file, p + " reaches past the end of its buffer view");
+    const unsigned char* base = data.data() + view.byteOffset + a.byteOffset;
     for (size_t i = 0; i < a.count; ++i) {
-        const unsigned char* p = data.data() + start + stride * i;
+        const unsigned char* e = base + stride * i;
         for (int c = 0; c < width; ++c) {
-            const unsigned char* q = p + static_cast<size_t>(c) * compSize;
+            const unsigned char* q = e + static_cast<size_t>(c) * compSize;
             float v = 0;
             switch (a.componentType) {
                 case TINYGLTF_COMPONENT_TYPE_FLOAT:
                     std::memcpy(&v, q, 4);
+                    if (!std::isfinite(v)) {
+                        Fail(file, p + ": element " + std::to_string(i) +
+                                       (std::isnan(v) ? " is not a number (NaN)" : " is infinite"));
+                    }
                     break;
                 case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
                     v = a.normalized ? *q / 255.0f : *q;
@@ -95,7 +136,7 @@ std::vector<float> ReadFloats(const tinygltf::Model& m, int index, int width, co
                     break;
                 }
                 default:
-                    Fail(file, std::string(what) + ": unsupported component type");
+                    Fail(file, p + ": unsupported component type");
             }
             out[i * width + c] = v;
         }
@@ -111,24 +152,53 @@ Mat4 Mirror(const Mat4& m) {
     return s * m * s;
 }
 
-void NodeTrs(const tinygltf::Node& n, Vec3& t, Quat& r, Vec3& s) {
+bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// A node's position, rotation and scale in the game's space. Numbers a float cannot hold, a matrix
+// with an axis of length 0 (no rotation can be read from it) and a rotation of length 0 are
+// refused, so a transform built from a node is always finite.
+void NodeTrs(const tinygltf::Model& m, int index, const std::string& file, Vec3& t, Quat& r, Vec3& s) {
+    const tinygltf::Node& n = m.nodes[static_cast<size_t>(index)];
+    const std::string p = "/nodes/" + std::to_string(index) + "/";
+    const auto check = [&](const std::vector<double>& v, size_t size, const char* key) {
+        if (!v.empty() && v.size() != size) {
+            Fail(file, p + key + ": " + std::to_string(v.size()) + " numbers, not " + std::to_string(size));
+        }
+        for (size_t i = 0; i < v.size(); ++i) {
+            if (std::isnan(v[i])) Fail(file, p + key + "/" + std::to_string(i) + ": not a number (NaN)");
+            if (!(std::fabs(v[i]) <= std::numeric_limits<float>::max()))
+                Fail(file, p + key + "/" + std::to_string(i) + ": the number " + Json(v[i]).dump() + " is too large");
+        }
+    };
+    check(n.matrix, 16, "matrix");
+    check(n.translation, 3, "translation");
+    check(n.rotation, 4, "rotation");
+    check(n.scale, 3, "scale");
     t = Vec3(0);
     r = IdentityQuat();
     s = Vec3(1);
     if (n.matrix.size() == 16) {
-        Mat4 m;
-        for (int i = 0; i < 16; ++i) m[i / 4][i % 4] = static_cast<float>(n.matrix[i]);
-        t = Vec3(m[3]);
-        s = Vec3(glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2])));
-        const glm::mat3 rot{Vec3(m[0]) / s.x, Vec3(m[1]) / s.y, Vec3(m[2]) / s.z};
+        Mat4 mat;
+        for (int i = 0; i < 16; ++i) mat[i / 4][i % 4] = static_cast<float>(n.matrix[static_cast<size_t>(i)]);
+        t = Vec3(mat[3]);
+        s = Vec3(glm::length(Vec3(mat[0])), glm::length(Vec3(mat[1])), glm::length(Vec3(mat[2])));
+        if (!Finite(s) || s.x <= 0 || s.y <= 0 || s.z <= 0)
+            Fail(file, p + "matrix: not a position, rotation and scale (an axis of length 0 or too long)");
+        const glm::mat3 rot{Vec3(mat[0]) / s.x, Vec3(mat[1]) / s.y, Vec3(mat[2]) / s.z};
         r = glm::quat_cast(rot);
     } else {
         if (n.translation.size() == 3) t = Vec3(n.translation[0], n.translation[1], n.translation[2]);
         if (n.rotation.size() == 4) {
             r = Quat(static_cast<float>(n.rotation[3]), static_cast<float>(n.rotation[0]),
                      static_cast<float>(n.rotation[1]), static_cast<float>(n.rotation[2]));
+            const float length = glm::length(r);
+            if (!(length > 1e-6f)) Fail(file, p + "rotation: not a rotation (its length is 0)");
         }
         if (n.scale.size() == 3) s = Vec3(n.scale[0], n.scale[1], n.scale[2]);
+    }
+    if (!Finite(t) || !Finite(s) || !std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.z) ||
+        !std::isfinite(r.w)) {
+        Fail(file, p.substr(0, p.size() - 1) + ": its position, rotation or scale is not a finite number");
     }
     t = Mirror(t);
     r = Mirror(r);
@@ -200,14 +270,18 @@ std::string NodeName(const tinygltf::Model& m, int i) {
 
 Json Vec(const Vec3& v) { return Json::array({v.x, v.y, v.z}); }
 
-Json NodeDocument(const tinygltf::Model& m, int index, const std::string& file, std::vector<int>& path) {
-    if (std::find(path.begin(), path.end(), index) != path.end())
-        Fail(file, "the node tree loops at node " + std::to_string(index));
-    path.push_back(index);
+// The node and its subtree as template objects. GltfCheck has made sure the nodes form a tree of
+// at most kMaxNodeDepth levels, so this recursion is bounded; `depth` guards it all the same.
+Json NodeDocument(const tinygltf::Model& m, int index, const std::string& file, int depth) {
+    if (depth > GltfCheck::kMaxNodeDepth) Fail(file, "/nodes/" + std::to_string(index) + ": the node tree is too deep");
     const tinygltf::Node& n = m.nodes[static_cast<size_t>(index)];
+    const std::string p = "/nodes/" + std::to_string(index);
+    if (n.mesh >= static_cast<int>(m.meshes.size()))
+        Fail(file, p + "/mesh: there is no mesh " + std::to_string(n.mesh));
+    if (n.skin >= static_cast<int>(m.skins.size())) Fail(file, p + "/skin: there is no skin " + std::to_string(n.skin));
     Vec3 t, sc;
     Quat r;
-    NodeTrs(n, t, r, sc);
+    NodeTrs(m, index, file, t, r, sc);
     Json node{{"id", "node" + std::to_string(index)},
               {"name", NodeName(m, index)},
               {"position", Vec(t)},
@@ -226,7 +300,13 @@ Json NodeDocument(const tinygltf::Model& m, int index, const std::string& file, 
             if (n.skin >= 0) {
                 const tinygltf::Skin& skin = m.skins[static_cast<size_t>(n.skin)];
                 Json bones = Json::array();
-                for (int j : skin.joints) bones.push_back({{"$ref", "node" + std::to_string(j)}});
+                for (size_t j = 0; j < skin.joints.size(); ++j) {
+                    if (skin.joints[j] < 0 || skin.joints[j] >= static_cast<int>(m.nodes.size())) {
+                        Fail(file, "/skins/" + std::to_string(n.skin) + "/joints/" + std::to_string(j) +
+                                       ": there is no node " + std::to_string(skin.joints[j]));
+                    }
+                    bones.push_back({{"$ref", "node" + std::to_string(skin.joints[j])}});
+                }
                 components.push_back(
                     {{"type", "SkinnedMeshView"}, {"mesh", meshName}, {"materials", materials}, {"bones", bones}});
             } else {
@@ -242,19 +322,18 @@ Json NodeDocument(const tinygltf::Model& m, int index, const std::string& file, 
             }
         }
     }
-    for (int c : n.children) {
+    for (size_t k = 0; k < n.children.size(); ++k) {
+        const int c = n.children[k];
         if (c < 0 || c >= static_cast<int>(m.nodes.size()))
-            Fail(file, "node " + std::to_string(index) + " has a missing child");
-        children.push_back(NodeDocument(m, c, file, path));
+            Fail(file, p + "/children/" + std::to_string(k) + ": there is no node " + std::to_string(c));
+        children.push_back(NodeDocument(m, c, file, depth + 1));
     }
     if (!children.empty()) node["children"] = children;
-    path.pop_back();
     return node;
 }
 
 Json Document(const tinygltf::Model& m, const std::string& file) {
     Json roots = Json::array();
-    std::vector<int> path;
     std::vector<int> top;
     if (!m.scenes.empty()) {
         const int s = m.defaultScene >= 0 && m.defaultScene < static_cast<int>(m.scenes.size()) ? m.defaultScene : 0;
@@ -272,7 +351,7 @@ Json Document(const tinygltf::Model& m, const std::string& file) {
     }
     for (int i : top) {
         if (i < 0 || i >= static_cast<int>(m.nodes.size())) Fail(file, "the scene names a missing node");
-        roots.push_back(NodeDocument(m, i, file, path));
+        roots.push_back(NodeDocument(m, i, file, 1));
     }
     Json assets = Json::object();
     for (size_t i = 0; i < m.materials.size(); ++i) {
@@ -319,14 +398,36 @@ Model* Model::Load(const std::string& file) {
     const std::string key = file + "#model";
     if (auto* found = dynamic_cast<Model*>(content.FindLoaded(key))) return found;
     if (content.FullPath(file).empty() || !content.Exists(file)) Fail(file, "no such model file");
+    std::unique_ptr<Model> model;
+    try {
+        model = Read(content, file);
+    } catch (const std::bad_alloc&) {
+        Fail(file, "too large to load (out of memory)");
+    } catch (const std::length_error&) {
+        Fail(file, "too large to load");
+    }
+    return static_cast<Model*>(content.AddAsset(key, std::move(model)));
+}
+
+std::unique_ptr<Model> Model::Read(Content& content, const std::string& file) {
     const std::string bytes = content.ReadText(file);
+    if (bytes.size() > std::numeric_limits<uint32_t>::max()) Fail(file, "larger than a glTF file may be (4 GB)");
+    const bool binary = fs::path(file).extension() == ".glb";
+
+    // The file's own bytes and JSON are checked first (GltfCheck), so that what tinygltf and the
+    // code below read is sound: every index in range, every size within its buffer.
+    std::string_view text = bytes, bin;
+    std::string error;
+    if (binary && !GltfCheck::SplitGlb(bytes, text, bin, error)) Fail(file, "not a readable glTF file (" + error + ")");
+    Json raw;
+    if (!SafeJson::Parse(text, raw, error) || !GltfCheck::Check(raw, binary, bin.size(), error)) Fail(file, error);
 
     tinygltf::TinyGLTF loader;
     loader.SetImageLoader(KeepImageUnread, nullptr);
+    loader.SetFsCallbacks({&ContentFileExists, &KeepPath, &ReadContentFile, &RefuseWrite, &content});
     tinygltf::Model gm;
     std::string err, warn;
     const std::string base = fs::path(content.FullPath(file)).parent_path().string();
-    const bool binary = fs::path(file).extension() == ".glb";
     const bool ok =
         binary ? loader.LoadBinaryFromMemory(&gm, &err, &warn, reinterpret_cast<const unsigned char*>(bytes.data()),
                                              static_cast<unsigned>(bytes.size()), base)
@@ -386,7 +487,8 @@ Model* Model::Load(const std::string& file) {
         if (img.bufferView >= 0 && img.bufferView < static_cast<int>(gm.bufferViews.size())) {
             const tinygltf::BufferView& v = gm.bufferViews[img.bufferView];
             const auto& buf = gm.buffers.at(static_cast<size_t>(v.buffer)).data;
-            if (v.byteOffset + v.byteLength > buf.size()) Fail(file, "image " + std::to_string(i) + " past its buffer");
+            if (v.byteOffset > buf.size() || v.byteLength > buf.size() - v.byteOffset)
+                Fail(file, "/images/" + std::to_string(i) + ": its buffer view reaches past the end of its buffer");
             data.assign(reinterpret_cast<const char*>(buf.data() + v.byteOffset), v.byteLength);
         } else if (!img.uri.empty()) {
             const std::string path = Folder(file) + img.uri;
@@ -434,7 +536,7 @@ Model* Model::Load(const std::string& file) {
         model->clips.push_back(std::move(clip));
     }
     model->document_ = std::make_shared<const Json>(Document(gm, file));
-    return static_cast<Model*>(content.AddAsset(key, std::move(model)));
+    return model;
 }
 
 Json Model::Import(Content&, const std::string& file) { return *Load(file)->document_; }

@@ -44,6 +44,7 @@ public:
     static nlohmann::json Import(class Content& content, const std::string& file);
 
 private:
+    static std::unique_ptr<Model> Read(class Content& content, const std::string& file);
     std::shared_ptr<const nlohmann::json> document_;
 };
 

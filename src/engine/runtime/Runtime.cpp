@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cassert>
 #include <chrono>
-#include <thread>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -96,6 +95,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     ++g_generation;
     time_.fixedDeltaTime = 0.02f;
     clock_ = options_.clock ? options_.clock : std::make_shared<SystemClock>();
+    frameTimer_ = options_.frameTimer ? options_.frameTimer : std::make_shared<SteadyFrameTimer>();
     boundTime_.Rebind(&time_);
     boundClock_.Rebind(clock_.get());
     boundHost_.Rebind(this);
@@ -233,16 +233,32 @@ void Runtime::RunPendingStarts() {
     }
 }
 
+void Runtime::StartFrame() {
+    auto now = frameTimer_->Now();
+    if (options_.targetFrameRate > 0 && frameStarted_) {
+        // Due one share of the second after the previous frame began. A frame that overran starts
+        // at once, and the one after it is due a share later (no burst to catch up). A sleep that
+        // ends a little late is the scheduler's lateness, not the frame's: the frame counts as
+        // started when due, so the next one makes the lateness up; a stall longer than a share
+        // (the process was stopped) is not made up.
+        const auto share = std::chrono::nanoseconds(1'000'000'000LL / options_.targetFrameRate);
+        const auto due = frameStart_ + share;
+        if (now < due) {
+            frameTimer_->SleepUntil(due);
+            const auto woke = frameTimer_->Now();
+            now = woke - due < share ? due : woke;
+        }
+    }
+    frameInterval_ = frameStarted_ ? now - frameStart_ : std::chrono::nanoseconds(-1);
+    frameStart_ = now;
+    frameStarted_ = true;
+}
+
 void Runtime::AdvanceClocks() {
     float unscaled = options_.frameSeconds;
-    if (!options_.virtualTime || options_.targetFrameRate > 0) {
-        // When the frame began on the wall clock: its length in a wall-clock run, the start of its
-        // share of the second in a paced one.
-        const int64_t now =
-            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-                .count();
-        if (!options_.virtualTime && lastWallNanos_ >= 0) unscaled = static_cast<float>((now - lastWallNanos_) * 1e-9);
-        lastWallNanos_ = now;
+    // A wall-clock frame lasts from the previous frame's start to its own.
+    if (!options_.virtualTime && frameInterval_.count() >= 0) {
+        unscaled = static_cast<float>(std::chrono::duration<double>(frameInterval_).count());
     }
     time_.frameCount += 1;
     time_.unscaledDeltaTime = unscaled;
@@ -272,6 +288,7 @@ void Runtime::FixedSteps() {
 }
 
 void Runtime::Step() {
+    StartFrame();
     inFrame_ = true;
     AdvanceClocks();
     mainQueue_.Drain();
@@ -290,13 +307,6 @@ void Runtime::Step() {
     scenes_->Update();
     DestroyQueued();
     for (auto& list : updates_) list->Compact();
-
-    if (options_.targetFrameRate > 0) {
-        const auto budget = std::chrono::nanoseconds(1'000'000'000LL / options_.targetFrameRate);
-        const auto frameStart = std::chrono::nanoseconds(lastWallNanos_);
-        const auto elapsed = std::chrono::steady_clock::now().time_since_epoch() - frameStart;
-        if (elapsed < budget) std::this_thread::sleep_for(budget - elapsed);
-    }
 }
 
 void Runtime::RunFrames(int64_t frames) {

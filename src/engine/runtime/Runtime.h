@@ -35,10 +35,13 @@ struct RuntimeOptions {
     std::string dataDir;
     // Calendar clock; null means the machine's clock.
     std::shared_ptr<Clock> clock;
-    // Target frames per second (0: as fast as possible): a frame done early waits for the rest of
-    // its share of the second. Virtual frames keep their length, so a machine too slow for the
-    // target plays the same game, only slower than the clock.
+    // Target frames per second (0: as fast as possible): each frame starts one share of the second
+    // after the one before it, so everything done between two steps (drawing, presenting) counts
+    // against that share; a frame that overran is followed at once. Virtual frames keep their
+    // length, so a machine too slow for the target plays the same game, only slower than the clock.
     int targetFrameRate = 0;
+    // The clock frames are timed and paced by; null means the machine's steady clock.
+    std::shared_ptr<FrameTimer> frameTimer;
 };
 
 // A subsystem driven by the frame loop (physics, tweens, rendering...). Each hook runs at its point
@@ -71,8 +74,9 @@ public:
     static Runtime& Current();
     static Runtime* TryCurrent();
 
-    // Runs one frame: queued main-thread work, fixed steps, OnUpdate, routines, systems,
-    // OnLateUpdate, rendering, end-of-frame routines, then the destroys asked for in the frame.
+    // Runs one frame: the wait for its start when paced, queued main-thread work, fixed steps,
+    // OnUpdate, routines, systems, OnLateUpdate, rendering, end-of-frame routines, then the destroys
+    // asked for in the frame.
     void Step();
     void RunFrames(int64_t frames);
     // Runs frames until that much game time has passed (or quit was asked).
@@ -91,6 +95,9 @@ public:
 
     TimeState& GetTime() { return time_; }
     const Clock& GetClock() const { return *clock_; }
+    FrameTimer& GetFrameTimer() { return *frameTimer_; }
+    // When the current (or last) frame began on the frame timer, after its pacing wait.
+    std::chrono::nanoseconds FrameStartTime() const { return frameStart_; }
     void SetClock(std::shared_ptr<Clock> clock);
     SceneManager& Scenes() { return *scenes_; }
     RoutineScheduler& Routines() { return *routines_; }
@@ -141,6 +148,8 @@ public:
 private:
     // Reads this runtime's sections of the project settings: layers, tags, scenes, localisation.
     void ReadProjectSettings();
+    // Waits until the frame is due (when paced) and notes when it starts.
+    void StartFrame();
     void AdvanceClocks();
     void RunPendingStarts();
     void JoinUpdates(Component* c);
@@ -158,6 +167,7 @@ private:
     Runtime* previous_ = nullptr;
     TimeState time_;
     std::shared_ptr<Clock> clock_;
+    std::shared_ptr<FrameTimer> frameTimer_;
     MainThreadQueue mainQueue_;
     std::unique_ptr<ObjectIndex> index_;
     std::unique_ptr<RoutineScheduler> routines_;
@@ -179,7 +189,10 @@ private:
     Bound<Localization> boundLocalization_{nullptr};
     Bound<const TextSource> boundText_{nullptr};
     double fixedAccumulator_ = 0;
-    int64_t lastWallNanos_ = -1;
+    std::chrono::nanoseconds frameStart_{0};
+    // The previous frame's start to this one's; negative before the second frame.
+    std::chrono::nanoseconds frameInterval_{-1};
+    bool frameStarted_ = false;
     int building_ = 0;
     bool inFrame_ = false;
     bool quitRequested_ = false;

@@ -1,6 +1,7 @@
 #include "engine/window/Window.h"
 
 #include <GL/gl.h>
+#include <GL/glext.h>
 #include <SDL.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
@@ -70,6 +71,7 @@ Window::~Window() {
         ImGui_ImplSDL2_Shutdown();
         ImGui::DestroyContext();
     }
+    if (frameFence_) glDeleteSync(static_cast<GLsync>(frameFence_));
     if (gl_) SDL_GL_DeleteContext(gl_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
@@ -81,7 +83,9 @@ bool Window::PollEvents() {
     while (SDL_PollEvent(&e)) {
         if (imgui_) ImGui_ImplSDL2_ProcessEvent(&e);
         switch (e.type) {
-            case SDL_QUIT: closeRequested_ = true; break;
+            case SDL_QUIT:
+                closeRequested_ = true;
+                break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -105,10 +109,12 @@ bool Window::PollEvents() {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         SDL_GL_GetDrawableSize(window_, &width_, &height_);
                         break;
-                    default: break;
+                    default:
+                        break;
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
         if (onEvent) onEvent(e);
     }
@@ -127,7 +133,23 @@ void Window::EndUiFrame() {
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
-void Window::Present() { SDL_GL_SwapWindow(window_); }
+void Window::Present() {
+    SDL_GL_SwapWindow(window_);
+    // A frame ends only once the one before it is drawn. A shown window's swap holds the game back
+    // that way on most drivers, but nothing holds back an offscreen one: a software driver queues
+    // frame after frame in memory. So each frame leaves a fence and the next waits for it: at most
+    // two frames are ever in flight.
+    const GLsync previous = static_cast<GLsync>(frameFence_);
+    frameFence_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    if (!previous) return;
+    constexpr GLuint64 kSecond = 1'000'000'000;
+    // A driver that never signals (a lost device) is given up on after a few seconds, not waited for forever.
+    for (int tries = 0; tries < 5; ++tries) {
+        const GLenum result = glClientWaitSync(previous, GL_SYNC_FLUSH_COMMANDS_BIT, kSecond);
+        if (result != GL_TIMEOUT_EXPIRED) break;
+    }
+    glDeleteSync(previous);
+}
 
 bool Window::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) const {
     width = width_;
@@ -142,7 +164,8 @@ bool Window::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) con
     rgba.resize(raw.size());
     const size_t row = static_cast<size_t>(width) * 4;
     for (int y = 0; y < height; ++y) {
-        std::copy_n(raw.data() + static_cast<size_t>(height - 1 - y) * row, row, rgba.data() + static_cast<size_t>(y) * row);
+        std::copy_n(raw.data() + static_cast<size_t>(height - 1 - y) * row, row,
+                    rgba.data() + static_cast<size_t>(y) * row);
     }
     return glGetError() == GL_NO_ERROR;
 }

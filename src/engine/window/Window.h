@@ -38,7 +38,8 @@ public:
     void BeginUiFrame();
     // Draws the ImGui frame into the back buffer.
     void EndUiFrame();
-    // Shows the back buffer.
+    // Shows the back buffer, once the frame before it has been drawn (so no more than two frames
+    // are in flight, offscreen too).
     void Present();
     // Reads the back buffer as top-to-bottom RGBA rows.
     bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) const;
@@ -58,6 +59,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     bool imgui_ = false;
+    void* frameFence_ = nullptr;  // the GLsync of the last frame presented
     bool closeRequested_ = false;
     std::string renderer_;
 };

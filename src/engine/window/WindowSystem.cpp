@@ -51,8 +51,8 @@ void WindowSystem::Attach(std::unique_ptr<Window> window) {
 }
 
 void WindowSystem::AddLayer(int order, std::function<void(Window&)> draw) {
-    auto it = std::upper_bound(layers_.begin(), layers_.end(), order,
-                               [](int o, const Layer& l) { return o < l.order; });
+    auto it =
+        std::upper_bound(layers_.begin(), layers_.end(), order, [](int o, const Layer& l) { return o < l.order; });
     layers_.insert(it, {order, std::move(draw)});
 }
 
@@ -80,8 +80,8 @@ void DrawObjectTree(SceneObject& obj) {
     if (obj.Children().empty()) flags |= ImGuiTreeNodeFlags_Leaf;
     if (g_selected.Get() == &obj) flags |= ImGuiTreeNodeFlags_Selected;
     if (!obj.ActiveInHierarchy()) ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(0.6f, 0.6f, 0.6f, 1));
-    const bool open = ImGui::TreeNodeEx(reinterpret_cast<void*>(static_cast<uintptr_t>(obj.Id())), flags, "%s",
-                                        obj.name.c_str());
+    const bool open =
+        ImGui::TreeNodeEx(reinterpret_cast<void*>(static_cast<uintptr_t>(obj.Id())), flags, "%s", obj.name.c_str());
     if (!obj.ActiveInHierarchy()) ImGui::PopStyleColor();
     if (ImGui::IsItemClicked()) g_selected = &obj;
     if (!open) return;
@@ -105,6 +105,7 @@ void DrawSelection() {
         if (!ImGui::CollapsingHeader(name, ImGuiTreeNodeFlags_DefaultOpen)) continue;
         ImGui::Text("enabled: %s", c->Enabled() ? "yes" : "no");
         DebugViews::Draw(*c);
+        DrawDebugRows(DebugViews::Rows(*c));
         if (!type) continue;
         SaveContext ctx;
         void* self = type->fromObject(c.get());
@@ -115,6 +116,31 @@ void DrawSelection() {
     }
 }
 }  // namespace
+
+void DrawDebugRows(const std::vector<DebugRow>& rows) {
+    // The depths of the tree nodes open now, innermost last.
+    std::vector<int> open;
+    // Lines deeper than a closed node are not drawn.
+    int closedAt = -1;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const DebugRow& row = rows[i];
+        if (closedAt >= 0 && row.depth > closedAt) continue;
+        closedAt = -1;
+        while (!open.empty() && open.back() >= row.depth) {
+            ImGui::TreePop();
+            open.pop_back();
+        }
+        const bool holds = i + 1 < rows.size() && rows[i + 1].depth > row.depth;
+        if (!holds) {
+            ImGui::TextUnformatted(row.text.c_str());
+        } else if (ImGui::TreeNodeEx(row.text.c_str(), ImGuiTreeNodeFlags_SpanAvailWidth)) {
+            open.push_back(row.depth);
+        } else {
+            closedAt = row.depth;
+        }
+    }
+    for (size_t i = 0; i < open.size(); ++i) ImGui::TreePop();
+}
 
 void DrawInspector(bool* open) {
     ImGui::SetNextWindowSize(ImVec2(520, 480), ImGuiCond_FirstUseEver);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/runtime/DebugViews.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/window/DesktopInput.h"
 #include "engine/window/Window.h"
@@ -42,5 +43,8 @@ private:
 
 // The debug inspector: scenes, objects, components and their fields (toggled with F1).
 void DrawInspector(bool* open);
+// Draws a rows view's lines into the current ImGui window: a line holding deeper lines is a tree
+// node, closed until opened, and its lines are drawn only while it is open.
+void DrawDebugRows(const std::vector<DebugRow>& rows);
 
 }  // namespace engine

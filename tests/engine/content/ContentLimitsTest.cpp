@@ -69,6 +69,13 @@ TEST(ContentLimitsTest, EveryBrokenNumberEndsInTheContentErrorWithFileAndPointer
          "config/game.json: /reward: number overflow parsing '1e400'"},
         {"scene.json", R"({"objects": [{"position": [0, -1e400, 0]}]})", "scene.json",
          "scene.json: /objects/0/position/1: number overflow parsing '-1e400'"},
+        // What other writers put for numbers JSON cannot hold is named for what it is.
+        {"scene.json", R"({"objects": [{"position": [0, NaN, 0]}]})", "scene.json",
+         "scene.json: /objects/0/position/1: 'NaN' is not a number"},
+        {"scene.json", R"({"objects": [{"scale": [1, 1, -Infinity]}]})", "scene.json",
+         "scene.json: /objects/0/scale/2: '-Infinity' is not a number"},
+        {"templates/t.json", R"({"components": [{"type": "TestGauge", "count": nan}]})", "scene.json",
+         "templates/t.json: /components/0/count: 'nan' is not a number"},
         {"templates/t.json", R"({"components": [{"type": "TestGauge", "count": 1e400}]})", "scene.json",
          "templates/t.json: /components/0/count: number overflow parsing '1e400'"},
         // Numbers a double holds but a float does not are refused, never cast out of range.
@@ -208,6 +215,8 @@ TEST(ContentLimitsTest, TheGameExitsWithTheContentErrorOnBrokenOrMissingContent)
         {"config/game.json", nullptr, "config/game.json: a required content file is missing"},
         {"project.json", R"({"scenes": ["scenes/Logo.json"], "layers": [1e400]})",
          "project.json: /layers/0: number overflow"},
+        {"localization/en.json", R"({"quest.category.baby": "Baby care", "hud.money": 5})",
+         "localization/en.json: /hud.money: expected a string, found number"},
     };
     for (const auto& c : cases) {
         test::TempDir dir;

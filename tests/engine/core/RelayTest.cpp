@@ -153,4 +153,33 @@ TEST_F(RelayTest, AConnectionEndsWithItsListenerWhicheverWayItGoes) {
     EXPECT_FALSE(d.Connected());
 }
 
+// A once-connection runs its listener at the first raise only and reads as ended after it; ended
+// before any raise (a situation that timed out), its listener never runs.
+TEST_F(RelayTest, AOnceConnectionRunsAtTheFirstRaiseOnlyOrNeverWhenEndedFirst) {
+    auto* l = CreateObject("l")->AddComponent<Listener>();
+    Relay<int> relay;
+    Connection once = relay.ConnectOnce(l, &Listener::OnValue);
+    EXPECT_TRUE(once.Connected());
+    relay.Invoke(1);
+    relay.Invoke(2);
+    EXPECT_EQ(l->got, (std::vector<int>{1}));
+    EXPECT_FALSE(once.Connected());
+
+    int calls = 0, key;
+    once = relay.ConnectOnce(&key, [&](int) { ++calls; });
+    EXPECT_TRUE(once.Connected());
+    once.Disconnect();
+    relay.Invoke(3);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(relay.Count(), 0);
+
+    // Held past its run, the connection's end removes nothing that came after under the same key.
+    once = relay.ConnectOnce(l, &Listener::OnValue);
+    relay.Invoke(4);
+    relay.Add(l, &Listener::OnValue);
+    once = Connection();
+    relay.Invoke(5);
+    EXPECT_EQ(l->got, (std::vector<int>{1, 4, 5}));
+}
+
 }  // namespace

@@ -52,34 +52,55 @@ TEST_P(BadGraphTable, FailsToLoadNamingGraphNodeAndLink) {
 
 INSTANTIATE_TEST_SUITE_P(
     Graph, BadGraphTable,
-    ::testing::Values(BadGraph{"UnknownNodeId",
-                               {{"node", "sequence"}, {"children", {{{"node", "0123456789abcdef0123456789abcdef"}}}}},
-                               {"/root/children/0/node", "unknown node id '0123456789abcdef0123456789abcdef'"}},
-                      BadGraph{"UnboundLink",
-                               RandomPoint({{"WanderingPoints", "Wandering Points"}}),
-                               {"node 'pick a spot' (test-random-point)", "link 'Position'", "not bound"}},
-                      BadGraph{"LinkToAMissingVariable",
-                               RandomPoint({{"WanderingPoints", "Wandering Points"}, {"Position", "Target"}}),
-                               {"pick a spot", "link 'Position'", "no variable 'Target'"}},
-                      BadGraph{"MistypedLink",
-                               RandomPoint({{"WanderingPoints", "Busy"}, {"Position", "Position"}}),
-                               {"pick a spot", "link 'WanderingPoints'", "TestWanderingPoints", "'Busy' is a bool"}},
-                      BadGraph{"UnknownLinkName",
-                               RandomPoint({{"Points", "Wandering Points"}}),
-                               {"/root/links/Points", "pick a spot", "no link 'Points'"}},
-                      BadGraph{"UnknownField",
-                               {{"node", "wait"}, {"secs", 2}},
-                               {"/root/secs", "unknown field 'secs'", "node 'Wait' (wait)"}},
-                      BadGraph{"TooManyChildren",
-                               {{"node", "repeat"}, {"children", {{{"node", "wait"}}, {{"node", "wait"}}}}},
-                               {"node 'Repeat' (repeat)", "takes 1 children, not 2"}},
-                      BadGraph{"GuardWithoutCondition",
-                               {{"node", "guard"}, {"child", {{"node", "wait"}}}},
-                               {"node 'Guard' (guard)", "must be a condition"}},
-                      BadGraph{
-                          "BranchOnAVector",
-                          {{"node", "branch"}, {"links", {{"Variable", "Position"}}}, {"child", {{"node", "wait"}}}},
-                          {"node 'Branch' (branch)", "not a vector"}}),
+    ::testing::Values(
+        BadGraph{"UnknownNodeId",
+                 {{"node", "sequence"}, {"children", {{{"node", "0123456789abcdef0123456789abcdef"}}}}},
+                 {"/root/children/0/node", "unknown node id '0123456789abcdef0123456789abcdef'"}},
+        BadGraph{"UnboundLink",
+                 RandomPoint({{"WanderingPoints", "Wandering Points"}}),
+                 {"node 'pick a spot' (test-random-point)", "link 'Position'", "not bound"}},
+        BadGraph{"LinkToAMissingVariable",
+                 RandomPoint({{"WanderingPoints", "Wandering Points"}, {"Position", "Target"}}),
+                 {"pick a spot", "link 'Position'", "no variable 'Target'"}},
+        BadGraph{"MistypedLink",
+                 RandomPoint({{"WanderingPoints", "Busy"}, {"Position", "Position"}}),
+                 {"pick a spot", "link 'WanderingPoints'", "TestWanderingPoints", "'Busy' is a bool"}},
+        BadGraph{"UnknownLinkName",
+                 RandomPoint({{"Points", "Wandering Points"}}),
+                 {"/root/links/Points", "pick a spot", "no link 'Points'"}},
+        BadGraph{"UnknownField",
+                 {{"node", "wait"}, {"secs", 2}},
+                 {"/root/secs", "unknown field 'secs'", "node 'Wait' (wait)"}},
+        BadGraph{"TooManyChildren",
+                 {{"node", "repeat"}, {"children", {{{"node", "wait"}}, {{"node", "wait"}}}}},
+                 {"node 'Repeat' (repeat)", "takes 1 children, not 2"}},
+        BadGraph{"GuardWithoutCondition",
+                 {{"node", "guard"}, {"child", {{"node", "wait"}}}},
+                 {"node 'Guard' (guard)", "must be a condition"}},
+        BadGraph{"UnknownNodeName",
+                 {{"type", "Sequence"}, {"children", {{{"type", "WaitTime"}}}}},
+                 {"/root/children/0/type", "unknown node type 'WaitTime'"}},
+        BadGraph{"TypeAndNodeBoth", {{"type", "Wait"}, {"node", "wait"}}, {"/root", "not both"}},
+        BadGraph{
+            "FieldErrorNamesTheTypeAsWritten", {{"type", "Wait"}, {"secs", 2}}, {"/root/secs", "node 'Wait' (Wait)"}},
+        BadGraph{"CompareOrdersABool",
+                 {{"type", "Compare"}, {"links", {{"Variable", "Busy"}}}, {"op", "Less"}, {"value", true}},
+                 {"node 'Compare' (Compare)", "Less needs an int, float or enum", "'Busy' is a bool"}},
+        BadGraph{"CompareValueOfAnotherType",
+                 {{"type", "Compare"}, {"links", {{"Variable", "Busy"}}}, {"value", 3}},
+                 {"/root: node 'Compare'", "\"value\" for the bool 'Busy'"}},
+        BadGraph{"CompareWithNothing",
+                 {{"type", "Compare"}, {"links", {{"Variable", "Busy"}}}},
+                 {"node 'Compare'", "one of them"}},
+        BadGraph{"CompareWithBoth",
+                 {{"type", "Compare"}, {"links", {{"Variable", "Busy"}, {"Other", "Busy"}}}, {"value", true}},
+                 {"node 'Compare'", "one of them"}},
+        BadGraph{"CompareWithAnotherType",
+                 {{"type", "Compare"}, {"links", {{"Variable", "Busy"}, {"Other", "Position"}}}},
+                 {"link 'Other'", "'Position' is a vector"}},
+        BadGraph{"BranchOnAVector",
+                 {{"node", "branch"}, {"links", {{"Variable", "Position"}}}, {"child", {{"node", "wait"}}}},
+                 {"node 'Branch' (branch)", "not a vector"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BehaviourGraphTest, VariableDeclarationsAreChecked) {
@@ -151,6 +172,34 @@ TEST_F(BehaviourGraphTest, NodeIdsAreUniqueAndTheRuntimeOwnsItsFlowIds) {
     // A second type under a taken id is refused, so assets keep meaning what they meant.
     EXPECT_FALSE(registry.Register<ScriptedLeaf>("ScriptedLeafAgain", {.id = "wait"}));
     EXPECT_EQ(registry.Find("wait")->description.displayName, "Wait");
+}
+
+// A type of its own for refused registrations, so the test's leaf keeps its registration.
+class NamedLeaf : public ScriptedLeaf {};
+
+TEST_F(BehaviourGraphTest, NodeTypesAreFoundByIdClassNameAndShortName) {
+    auto& registry = engine::NodeRegistry::Instance();
+    const engine::NodeType* wait = registry.Find("wait");
+    ASSERT_NE(wait, nullptr);
+    EXPECT_EQ(registry.Find("Wait"), wait);
+    EXPECT_EQ(registry.Find("WaitNode"), wait);
+    EXPECT_EQ(registry.Find("ScriptedLeaf"), registry.Find("test-leaf"));
+    EXPECT_EQ(registry.Find("WaitTime"), nullptr);
+    // A short name or id another type holds is refused, and the holder keeps it.
+    EXPECT_FALSE(registry.Register<NamedLeaf>("ScriptedLeafNamed", {.id = "test-leaf-named", .name = "Wait"}));
+    EXPECT_EQ(registry.Find("test-leaf-named"), nullptr);
+    EXPECT_FALSE(registry.Register<NamedLeaf>("ScriptedLeafById", {.id = "Sequence"}));
+    EXPECT_EQ(registry.Find("Wait"), wait);
+
+    // A graph may mix names and ids.
+    EXPECT_EQ(LoadError({{"variables", kVariables},
+                         {"root",
+                          {{"type", "Sequence"},
+                           {"children",
+                            {{{"node", "wait"}},
+                             {{"type", "TestRandomPointAction"},
+                              {"links", {{"WanderingPoints", "Wandering Points"}, {"Position", "Position"}}}}}}}}}),
+              "");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "GraphFixture.h"
 #include "engine/core/Time.h"
 
@@ -249,6 +251,30 @@ TEST_F(GraphAgentTest, EnableWhileRunningEndsTheRunAndRestartsNextTick) {
     agent->Enable();
     EXPECT_EQ(TakeTrace(), (Lines{"long end"}));
     EXPECT_EQ(Tick(), (Lines{"long start"}));
+}
+
+// A node whose End switches its own agent off stops the graph again from inside the stop: every
+// node still ends once, whatever way the run was stopped.
+TEST_F(GraphAgentTest, AnEndThatSwitchesTheAgentOffEndsItsParentOnce) {
+    WriteGraph(
+        "off",
+        {{"root",
+          {{"node", "test-continue"},
+           {"children", {{{"node", "test-leaf"}, {"tag", "walk"}, {"updates", -1}, {"switchOffOnEnd", true}}}}}}});
+    const std::function<void(engine::GraphAgent&)> stops[] = {
+        [](engine::GraphAgent& a) { a.Enable(); },
+        [](engine::GraphAgent& a) { a.SetGraph(a.graph); },
+    };
+    for (size_t i = 0; i < std::size(stops); ++i) {
+        SCOPED_TRACE(i);
+        engine::GraphAgent* agent = Spawn("off");
+        EXPECT_EQ(Tick(), (Lines{"continue start", "walk start"}));
+        stops[i](*agent);
+        EXPECT_EQ(TakeTrace(), (Lines{"walk end", "continue end"}));
+        EXPECT_FALSE(agent->Enabled());
+        EXPECT_EQ(Tick(), Lines{});
+        obj->SetActive(false);
+    }
 }
 
 TEST_F(GraphAgentTest, DeactivatingTheObjectEndsRunningNodes) {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include <imgui.h>
 
 #include <functional>
 
 #include "GraphFixture.h"
 #include "engine/graph/GraphDebugView.h"
 #include "engine/runtime/DebugViews.h"
+#include "support/ImGuiFrame.h"
 
 namespace test {
 namespace {
@@ -13,30 +13,7 @@ namespace {
 using engine::GraphView;
 using engine::NodeStatus;
 
-// Draws into an inspector window without a real window; returns the vertices ImGui made.
-int DrawOnce(const std::function<void()>& draw) {
-    ImGui::CreateContext();
-    ImGuiIO& io = ImGui::GetIO();
-    io.IniFilename = nullptr;  // no settings file from a test
-    io.DisplaySize = ImVec2(800, 600);
-    io.DeltaTime = 1.0f / 50;
-    unsigned char* pixels = nullptr;
-    int w = 0, h = 0;
-    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
-    int vertices = 0;
-    // A new window is laid out in its first frame and drawn from the second.
-    for (int frame = 0; frame < 2; ++frame) {
-        ImGui::NewFrame();
-        ImGui::SetNextWindowSize(ImVec2(500, 400));
-        ImGui::Begin("Inspector");
-        draw();
-        ImGui::End();
-        ImGui::Render();
-        vertices = ImGui::GetDrawData()->TotalVtxCount;
-    }
-    ImGui::DestroyContext();
-    return vertices;
-}
+int DrawOnce(const std::function<void()>& draw) { return DrawInImGuiWindow(draw); }
 
 TEST(GraphDebugViewTest, DrawsEveryNodeAndVariable) {
     GraphView full;

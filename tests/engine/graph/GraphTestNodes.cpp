@@ -30,11 +30,14 @@ NodeStatus ScriptedLeaf::Update() {
     return NodeStatus::Running;
 }
 
-void ScriptedLeaf::End() { GraphTrace().push_back(tag + " end"); }
+void ScriptedLeaf::End() {
+    GraphTrace().push_back(tag + " end");
+    if (switchOffOnEnd && Agent()) Agent()->Disable();
+}
 
 void ScriptedLeaf::Describe(engine::Fields<ScriptedLeaf>& f) {
     f("tag", &ScriptedLeaf::tag)("updates", &ScriptedLeaf::updates)("result", &ScriptedLeaf::result);
-    f("startResult", &ScriptedLeaf::startResult);
+    f("startResult", &ScriptedLeaf::startResult)("switchOffOnEnd", &ScriptedLeaf::switchOffOnEnd);
 }
 
 NodeStatus ContinueLike::Start() {
@@ -55,6 +58,12 @@ NodeStatus ContinueLike::Update() {
 void ContinueLike::End() { GraphTrace().push_back("continue end"); }
 
 bool FlagCondition::Check() { return flag.Get(); }
+
+bool SwitchingCondition::Check() {
+    if (flag.Get()) return true;
+    if (Agent()) Agent()->Disable();
+    return false;
+}
 
 void TestNpc::ChooseActivity() {
     ++chosen;
@@ -91,6 +100,7 @@ ENGINE_REGISTER_NODE(ScriptedLeaf, {.id = "test-leaf", .displayName = "Scripted 
 ENGINE_REGISTER_NODE(ContinueLike,
                      {.id = "test-continue", .displayName = "Continue", .category = "Flow", .maxChildren = -1});
 ENGINE_REGISTER_NODE(FlagCondition, {.id = "test-flag", .displayName = "Flag", .story = "[Flag]", .category = "Test"});
+ENGINE_REGISTER_NODE(SwitchingCondition, {.id = "test-switching", .displayName = "Switching"});
 ENGINE_REGISTER_NODE(TestChooseActivityAction,
                      {.id = "test-choose", .displayName = "Choose Activity", .story = "[NPC] choose activity"});
 ENGINE_REGISTER_NODE(TestRandomPointAction, {.id = "test-random-point",

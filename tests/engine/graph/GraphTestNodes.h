@@ -16,13 +16,15 @@ std::vector<std::string>& GraphTrace();
 std::vector<std::string> TakeTrace();
 
 // A leaf that plays a script: its start returns `startResult` when set, else running; then it
-// runs for `updates` updates (-1: forever) and returns `result`.
+// runs for `updates` updates (-1: forever) and returns `result`. With `switchOffOnEnd` its End
+// switches its agent off, as a character's own clean-up may.
 class ScriptedLeaf : public engine::GraphNode {
 public:
     std::string tag;
     int updates = 0;
     engine::NodeStatus result = engine::NodeStatus::Success;
     std::optional<engine::NodeStatus> startResult;
+    bool switchOffOnEnd = false;
 
     engine::NodeStatus Start() override;
     engine::NodeStatus Update() override;
@@ -47,6 +49,13 @@ private:
 
 // True while the bool link "Flag" is.
 class FlagCondition : public engine::ConditionNode {
+public:
+    engine::Link<bool> flag{this, "Flag"};
+    bool Check() override;
+};
+
+// Holds while "Flag" is true; asked while it is false, it switches its agent off first.
+class SwitchingCondition : public engine::ConditionNode {
 public:
     engine::Link<bool> flag{this, "Flag"};
     bool Check() override;

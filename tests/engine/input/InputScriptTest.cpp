@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,8 +44,8 @@ TEST(InputScriptParseTest, CommandsReadAsWrittenWithCommentsAndBlankLines) {
 
 TEST(InputScriptParseTest, BadLinesAreRefusedWithTheirLineNumber) {
     struct Case {
-        const char* text;
-        const char* error;
+        std::string text;
+        std::string error;
     };
     const Case cases[] = {
         {"jump", "line 1: unknown command 'jump'"},
@@ -69,6 +70,18 @@ TEST(InputScriptParseTest, BadLinesAreRefusedWithTheirLineNumber) {
         {"hold Jump 1e400", "line 1: '1e400' is not a number"},
         {"wait 99999999999 frames", "line 1: '99999999999' is not a whole number of frames"},
         {"wait -3 frames", "line 1: '-3' is not a whole number of frames"},
+        // Finite values too large for anything the game does with them.
+        {"set Look 3e38 0", "line 1: a value takes from -100000 to 100000, not 3e38"},
+        {"set Move 0 -100001", "line 1: a value takes from -100000 to 100000, not -100001"},
+        {"tap 1e6 10", "line 1: a screen point takes from -100000 to 100000, not 1e6"},
+        {"drag 0 0 10 -2e5 1", "line 1: a screen point takes from -100000 to 100000, not -2e5"},
+        {"wait 1e30", "line 1: a wait takes at most 31536000 seconds (a year), not 1e30"},
+        {"hold Jump 40000000", "line 1: a hold takes at most 31536000 seconds (a year), not 40000000"},
+        // A word of garbage is quoted at most 80 characters long.
+        {"set Move 1 " + std::string(5000, '7') + "x", "line 1: '" + std::string(80, '7') + "...' is not a number"},
+        {std::string(300, 'z'), "line 1: unknown command '" + std::string(80, 'z') + "...'"},
+        // Cut before a character, never inside one: "é" is two bytes.
+        {"wait " + std::string(79, 'a') + "\xC3\xA9", "line 1: '" + std::string(79, 'a') + "...' is not a number"},
     };
     for (const Case& c : cases) {
         InputScript script;
@@ -79,15 +92,54 @@ TEST(InputScriptParseTest, BadLinesAreRefusedWithTheirLineNumber) {
     }
 }
 
+// The action map of these tests: Move a value, Jump a button.
+std::optional<InputActionType> FindTestAction(std::string_view name) {
+    if (name == "Move") return InputActionType::Value;
+    if (name == "Jump") return InputActionType::Button;
+    return std::nullopt;
+}
+
 TEST(InputScriptParseTest, ActionsTheMapDoesNotHaveAreNamedWithTheirLine) {
     InputScript script;
     std::string error;
     ASSERT_TRUE(InputScript::Parse("set Move 0 1\nwait 1\nhold Jupm 0.5\nrelease Jump\n", script, error)) << error;
-    const auto known = [](std::string_view name) { return name == "Move" || name == "Jump"; };
-    EXPECT_FALSE(script.CheckActions(known, error));
+    EXPECT_FALSE(script.CheckActions(FindTestAction, error));
     EXPECT_EQ(error, "line 3: no action 'Jupm' in the action map");
     ASSERT_TRUE(InputScript::Parse("set Move 0 1\ndrag 0 0 5 5 60\nhold Jump\n", script, error)) << error;
-    EXPECT_TRUE(script.CheckActions(known, error)) << error;
+    EXPECT_TRUE(script.CheckActions(FindTestAction, error)) << error;
+}
+
+// `set` gives value actions their values, `hold` and `release` press and lift buttons: the other
+// way round is refused with the line, before the run.
+TEST(InputScriptParseTest, AnActionUsedAsTheOtherKindIsRefusedWithItsLine) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"wait 1\nset Jump 1", "line 2: 'Jump' is a button: press it with 'hold' and 'release', not 'set'"},
+        {"hold Move", "line 1: 'Move' is a value action: give it a value with 'set', not 'hold' or 'release'"},
+        {"set Move 0 1\n\nhold Move 2", "line 3: 'Move' is a value action"},
+        {"release Move", "line 1: 'Move' is a value action"},
+    };
+    for (const auto& c : cases) {
+        InputScript script;
+        std::string error;
+        ASSERT_TRUE(InputScript::Parse(c.text, script, error)) << error;
+        EXPECT_FALSE(script.CheckActions(FindTestAction, error)) << c.text;
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.text << "\ngot: " << error;
+    }
+}
+
+// Some editors start a UTF-8 file with a byte-order mark; it is no part of the first command.
+TEST(InputScriptParseTest, AByteOrderMarkAtTheStartIsSkipped) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(InputScript::Parse("\xEF\xBB\xBFset Move 0 1\nquit\n", script, error)) << error;
+    ASSERT_EQ(script.Commands().size(), 2u);
+    EXPECT_EQ(script.Commands()[0].action, "Move");
+    // Anywhere else it is a word like any other.
+    EXPECT_FALSE(InputScript::Parse("wait 1\n\xEF\xBB\xBFquit\n", script, error));
+    EXPECT_EQ(error.rfind("line 2: unknown command", 0), 0u) << error;
 }
 
 // Logs, per frame, what the script did to the actions and the pointer.

@@ -1,4 +1,5 @@
 #pragma once
+#include "Scripts/Data/UnknownSaveMembers.h"
 #include "engine/core/DateTime.h"
 
 template <class T>
@@ -22,6 +23,9 @@ public:
     engine::DateTime lastSpecialRewardSpin = engine::DateTime::MinValue();
     engine::DateTime lastSpecialRewardDigging = engine::DateTime::MinValue();
     engine::DateTime lastSpecialRewardStars = engine::DateTime::MinValue();
+
+    // What a newer build stored here that this one cannot read, written back unchanged.
+    UnknownSaveMembers unknownMembers;
 
     bool operator==(const BreakAdsData&) const = default;
     static void DescribeSave(SaveFields<BreakAdsData>& f);

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Data/UnknownSaveMembers.h"
 #include "Scripts/Utils/OrderedDictionary.h"
 
 class CustomizableItemConfigGroup;
@@ -12,6 +13,9 @@ class SaveFields;
 // The skin indexes unlocked for one customisable item.
 struct UnlockedSkinDataPerItem {
     std::vector<int> unlockedSkins;
+
+    // What a newer build stored here that this one cannot read, written back unchanged.
+    UnknownSaveMembers unknownMembers;
 
     bool operator==(const UnlockedSkinDataPerItem&) const = default;
     static void DescribeSave(SaveFields<UnlockedSkinDataPerItem>& f);
@@ -33,6 +37,9 @@ public:
     // Gives every catalogued item an entry, unlocks every free skin and makes the first free skin
     // current where none is; interiors first, then the other items.
     void VerifyData(const CustomizableItemConfigGroup* group);
+
+    // What a newer build stored here that this one cannot read, written back unchanged.
+    UnknownSaveMembers unknownMembers;
 
     bool operator==(const CustomizingData&) const = default;
     static void DescribeSave(SaveFields<CustomizingData>& f);

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "Scripts/Data/DartTrophyType.h"
+#include "Scripts/Data/UnknownSaveMembers.h"
 #include "engine/core/DateTime.h"
 
 template <class T>
@@ -36,6 +37,9 @@ public:
     int GetRechargeTime() const;
     bool IsTrophyCollected(DartTrophyType type) const;
     bool IsShowedNewIndicator(DartTrophyType type) const;
+
+    // What a newer build stored here that this one cannot read, written back unchanged.
+    UnknownSaveMembers unknownMembers;
 
     bool operator==(const DartGameData&) const = default;
     static void DescribeSave(SaveFields<DartGameData>& f);

@@ -57,19 +57,24 @@ std::unique_ptr<GameData> Database::LoadData() {
                                                        : prefs.GetJsonText(dataKey);
     auto data = std::make_unique<GameData>();
     std::string error;
-    std::vector<std::string> faults;
-    if (!FromJson(text, *data, &error, &faults)) {
+    SaveReader reader;
+    if (!FromJson(text, *data, error, reader)) {
         engine::Log::Error("the saved game cannot be read (" + error + "); " + KeepAside(text) +
                            "; the game starts afresh");
         return nullptr;
     }
+    // An earlier build's save, or one cut by hand: nothing of it is lost, so nothing is kept aside.
+    for (const auto& path : reader.MissingRecords()) {
+        engine::Log::Warning("the saved game has no " + path + " record; it starts from its defaults");
+    }
+    const auto& faults = reader.Faults();
     if (faults.empty()) return data;
-    for (const auto& fault : faults) {
-        engine::Log::Warning("the saved game: " + fault + "; the default is used instead");
+    for (size_t i = 0; i < faults.size(); ++i) {
+        engine::Log::Warning("the saved game: " + faults[i] + "; " + reader.Remedies()[i]);
     }
     engine::Log::Error("the saved game could not be read in full (" + std::to_string(faults.size()) +
-                       (faults.size() == 1 ? " value" : " values") + " took defaults); " + KeepAside(text) +
-                       "; the rest of it is played on");
+                       (faults.size() == 1 ? " value" : " values") + " took defaults or were clamped); " +
+                       KeepAside(text) + "; the rest of it is played on");
     return data;
 }
 
@@ -81,17 +86,21 @@ std::string Database::ToJson(const GameData& data) {
 }
 
 bool Database::FromJson(std::string_view text, GameData& out, std::string* error, std::vector<std::string>* faults) {
-    const SaveJson doc = SaveJson::parse(text, nullptr, false);
+    SaveReader reader;
     std::string reason;
+    const bool read = FromJson(text, out, reason, reader);
+    if (faults) *faults = reader.Faults();
+    if (!read && error) *error = reason;
+    return read;
+}
+
+bool Database::FromJson(std::string_view text, GameData& out, std::string& error, SaveReader& reader) {
+    const SaveJson doc = SaveJson::parse(text, nullptr, false);
     if (doc.is_discarded()) {
-        reason = "it is not JSON";
-    } else {
-        SaveReader reader;
-        const bool read = SaveCodec<GameData>::Read(doc, out, reader);
-        if (faults) *faults = reader.Faults();
-        if (read) return true;
-        reason = reader.Error();
+        error = "it is not JSON";
+        return false;
     }
-    if (error) *error = reason;
+    if (SaveCodec<GameData>::Read(doc, out, reader)) return true;
+    error = reader.Error();
     return false;
 }

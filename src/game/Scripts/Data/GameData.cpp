@@ -42,9 +42,20 @@ void GameData::VerifyData() {
 void GameData::SettingData::DescribeSave(SaveFields<SettingData>& f) {
     using C = SettingData;
     f("androidPnIndexes", &C::androidPnIndexes)("enablePn", &C::enablePn)("requestedPn", &C::requestedPn);
-    f("haptic", &C::haptic)("soundVolume", &C::soundVolume)("musicVolume", &C::musicVolume);
+    f("haptic", &C::haptic)("soundVolume", &C::soundVolume, 0.0f, 1.0f)("musicVolume", &C::musicVolume, 0.0f, 1.0f);
     f("highPerformance", &C::highPerformance)("iOsTrackingRequested", &C::iOsTrackingRequested);
-    f("cameraSpeed", &C::cameraSpeed)("playerSpawnPointIndex", &C::playerSpawnPointIndex, 0, C::kMaxSpawnPointIndex);
+    f("cameraSpeed", &C::cameraSpeed, &C::CameraSpeedRange);
+    f("playerSpawnPointIndex", &C::playerSpawnPointIndex, 0, C::kMaxSpawnPointIndex);
+}
+
+std::pair<float, float> GameData::SettingData::CameraSpeedRange() {
+    const ConfigManager* cfg = ConfigManager::Instance();
+    const ExtraFeatureConfig* extra = cfg && cfg->gameCfg ? cfg->gameCfg->extraFeatureConfig : nullptr;
+    static const ExtraFeatureConfig defaults;
+    if (!extra) extra = &defaults;
+    const float lo = extra->minCamSensitive;
+    const float hi = extra->minCamSensitive + extra->camSensitiveRange;
+    return {std::min(lo, hi), std::max(lo, hi)};
 }
 
 void GameData::UserData::DescribeSave(SaveFields<UserData>& f) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Scripts/Data/BreakAdsData.h"
@@ -18,6 +19,7 @@
 #include "Scripts/Data/SelfieData.h"
 #include "Scripts/Data/SkinType.h"
 #include "Scripts/Data/TreasureData.h"
+#include "Scripts/Data/UnknownSaveMembers.h"
 #include "Scripts/Data/UserLevelData.h"
 #include "Scripts/Utils/SerializedDictionary.h"
 #include "engine/core/DateTime.h"
@@ -37,16 +39,24 @@ public:
         // The permission question has been asked.
         bool requestedPn = false;
         bool haptic = true;
+        // 0 (off) to 1.
         float soundVolume = 1;
         float musicVolume = 1;
         // 1: full screen resolution; anything else halves it.
         int highPerformance = 1;
         bool iOsTrackingRequested = false;
-        // Look sensitivity.
+        // Look sensitivity, within CameraSpeedRange().
         float cameraSpeed = 0.2f;
         int playerSpawnPointIndex = 1;
         // The highest spawn point index accepted from the save or the remote configuration.
         static constexpr int kMaxSpawnPointIndex = 15;
+        // The camera speeds the settings slider offers: the configuration's minCamSensitive to
+        // minCamSensitive + camSensitiveRange (their defaults before it is loaded). A saved speed
+        // outside them is clamped into them.
+        static std::pair<float, float> CameraSpeedRange();
+
+        // What a newer build stored here that this one cannot read, written back unchanged.
+        UnknownSaveMembers unknownMembers;
 
         bool operator==(const SettingData&) const = default;
         static void DescribeSave(SaveFields<SettingData>& f);
@@ -120,6 +130,9 @@ public:
         // the harvest quest again while it is not done.
         void VerifyData();
 
+        // What a newer build stored here that this one cannot read, written back unchanged.
+        UnknownSaveMembers unknownMembers;
+
         bool operator==(const UserData&) const = default;
         static void DescribeSave(SaveFields<UserData>& f);
 
@@ -143,6 +156,9 @@ public:
 
     // Repairs a loaded or new tree; run once per start, right after loading.
     void VerifyData();
+
+    // What a newer build stored here that this one cannot read, written back unchanged.
+    UnknownSaveMembers unknownMembers;
 
     bool operator==(const GameData&) const = default;
     static void DescribeSave(SaveFields<GameData>& f);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "Scripts/Data/UnknownSaveMembers.h"
 #include "engine/core/DateTime.h"
 
 template <class T>
@@ -43,6 +44,9 @@ public:
 
     // The text form of a time as these fields hold it.
     static std::string TimeText(const engine::DateTime& time);
+
+    // What a newer build stored here that this one cannot read, written back unchanged.
+    UnknownSaveMembers unknownMembers;
 
     bool operator==(const HalloweenShootingMinigameData&) const = default;
     static void DescribeSave(SaveFields<HalloweenShootingMinigameData>& f);

@@ -5,6 +5,7 @@
 #include "Scripts/Data/CharacterId.h"
 #include "Scripts/Data/PropId.h"
 #include "Scripts/Data/SkinType.h"
+#include "Scripts/Data/UnknownSaveMembers.h"
 #include "Scripts/Utils/OrderedDictionary.h"
 
 class SkinConfig;
@@ -14,6 +15,9 @@ class SaveFields;
 // The skins a character wears now, by type.
 struct CharacterSkinData {
     OrderedDictionary<SkinType, std::string> currentSkinMap;
+
+    // What a newer build stored here that this one cannot read, written back unchanged.
+    UnknownSaveMembers unknownMembers;
 
     bool operator==(const CharacterSkinData&) const = default;
     static void DescribeSave(SaveFields<CharacterSkinData>& f);
@@ -46,6 +50,9 @@ public:
     bool TryGetCurrentSkinOfCharacter(CharacterId characterId, SkinType skinType, std::string& skinId) const;
     // Every prop missing from propUnlockedMap is added as locked.
     void VerifyData();
+
+    // What a newer build stored here that this one cannot read, written back unchanged.
+    UnknownSaveMembers unknownMembers;
 
     bool operator==(const InventoryData&) const = default;
     static void DescribeSave(SaveFields<InventoryData>& f);

@@ -1,4 +1,5 @@
 #pragma once
+#include "Scripts/Data/UnknownSaveMembers.h"
 #include "engine/core/DateTime.h"
 
 template <class T>
@@ -22,6 +23,9 @@ public:
     void VerifyData();
     // Sets (not adds) the special offer's spins.
     void SpecialSpinReward();
+
+    // What a newer build stored here that this one cannot read, written back unchanged.
+    UnknownSaveMembers unknownMembers;
 
     bool operator==(const LuckyWheelData&) const = default;
     static void DescribeSave(SaveFields<LuckyWheelData>& f);

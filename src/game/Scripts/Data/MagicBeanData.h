@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "Scripts/Data/UnknownSaveMembers.h"
 #include "engine/core/DateTime.h"
 
 template <class T>
@@ -23,6 +24,9 @@ public:
     std::vector<int> rewardsClaimed;
 
     bool IsOpenTreeHouse() const { return currentLevel == MaxLevel; }
+
+    // What a newer build stored here that this one cannot read, written back unchanged.
+    UnknownSaveMembers unknownMembers;
 
     bool operator==(const MagicBeanData&) const = default;
     static void DescribeSave(SaveFields<MagicBeanData>& f);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Scripts/Data/PlantType.h"
+#include "Scripts/Data/UnknownSaveMembers.h"
 #include "Scripts/Utils/OrderedDictionary.h"
 #include "engine/core/DateTime.h"
 
@@ -14,6 +15,9 @@ struct PlantHatchableData {
     // Its place among the ripe model's harvest points.
     int id = 0;
     float sizeModifier = 1;
+
+    // What a newer build stored here that this one cannot read, written back unchanged.
+    UnknownSaveMembers unknownMembers;
 
     bool operator==(const PlantHatchableData&) const = default;
     static void DescribeSave(SaveFields<PlantHatchableData>& f);
@@ -29,6 +33,9 @@ struct PlantData {
     // Empty while growing; the products left once ripe.
     std::vector<PlantHatchableData> hatchables;
 
+    // What a newer build stored here that this one cannot read, written back unchanged.
+    UnknownSaveMembers unknownMembers;
+
     bool operator==(const PlantData&) const = default;
     static void DescribeSave(SaveFields<PlantData>& f);
 };
@@ -39,6 +46,9 @@ struct PlantAreaData {
     OrderedDictionary<std::string, PlantData> plantMap;
     bool isUnlocked = false;
     bool isSprinklerUnlocked = false;
+
+    // What a newer build stored here that this one cannot read, written back unchanged.
+    UnknownSaveMembers unknownMembers;
 
     bool operator==(const PlantAreaData&) const = default;
     static void DescribeSave(SaveFields<PlantAreaData>& f);

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Data/UnknownSaveMembers.h"
 #include "Scripts/Utils/SerializedDictionary.h"
 #include "engine/core/DateTime.h"
 
@@ -38,6 +39,9 @@ public:
     int GetRechargeTime() const;
     // A new record starts full with no layout; then the charge since the last run is credited.
     void VerifyData();
+
+    // What a newer build stored here that this one cannot read, written back unchanged.
+    UnknownSaveMembers unknownMembers;
 
     bool operator==(const SandDiggingData&) const = default;
     static void DescribeSave(SaveFields<SandDiggingData>& f);

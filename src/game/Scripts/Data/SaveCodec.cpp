@@ -1,10 +1,30 @@
 #include "Scripts/Data/SaveCodec.h"
 
-bool SaveReader::Fail(std::string_view message) {
+std::string SaveReader::Path() const {
     std::string path;
     for (const auto& p : path_) path += "/" + p;
-    faults_.push_back((path.empty() ? "/" : path) + ": " + std::string(message));
+    return path.empty() ? "/" : path;
+}
+
+bool SaveReader::Fail(std::string_view message) {
+    faults_.push_back(Path() + ": " + std::string(message));
+    remedies_.push_back(kDefaultUsed);
     return false;
+}
+
+void SaveReader::Clamped(std::string_view message, std::string_view used) {
+    faults_.push_back(Path() + ": " + std::string(message));
+    remedies_.emplace_back(used);
+}
+
+void SaveReader::Missing() { missing_.push_back(Path()); }
+
+void AppendKept(std::string& out, bool& first, const std::string& name, const std::string& json) {
+    if (!first) out += ',';
+    first = false;
+    savetext::Quote(out, name);
+    out += ':';
+    out += json;
 }
 
 bool SaveCodec<int>::Read(const SaveJson& v, int& out, SaveReader& r) {
@@ -61,7 +81,7 @@ void Int(std::string& out, int64_t v) {
 
 }  // namespace savetext
 
-void SaveCodec<float>::Write(float v, std::string& out) {
+void savetext::Float(std::string& out, float v) {
     if (!std::isfinite(v)) {
         out += "null";
         return;

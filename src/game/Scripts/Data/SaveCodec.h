@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -11,9 +12,11 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Scripts/Data/EnumKeyDictionaryConverter.h"
+#include "Scripts/Data/UnknownSaveMembers.h"
 #include "Scripts/Utils/OrderedDictionary.h"
 #include "Scripts/Utils/SerializedDictionary.h"
 #include "engine/core/DateTime.h"
@@ -27,24 +30,42 @@ namespace savetext {
 // Appends the JSON string of `text` (invalid UTF-8 replaced, as the library's writer does).
 void Quote(std::string& out, std::string_view text);
 void Int(std::string& out, int64_t v);
+// The shortest decimal that reads back to the same float (0.2, not 0.20000000298...); null when
+// it is not finite.
+void Float(std::string& out, float v);
 }  // namespace savetext
 
 // Where a reader of the saved document is, and the faults it met (each with its JSON path).
 class SaveReader {
 public:
-    // Records the fault and returns false, so readers can `return Fail(...)`.
+    static inline const std::string kDefaultUsed = "the default is used instead";
+
+    // Records a value that cannot be read (whoever holds it puts its default in its place) and
+    // returns false, so readers can `return Fail(...)`.
     bool Fail(std::string_view message);
+    // Records a value that was read but out of range and was brought into it; `used` says what
+    // is used instead ("1 is used instead").
+    void Clamped(std::string_view message, std::string_view used);
+    // Records a whole record the document does not hold (or holds as null) at the current path.
+    void Missing();
     // The first fault, or empty.
     const std::string& Error() const { return faults_.empty() ? kNone : faults_.front(); }
     // Every fault, as "/path/to/member: what was wrong", in document order.
     const std::vector<std::string>& Faults() const { return faults_; }
+    // What became of each fault, in the same order (kDefaultUsed, "1 is used instead").
+    const std::vector<std::string>& Remedies() const { return remedies_; }
+    // The path of every record that was missing and starts from its defaults.
+    const std::vector<std::string>& MissingRecords() const { return missing_; }
     void Push(std::string key) { path_.push_back(std::move(key)); }
     void Pop() { path_.pop_back(); }
 
 private:
+    std::string Path() const;
     static inline const std::string kNone;
     std::vector<std::string> path_;
     std::vector<std::string> faults_;
+    std::vector<std::string> remedies_;
+    std::vector<std::string> missing_;
 };
 
 class SavePathGuard {
@@ -70,6 +91,20 @@ struct SaveCodec;
 template <class T>
 bool ReadSaved(const SaveJson& v, T& out, SaveReader& r);
 
+template <class T>
+class SaveFields;
+
+template <class T>
+concept SavedRecord = requires(SaveFields<T>& f) {
+    T::DescribeSave(f);
+};
+
+// A dictionary's codec: it can keep the pairs whose keys it cannot read, and write them back.
+template <class M>
+concept SavedDictionary = requires {
+    SaveCodec<M>::kDictionary;
+};
+
 // The members of a saved record in the order they are written: its fields, then its properties.
 template <class T>
 class SaveFields {
@@ -83,16 +118,65 @@ public:
         std::function<bool(T&, const SaveJson&, SaveReader&)> read;
         // Puts back the value a freshly made record has, after a read that failed.
         std::function<void(T&)> reset;
+        // The member is a record itself: a document without it is logged.
+        bool record = false;
     };
 
     template <class M>
     SaveFields& operator()(const char* name, M T::*field) {
+        if constexpr (SavedDictionary<M>) {
+            // Pairs whose keys this build cannot read are kept with the record and written back.
+            const std::string member = name;
+            Add({name,
+                 {},
+                 [field, member](const T& self, std::string& out) {
+                     SaveCodec<M>::Write(self.*field, out, self.unknownMembers.KeysOf(member));
+                 },
+                 [field, member](T& self, const SaveJson& v, SaveReader& r) {
+                     if (v.is_null()) return true;
+                     SaveTexts unknown;
+                     const bool read = SaveCodec<M>::Read(v, self.*field, r, &unknown);
+                     self.unknownMembers.SetKeysOf(member, std::move(unknown));
+                     return read;
+                 },
+                 [field, member](T& self) {
+                     self.*field = T{}.*field;
+                     self.unknownMembers.SetKeysOf(member, {});
+                 }});
+        } else {
+            Add({name,
+                 {},
+                 [field](const T& self, std::string& out) { SaveCodec<M>::Write(self.*field, out); },
+                 [field](T& self, const SaveJson& v, SaveReader& r) { return ReadSaved(v, self.*field, r); },
+                 [field](T& self) { self.*field = T{}.*field; },
+                 SavedRecord<M>});
+        }
+        return *this;
+    }
+    // A number that must lie in the range `range` gives (asked at each read, so it may follow the
+    // configuration); one outside is clamped into it, a fault that names it.
+    SaveFields& operator()(const char* name, float T::*field, std::function<std::pair<float, float>()> range) {
         Add({name,
              {},
-             [field](const T& self, std::string& out) { SaveCodec<M>::Write(self.*field, out); },
-             [field](T& self, const SaveJson& v, SaveReader& r) { return ReadSaved(v, self.*field, r); },
+             [field](const T& self, std::string& out) { savetext::Float(out, self.*field); },
+             [field, range](T& self, const SaveJson& v, SaveReader& r) {
+                 float value = self.*field;
+                 if (!ReadSaved(v, value, r)) return false;
+                 const auto [lo, hi] = range();
+                 if (!(value >= lo && value <= hi)) {
+                     const float used = std::clamp(value, lo, hi);
+                     r.Clamped(FloatText(value) + " is out of range (" + RangeText(lo, hi) + ")",
+                               FloatText(used) + " is used instead");
+                     value = used;
+                 }
+                 self.*field = value;
+                 return true;
+             },
              [field](T& self) { self.*field = T{}.*field; }});
         return *this;
+    }
+    SaveFields& operator()(const char* name, float T::*field, float lo, float hi) {
+        return (*this)(name, field, std::function<std::pair<float, float>()>([lo, hi] { return std::pair{lo, hi}; }));
     }
     // A whole number that must lie in lo..hi (a count, an amount, an index); one outside takes
     // the default like any value that cannot be read.
@@ -145,12 +229,23 @@ public:
         if (hi == std::numeric_limits<V>::max()) range = "at least " + std::to_string(lo);
         return r.Fail(std::to_string(value) + " is out of range (" + range + ")");
     }
-    const Member* Find(const std::string& name) const {
+    // The index of a member in Members(), or -1.
+    int Find(const std::string& name) const {
         auto it = byName_.find(name);
-        return it == byName_.end() ? nullptr : &members_[it->second];
+        return it == byName_.end() ? -1 : static_cast<int>(it->second);
     }
 
 private:
+    // A number as a message shows it: six digits at most (0.45, not the float's 0.45000002).
+    static std::string FloatText(float v) {
+        char text[32];
+        const auto written = std::to_chars(text, text + sizeof text, v, std::chars_format::general, 6);
+        return std::string(text, written.ptr);
+    }
+    static std::string RangeText(float lo, float hi) {
+        if (hi == std::numeric_limits<float>::max()) return "at least " + FloatText(lo);
+        return FloatText(lo) + " to " + FloatText(hi);
+    }
     void Add(Member m) {
         savetext::Quote(m.key, m.name);
         m.key += ':';
@@ -159,11 +254,6 @@ private:
     }
     std::vector<Member> members_;
     std::unordered_map<std::string, size_t> byName_;
-};
-
-template <class T>
-concept SavedRecord = requires(SaveFields<T>& f) {
-    T::DescribeSave(f);
 };
 
 template <SavedRecord T>
@@ -194,11 +284,9 @@ struct SaveCodec<int> {
     static bool Read(const SaveJson& v, int& out, SaveReader& r);
 };
 
-// Floats are written as the shortest decimal that reads back to the same float (0.2, not
-// 0.20000000298...).
 template <>
 struct SaveCodec<float> {
-    static void Write(float v, std::string& out);
+    static void Write(float v, std::string& out) { savetext::Float(out, v); }
     static bool Read(const SaveJson& v, float& out, SaveReader& r);
 };
 
@@ -335,9 +423,14 @@ struct SaveKey<E> {
     static bool Parse(const std::string& text, E& out) { return EnumKeyDictionaryConverter::TryParseKey(text, out); }
 };
 
+// Writes a JSON text as it was stored under `name` (a member or a key), after `first` others.
+void AppendKept(std::string& out, bool& first, const std::string& name, const std::string& json);
+
 template <class K, class V>
 struct SaveCodec<OrderedDictionary<K, V>> {
-    static void Write(const OrderedDictionary<K, V>& d, std::string& out) {
+    static constexpr bool kDictionary = true;
+    // `unknown`: pairs kept from the stored document whose keys are no keys of K, written after.
+    static void Write(const OrderedDictionary<K, V>& d, std::string& out, const SaveTexts* unknown = nullptr) {
         out += '{';
         bool first = true;
         for (const auto& [key, value] : d) {
@@ -347,16 +440,25 @@ struct SaveCodec<OrderedDictionary<K, V>> {
             out += ':';
             SaveCodec<V>::Write(value, out);
         }
+        if (unknown) {
+            for (const auto& [key, json] : *unknown) AppendKept(out, first, key, json);
+        }
         out += '}';
     }
-    // Replaces whatever the dictionary held; a pair whose value cannot be read is dropped.
-    static bool Read(const SaveJson& v, OrderedDictionary<K, V>& out, SaveReader& r) {
+    // Replaces whatever the dictionary held; a pair whose value cannot be read is dropped. A pair
+    // whose key is no key of K goes to `unknown` as its JSON text (dropped without one).
+    static bool Read(const SaveJson& v, OrderedDictionary<K, V>& out, SaveReader& r, SaveTexts* unknown = nullptr) {
         out.Clear();
+        if (unknown) unknown->clear();
         if (!v.is_object()) return r.Fail("expected an object");
         out.Reserve(v.size());
         for (const auto& [name, value] : v.items()) {
             K key{};
-            if (!SaveKey<K>::Parse(name, key)) continue;
+            if (!SaveKey<K>::Parse(name, key)) {
+                if (unknown)
+                    unknown->emplace_back(name, value.dump(-1, ' ', false, SaveJson::error_handler_t::replace));
+                continue;
+            }
             SavePathGuard g(r, name);
             V item{};
             if (ReadSaved(value, item, r)) out.Set(key, std::move(item));
@@ -368,11 +470,12 @@ struct SaveCodec<OrderedDictionary<K, V>> {
 // Saved like a plain dictionary; its content lists are not written.
 template <class K, class V>
 struct SaveCodec<SerializedDictionary<K, V>> {
-    static void Write(const SerializedDictionary<K, V>& d, std::string& out) {
-        SaveCodec<OrderedDictionary<K, V>>::Write(d, out);
+    static constexpr bool kDictionary = true;
+    static void Write(const SerializedDictionary<K, V>& d, std::string& out, const SaveTexts* unknown = nullptr) {
+        SaveCodec<OrderedDictionary<K, V>>::Write(d, out, unknown);
     }
-    static bool Read(const SaveJson& v, SerializedDictionary<K, V>& out, SaveReader& r) {
-        return SaveCodec<OrderedDictionary<K, V>>::Read(v, out, r);
+    static bool Read(const SaveJson& v, SerializedDictionary<K, V>& out, SaveReader& r, SaveTexts* unknown = nullptr) {
+        return SaveCodec<OrderedDictionary<K, V>>::Read(v, out, r, unknown);
     }
 };
 
@@ -380,6 +483,9 @@ struct SaveCodec<SerializedDictionary<K, V>> {
 
 template <SavedRecord T>
 struct SaveCodec<T> {
+    static_assert(std::is_same_v<decltype(T::unknownMembers), UnknownSaveMembers>,
+                  "a saved record keeps what it cannot read in a member `UnknownSaveMembers unknownMembers`");
+
     static void Write(const T& v, std::string& out) {
         out += '{';
         bool first = true;
@@ -389,18 +495,34 @@ struct SaveCodec<T> {
             out += m.key;
             m.write(v, out);
         }
+        for (const auto& [name, json] : v.unknownMembers.members) AppendKept(out, first, name, json);
         out += '}';
     }
-    // Members the record does not know are ignored; members missing, or that cannot be read, keep
-    // their defaults.
+    // Members the record does not know are kept as they are, to be written back; members missing,
+    // or that cannot be read, keep their defaults (a missing record is noted in the reader).
     static bool Read(const SaveJson& v, T& out, SaveReader& r) {
         if (!v.is_object()) return r.Fail("expected an object");
         const SaveFields<T>& fields = SaveFieldsOf<T>();
+        const auto& members = fields.Members();
+        std::vector<bool> held(members.size(), false);
+        out.unknownMembers.members.clear();
         for (const auto& [name, value] : v.items()) {
-            const auto* m = fields.Find(name);
-            if (!m || !m->read) continue;
+            const int index = fields.Find(name);
+            if (index < 0) {
+                out.unknownMembers.members.emplace_back(name,
+                                                        value.dump(-1, ' ', false, SaveJson::error_handler_t::replace));
+                continue;
+            }
+            const auto& m = members[static_cast<size_t>(index)];
+            held[static_cast<size_t>(index)] = !value.is_null();
+            if (!m.read) continue;
             SavePathGuard g(r, name);
-            if (!m->read(out, value, r)) m->reset(out);
+            if (!m.read(out, value, r)) m.reset(out);
+        }
+        for (size_t i = 0; i < members.size(); ++i) {
+            if (!members[i].record || held[i]) continue;
+            SavePathGuard g(r, members[i].name);
+            r.Missing();
         }
         return true;
     }

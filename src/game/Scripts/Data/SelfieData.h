@@ -1,4 +1,5 @@
 #pragma once
+#include "Scripts/Data/UnknownSaveMembers.h"
 #include "engine/core/DateTime.h"
 
 template <class T>
@@ -18,6 +19,9 @@ public:
     bool CanTakeFreeSelfie() const { return freeShoot > 0; }
     // A new day (the first run counts as one) refills the free selfies.
     void VerifyData();
+
+    // What a newer build stored here that this one cannot read, written back unchanged.
+    UnknownSaveMembers unknownMembers;
 
     bool operator==(const SelfieData&) const = default;
     static void DescribeSave(SaveFields<SelfieData>& f);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Scripts/Data/ChestType.h"
+#include "Scripts/Data/UnknownSaveMembers.h"
 #include "Scripts/Utils/SerializedDictionary.h"
 
 template <class T>
@@ -24,6 +25,9 @@ public:
     void AddKey(ChestType type);
     // Every chest type gets an entry.
     void VerifyData();
+
+    // What a newer build stored here that this one cannot read, written back unchanged.
+    UnknownSaveMembers unknownMembers;
 
     bool operator==(const TreasureData&) const = default;
     static void DescribeSave(SaveFields<TreasureData>& f);

@@ -1,12 +1,13 @@
 #include "Scripts/Data/UserLevelData.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Scripts/Data/SaveCodec.h"
 
 void UserLevelData::DescribeSave(SaveFields<UserLevelData>& f) {
     f("levelQuestsDoneMap", &UserLevelData::levelQuestsDoneMap)("startedLevels", &UserLevelData::startedLevels);
-    f("timePlayCurrentLevel", &UserLevelData::timePlayCurrentLevel);
+    f("timePlayCurrentLevel", &UserLevelData::timePlayCurrentLevel, 0.0f, std::numeric_limits<float>::max());
     f.Property("Level", &UserLevelData::Level, &UserLevelData::SetLevel, 0);
 }
 

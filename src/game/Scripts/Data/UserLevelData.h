@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Data/UnknownSaveMembers.h"
 #include "Scripts/Utils/OrderedDictionary.h"
 #include "engine/core/Relay.h"
 
@@ -31,6 +32,9 @@ public:
     bool IsLevelQuestComplete(int levelQuestId, int level);
     void CompleteLevelQuest(int levelQuestId, int level);
     void VerifyData() {}
+
+    // What a newer build stored here that this one cannot read, written back unchanged.
+    UnknownSaveMembers unknownMembers;
 
     bool operator==(const UserLevelData&) const = default;
     static void DescribeSave(SaveFields<UserLevelData>& f);

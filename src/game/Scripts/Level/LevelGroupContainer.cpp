@@ -1,5 +1,7 @@
 #include "Scripts/Level/LevelGroupContainer.h"
 
+#include <algorithm>
+
 #include "QuorlinSDK/Scripts/RemoteConfig/RemoteConfigManager.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
@@ -13,6 +15,19 @@ LevelConfigGroup* LevelGroupContainer::GetLevelConfigGroup() const {
     const int index = remote >= 0 && remote < 3 && remote < static_cast<int>(groups.size()) ? remote : 0;
     engine::Log::Info("Level Index " + std::to_string(index));
     return groups.empty() ? nullptr : groups[static_cast<size_t>(index)];
+}
+
+std::vector<LevelConfig*> LevelGroupContainer::AllLevels() const {
+    std::vector<LevelConfig*> out;
+    for (const auto* groups : {&androidLevelGroups, &iosLevelGroups}) {
+        for (const LevelConfigGroup* group : *groups) {
+            if (!group) continue;
+            for (LevelConfig* level : group->levels) {
+                if (level && std::find(out.begin(), out.end(), level) == out.end()) out.push_back(level);
+            }
+        }
+    }
+    return out;
 }
 
 void LevelGroupContainer::Describe(engine::Fields<LevelGroupContainer>& f) {

@@ -12,6 +12,8 @@ public:
     // The group in play: the remote onboarding index picks the list, the remote group index the
     // entry (the first one when the index names no group of that list); null for an empty list.
     LevelConfigGroup* GetLevelConfigGroup() const;
+    // Every level of every group of both lists, each once, in the order first met.
+    std::vector<LevelConfig*> AllLevels() const;
 
     static void Describe(engine::Fields<LevelGroupContainer>& f);
 };

@@ -32,8 +32,9 @@ void LevelManager::OnStart() { ListenToQuests(); }
 void LevelManager::ListenToQuests() {
     QuestManager* quests = QuestManager::Instance();
     if (!quests) return;
-    quests->onRemoveCompletedQuest.Add(this, &LevelManager::HandleQuestRemoved);
-    quests->onCompleteStep.Add(this, &LevelManager::CompleteStep);
+    // Once per quest manager: a second call (Init after OnStart) keeps the listeners it has.
+    if (!_questRemoved) _questRemoved = quests->onRemoveCompletedQuest.Connect(this, &LevelManager::HandleQuestRemoved);
+    if (!_stepCompleted) _stepCompleted = quests->onCompleteStep.Connect(this, &LevelManager::CompleteStep);
 }
 
 void LevelManager::Init() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "QuorlinSDK/Scripts/Singleton.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Relay.h"
 #include "engine/routine/Routine.h"
 
@@ -46,4 +47,6 @@ private:
 
     LevelConfig* _currentLevelConfig = nullptr;
     engine::RoutineHandle _followUp{};
+    // The quest manager's relays, heard for the manager's whole life.
+    engine::Connection _questRemoved, _stepCompleted;
 };

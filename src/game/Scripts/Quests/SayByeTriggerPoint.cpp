@@ -105,6 +105,14 @@ engine::Routine SayByeTriggerPoint::FadeOut() {
     EndScene();
 }
 
+std::vector<const QuestStepConfig*> SayByeTriggerPoint::StepsItCompletes() const {
+    std::vector<const QuestStepConfig*> steps;
+    for (const QuestStepConfig* step : {startWavingStep, wavingStep}) {
+        if (step) steps.push_back(step);
+    }
+    return steps;
+}
+
 void SayByeTriggerPoint::Describe(engine::Fields<SayByeTriggerPoint>& f) {
     f("wavingStep", &SayByeTriggerPoint::wavingStep)("startWavingStep", &SayByeTriggerPoint::startWavingStep);
     f("indicator", &SayByeTriggerPoint::indicator);

@@ -1,5 +1,6 @@
 #pragma once
 #include "QuorlinSDK/Scripts/QLMonoBehaviour.h"
+#include "Scripts/Quests/IQuestStepCompleter.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 
@@ -14,7 +15,7 @@ class SceneObject;
 // moment when the player walks in. The HUD hides and the player's controls stop, she turns to the
 // look point and waves, completing `startWavingStep` 1.5 s later; as the screen goes dark (3 s in)
 // `wavingStep` is done, the wave ends and controls and HUD come back while the screen clears.
-class SayByeTriggerPoint : public QLMonoBehaviour {
+class SayByeTriggerPoint : public QLMonoBehaviour, public IQuestStepCompleter {
 public:
     static constexpr float kTurnSeconds = 0.3f;
     static constexpr float kWaveStepDelay = 1.5f;
@@ -34,6 +35,7 @@ public:
     void ToggleAura(bool enabled);
     // Between OnQuestStart and the player's entry.
     bool IsArmed() const { return _armed; }
+    std::vector<const QuestStepConfig*> StepsItCompletes() const override;
 
     void OnCreate() override;
     void OnTriggerEnter(engine::Collider& other) override;

@@ -143,5 +143,35 @@ TEST_F(GameNodesTest, GoToRunsUntilTheAgentReportsArrivalEvenWhenAlreadyThere) {
     EXPECT_NEAR(walker->GetTransform().Position().x, 4.0f, 0.15f);
 }
 
+// A pet walks to its bowl while it is hungry: a rechecking guard on the blackboard calls the walk
+// off the tick the need goes, and the walk's node ends there (the agent itself keeps the path it
+// was given, as every walk that ends early does).
+TEST_F(GameNodesTest, ARecheckingGuardCallsOffTheWalkTheTickTheNeedGoes) {
+    const json variables = {{{"name", "Agent"}, {"type", "QLNavMeshAgent"}, {"bind", "self"}},
+                            {{"name", "Bowl"}, {"type", "vector"}, {"value", {6, 0, 0}}},
+                            {{"name", "Hunger"}, {"type", "int"}, {"value", 5}}};
+    const json walk = {
+        {"type", "Guard"},
+        {"recheck", true},
+        {"condition", {{"type", "Compare"}, {"links", {{"Variable", "Hunger"}}}, {"op", "Greater"}, {"value", 2}}},
+        {"child", {{"type", "AgentGoToAction"}, {"links", {{"Agent", "Agent"}, {"Position", "Bowl"}}}}}};
+    engine::GraphAgent* agent = Run(walk, variables);
+    for (int i = 0; i < 25; ++i) Tick();
+    engine::GraphNode& guard = Top(*agent);
+    engine::GraphNode& go = *guard.Children()[1];
+    EXPECT_EQ(go.Status(), NodeStatus::Running);
+    EXPECT_GT(walker->GetTransform().Position().x, 0.05f);
+
+    ASSERT_TRUE(agent->GetBlackboard().Set("Hunger", 3));
+    Tick();
+    EXPECT_EQ(go.Status(), NodeStatus::Running);
+    ASSERT_TRUE(agent->GetBlackboard().Set("Hunger", 2));
+    Tick();
+    EXPECT_EQ(go.Status(), NodeStatus::Idle);
+    EXPECT_EQ(guard.Status(), NodeStatus::Failure);
+    EXPECT_EQ(agent->GraphStatus(), NodeStatus::Failure);
+    EXPECT_LT(walker->GetTransform().Position().x, 6.0f - 0.5f);
+}
+
 }  // namespace
 }  // namespace test

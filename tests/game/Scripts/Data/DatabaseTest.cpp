@@ -10,8 +10,11 @@
 #include <sstream>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "SaveTestSupport.h"
 #include "Scripts/Data/Database.h"
+#include "Scripts/Data/SaveCodec.h"
 #include "Scripts/GameManager.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
@@ -238,6 +241,241 @@ TEST(DatabaseTest, AValueOfTheWrongKindTakesItsDefaultAndTheRestIsRead) {
     EXPECT_EQ(plants.Find("0_0")->type, PlantData().type);
     EXPECT_EQ(plants.Find("0_1")->type, static_cast<PlantType>(1));
     EXPECT_EQ(d.shootingMinigameData.claimedList, (std::array<bool, 6>{true, false, true, false, false, false}));
+}
+
+// Each row: a number stored out of its range is brought into it, a fault naming it; one in range
+// is read as it is.
+TEST(DatabaseTest, NumbersOutOfRangeAreClampedIntoTheRangeTheGameOffers) {
+    DataWorld w;
+    struct Case {
+        const char* record;
+        const char* member;
+        const char* stored;
+        float read;
+        const char* fault;   // "" when in range
+        const char* remedy;  // what is used instead
+    };
+    const Case cases[] = {
+        {"setting", "soundVolume", "1.5", 1, "1.5 is out of range (0 to 1)", "1 is used instead"},
+        {"setting", "soundVolume", "-0.25", 0, "-0.25 is out of range (0 to 1)", "0 is used instead"},
+        {"setting", "musicVolume", "7", 1, "7 is out of range (0 to 1)", "1 is used instead"},
+        {"setting", "musicVolume", "-1e30", 0, "-1e+30 is out of range (0 to 1)", "0 is used instead"},
+        {"setting", "cameraSpeed", "5", 0.15f + 0.3f, "5 is out of range (0.15 to 0.45)", "0.45 is used instead"},
+        {"setting", "cameraSpeed", "0.01", 0.15f, "0.01 is out of range (0.15 to 0.45)", "0.15 is used instead"},
+        {"setting", "cameraSpeed", "-3", 0.15f, "-3 is out of range (0.15 to 0.45)", "0.15 is used instead"},
+        {"userLevelData", "timePlayCurrentLevel", "-3", 0, "-3 is out of range (at least 0)", "0 is used instead"},
+        {"userLevelData", "timePlayCurrentLevel", "1e39", 0, "the number is out of range",
+         SaveReader::kDefaultUsed.c_str()},
+        {"setting", "soundVolume", "0", 0, "", ""},
+        {"setting", "musicVolume", "1", 1, "", ""},
+        {"setting", "soundVolume", "0.35", 0.35f, "", ""},
+        {"setting", "cameraSpeed", "0.15", 0.15f, "", ""},
+        {"setting", "cameraSpeed", "0.45", 0.15f + 0.3f, "", ""},
+        {"userLevelData", "timePlayCurrentLevel", "0", 0, "", ""},
+        {"userLevelData", "timePlayCurrentLevel", "3600.5", 3600.5f, "", ""},
+    };
+    for (const auto& c : cases) {
+        const std::string text =
+            std::string(R"({"user":{"money":7},")") + c.record + R"(":{")" + c.member + "\":" + c.stored + "}}";
+        SCOPED_TRACE(text);
+        GameData out;
+        std::string error;
+        SaveReader reader;
+        ASSERT_TRUE(Database::FromJson(text, out, error, reader)) << error;
+        const float read = std::string(c.member) == "soundVolume"   ? out.setting.soundVolume
+                           : std::string(c.member) == "musicVolume" ? out.setting.musicVolume
+                           : std::string(c.member) == "cameraSpeed" ? out.setting.cameraSpeed
+                                                                    : out.userLevelData.timePlayCurrentLevel;
+        EXPECT_NEAR(read, c.read, 1e-6f);
+        EXPECT_EQ(out.user.money, 7);
+        if (*c.fault) {
+            EXPECT_EQ(reader.Faults(),
+                      std::vector<std::string>{"/" + std::string(c.record) + "/" + c.member + ": " + c.fault});
+            EXPECT_EQ(reader.Remedies(), std::vector<std::string>{c.remedy});
+        } else {
+            EXPECT_TRUE(reader.Faults().empty()) << reader.Error();
+        }
+    }
+}
+
+// The camera speed's range is the settings slider's, from the game's configuration.
+TEST(DatabaseTest, TheCameraSpeedsRangeFollowsTheConfiguration) {
+    DataWorld w;
+    ExtraFeatureConfig extra;
+    extra.minCamSensitive = 0.5f;
+    extra.camSensitiveRange = 1;
+    w.game.extraFeatureConfig = &extra;
+    struct Case {
+        const char* stored;
+        float read;
+        bool fault;
+    };
+    for (const Case c :
+         {Case{"0.2", 0.5f, true}, Case{"1.2", 1.2f, false}, Case{"1.5", 1.5f, false}, Case{"2", 1.5f, true}}) {
+        SCOPED_TRACE(c.stored);
+        GameData out;
+        std::string error;
+        SaveReader reader;
+        ASSERT_TRUE(
+            Database::FromJson(std::string(R"({"setting":{"cameraSpeed":)") + c.stored + "}}", out, error, reader));
+        EXPECT_FLOAT_EQ(out.setting.cameraSpeed, c.read);
+        EXPECT_EQ(reader.Faults().size(), c.fault ? 1u : 0u);
+    }
+    w.game.extraFeatureConfig = nullptr;
+}
+
+// Each row: a document with something this build does not know at the pointer; it is written
+// back exactly as it was stored, and what it knows around it is read as usual.
+TEST(DatabaseTest, WhatThisBuildDoesNotKnowIsWrittenBackUnchanged) {
+    DataWorld w;
+    struct Case {
+        const char* where;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"/future", R"({"future":{"x":[1,{"y":null}],"big":18446744073709551615,"f":0.1},"user":{"money":7}})"},
+        {"/setting/subtitles", R"({"setting":{"subtitles":true},"user":{"money":7}})"},
+        {"/user/petName", R"({"user":{"money":7,"petName":"Rex \"Jr\" \u00e9"}})"},
+        {"/user/plantAreaMap/Curve/soil",
+         R"({"user":{"money":7,"plantAreaMap":{"Curve":{"soil":"wet","isUnlocked":true}}}})"},
+        {"/user/plantAreaMap/Curve/plantMap/0_0/hatchables/1/shine",
+         R"({"user":{"money":7,"plantAreaMap":{"Curve":{"plantMap":{"0_0":{"hatchables":[{"id":1},{"id":2,"shine":2}]}}}}}})"},
+        {"/user/skinTabViewMap/Cape", R"({"user":{"money":7,"skinTabViewMap":{"Shirt":true,"Cape":true}}})"},
+        {"/user/inventoryData/characterSkinDataMap/Grandma",
+         R"({"user":{"money":7,"inventoryData":{"characterSkinDataMap":{"Grandma":{"currentSkinMap":{"Hair":"g1"}}}}}})"},
+        {"/user/inventoryData/characterSkinDataMap/Baby/currentSkinMap/Cape",
+         R"({"user":{"money":7,"inventoryData":{"characterSkinDataMap":{"Baby":{"currentSkinMap":{"Hair":"b1","Cape":"c2"}}}}}})"},
+        {"/treasureData/keyQuantityMap/Platinum",
+         R"({"user":{"money":7},"treasureData":{"keyQuantityMap":{"Platinum":3}}})"},
+        {"/user/levelWinRateDataMap/tenth", R"({"user":{"money":7,"levelWinRateDataMap":{"tenth":{"playCount":1}}}})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        GameData out;
+        std::string error;
+        SaveReader reader;
+        ASSERT_TRUE(Database::FromJson(c.text, out, error, reader)) << error;
+        EXPECT_TRUE(reader.Faults().empty()) << reader.Error();
+        EXPECT_EQ(out.user.money, 7);
+        const std::string written = Database::ToJson(out);
+        const auto before = nlohmann::ordered_json::parse(c.text);
+        const auto after = nlohmann::ordered_json::parse(written);
+        const nlohmann::ordered_json::json_pointer at(c.where);
+        ASSERT_TRUE(after.contains(at)) << written;
+        EXPECT_EQ(after.at(at), before.at(at));
+        EXPECT_EQ(after.at(at).dump(), before.at(at).dump());
+        // And again: a second round trip changes nothing.
+        GameData again;
+        ASSERT_TRUE(Database::FromJson(written, again));
+        EXPECT_EQ(again, out);
+        EXPECT_EQ(Database::ToJson(again), written);
+    }
+    // The known keys of a dictionary with an unknown one are read as usual.
+    const GameData d = Read(R"({"user":{"skinTabViewMap":{"Shirt":true,"Cape":true,"Hair":false}}})");
+    EXPECT_EQ(d.user.skinTabViewMap.Count(), 2u);
+    EXPECT_TRUE(*d.user.skinTabViewMap.Find(SkinType::Shirt));
+}
+
+// Each row: the fresh game's document with records taken out or set to null; each is logged by
+// its path and starts from its defaults; nothing is lost, so nothing is kept aside.
+TEST(DatabaseTest, ARecordTheSaveDoesNotHoldIsNamedAndStartsFromItsDefaults) {
+    DataWorld w;
+    struct Case {
+        std::vector<std::string> removed;  // pointers
+        std::vector<std::string> nulled;
+        std::vector<std::string> missing;
+    };
+    const Case cases[] = {
+        {{}, {}, {}},
+        {{"/breakAdsData"}, {}, {"/breakAdsData"}},
+        {{}, {"/magicBeanData"}, {"/magicBeanData"}},
+        {{"/user/inventoryData", "/user/plantStockData"}, {}, {"/user/plantStockData", "/user/inventoryData"}},
+        {{"/user"}, {"/setting"}, {"/setting", "/user"}},
+    };
+    for (const auto& c : cases) {
+        auto doc = nlohmann::ordered_json::parse(Golden());
+        for (const auto& p : c.removed) {
+            const nlohmann::ordered_json::json_pointer at(p);
+            doc.at(at.parent_pointer()).erase(at.back());
+        }
+        for (const auto& p : c.nulled) doc[nlohmann::ordered_json::json_pointer(p)] = nullptr;
+        SCOPED_TRACE(doc.dump().substr(0, 80));
+        GameData out;
+        std::string error;
+        SaveReader reader;
+        ASSERT_TRUE(Database::FromJson(doc.dump(), out, error, reader)) << error;
+        EXPECT_EQ(reader.MissingRecords(), c.missing);
+        EXPECT_TRUE(reader.Faults().empty());
+        EXPECT_EQ(out, GameData());
+    }
+    test::TempDir dir;
+    {
+        DataWorld stored({.dataDir = dir.Path()});
+        auto doc = nlohmann::ordered_json::parse(Golden());
+        doc.erase("breakAdsData");
+        doc["user"]["money"] = 12;
+        engine::Prefs::Current().SetDocument(Database::dataKey, doc.dump());
+        ASSERT_TRUE(engine::Prefs::Current().Save());
+    }
+    DataWorld again({.dataDir = dir.Path()});
+    engine::LogCapture log;
+    const auto loaded = Database::LoadData();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->user.money, 12);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "the saved game has no /breakAdsData record; it starts from its defaults"));
+    EXPECT_FALSE(engine::Prefs::Current().HasKey(Database::backupKey));
+}
+
+// A save with numbers out of range and members this build does not know, loaded and saved as a
+// run does: a warning names each value with what is used instead, the stored game is kept aside
+// as it was, and the new save holds the clamped values and every unknown member.
+TEST(DatabaseTest, ASaveOutOfRangeAndFromANewerBuildIsClampedKeptAsideAndLosesNothing) {
+    test::TempDir dir;
+    const std::string stored =
+        R"({"setting":{"soundVolume":3,"musicVolume":-0.5,"cameraSpeed":9,"subtitles":{"size":2}},)"
+        R"("user":{"money":40,"petName":"Rex","skinTabViewMap":{"Cape":true}},)"
+        R"("userLevelData":{"timePlayCurrentLevel":-12},"gardenData":{"beds":[1,2]}})";
+    {
+        DataWorld w({.dataDir = dir.Path()});
+        engine::Prefs::Current().SetDocument(Database::dataKey, stored);
+        ASSERT_TRUE(engine::Prefs::Current().Save());
+    }
+    {
+        DataWorld w({.dataDir = dir.Path()});
+        engine::LogCapture log;
+        const auto loaded = Database::LoadData();
+        ASSERT_NE(loaded, nullptr);
+        for (const char* line :
+             {"the saved game: /setting/soundVolume: 3 is out of range (0 to 1); 1 is used instead",
+              "the saved game: /setting/musicVolume: -0.5 is out of range (0 to 1); 0 is used instead",
+              "the saved game: /setting/cameraSpeed: 9 is out of range (0.15 to 0.45); 0.45 is used "
+              "instead",
+              "the saved game: /userLevelData/timePlayCurrentLevel: -12 is out of range (at least 0); "
+              "0 is used instead"}) {
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, line)) << line;
+        }
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "4 values took defaults or were clamped"));
+        EXPECT_EQ(engine::Prefs::Current().GetString(Database::backupKey), stored);
+        EXPECT_FLOAT_EQ(loaded->setting.soundVolume, 1);
+        EXPECT_FLOAT_EQ(loaded->setting.musicVolume, 0);
+        EXPECT_NEAR(loaded->setting.cameraSpeed, 0.45f, 1e-6f);
+        EXPECT_FLOAT_EQ(loaded->userLevelData.timePlayCurrentLevel, 0);
+        EXPECT_EQ(loaded->user.money, 40);
+        ASSERT_TRUE(Database::SaveData(*loaded));
+    }
+    std::ifstream in(dir.Path() + "/prefs.json", std::ios::binary);
+    const auto prefs = nlohmann::json::parse(in);
+    const auto& game = prefs["GameData"];
+    EXPECT_EQ(game["setting"]["soundVolume"], 1.0);
+    EXPECT_EQ(game["setting"]["musicVolume"], 0.0);
+    EXPECT_NEAR(game["setting"]["cameraSpeed"].get<double>(), 0.45, 1e-6);
+    EXPECT_EQ(game["userLevelData"]["timePlayCurrentLevel"], 0.0);
+    EXPECT_EQ(game["setting"]["subtitles"], nlohmann::json::parse(R"({"size":2})"));
+    EXPECT_EQ(game["user"]["petName"], "Rex");
+    EXPECT_EQ(game["user"]["skinTabViewMap"]["Cape"], true);
+    EXPECT_EQ(game["gardenData"], nlohmann::json::parse(R"({"beds":[1,2]})"));
+    EXPECT_EQ(prefs["GameData.bak"], stored);
 }
 
 TEST(DatabaseTest, EveryStoredFormIsReadOrKeptAsideAndNothingIsLost) {

@@ -6,7 +6,7 @@ GameData FilledGameData(int scale) {
     GameData d;
     d.setting.androidPnIndexes.Set("RemindComeback", 4);
     d.setting.soundVolume = 0.35f;
-    d.setting.cameraSpeed = 0.123f;
+    d.setting.cameraSpeed = 0.3f;
     d.setting.haptic = false;
     GameData::UserData& u = d.user;
     u.lastTimeLogOut = engine::DateTime::Now().AddSeconds(-3600.25);

@@ -3,6 +3,7 @@
 
 #include "QuorlinSDK/Scripts/Singleton.h"
 #include "Scripts/Data/ToyType.h"
+#include "Scripts/Quests/IQuestStepCompleter.h"
 #include "Scripts/Utils/SerializedDictionary.h"
 #include "engine/core/Relay.h"
 #include "engine/routine/Routine.h"
@@ -31,7 +32,7 @@ class WanderingPoints;
 
 // The house's registry: every place and object the characters and items need to find without
 // searching the scene, where the player starts, and the live lists of stains and messes.
-class HouseManager : public QLSingletonDestroy<HouseManager> {
+class HouseManager : public QLSingletonDestroy<HouseManager>, public IQuestStepCompleter {
 public:
     template <class T>
     using Ref = engine::Ref<T>;
@@ -123,6 +124,11 @@ public:
     // The main camera taken when the scene started.
     engine::Camera* MainCamera() const;
     int NumberCurrentStains() const { return static_cast<int>(_drawingStains.size()); }
+    // The clean-up step it does itself.
+    std::vector<const QuestStepConfig*> StepsItCompletes() const override {
+        return cleanAllDrawingStainsStep ? std::vector<const QuestStepConfig*>{cleanAllDrawingStainsStep}
+                                         : std::vector<const QuestStepConfig*>{};
+    }
     int NumberOfCleanable() const { return static_cast<int>(_cleanables.size()); }
     const std::vector<Ref<Stain>>& DrawingStains() const { return _drawingStains; }
     const std::vector<Ref<ICleanable>>& Cleanables() const { return _cleanables; }

@@ -14,3 +14,6 @@ ENGINE_ENUM(HarvestProductCarryType, int, RightHand = 0, TwoHand = 1)
 ENGINE_ENUM(ThermalStatus, int, NormalItem = 0, InFridgeItem = 1, WarmUpItem = 2, NormalHuman = 3, FeverHuman = 4,
             Pet = 5, FireSpot = 6)
 ENGINE_ENUM(EatType, int, Eat = 0, Drink = 1)
+// Which of the hands' inputs asks an object for its own use (`IInteractable::TryUse`), named after
+// the hands' operations: the secondary use asks the carried item, the focus action the focused one.
+ENGINE_ENUM(InteractUse, int, UseSecondary = 0, FocusItemAction = 1)

@@ -68,7 +68,7 @@ void QuestItem::Describe(engine::Fields<QuestItem>& f) {
     f("step", &QuestItem::step)("requiredItem", &QuestItem::requiredItem);
     f("takeCarriedItem", &QuestItem::takeCarriedItem)("highlight", &QuestItem::highlight);
     f("onInteract", &QuestItem::onInteract)("indicator", &QuestItem::indicator);
-    f.Method("TryDone", &QuestItem::TryDone);
+    f.Method("TryDone", &QuestItem::TryDone, {"onInteract"});
 }
 
 ENGINE_REGISTER(QuestItem);

@@ -5,5 +5,8 @@
 class SmartPhone : public BasePickableItem {
 public:
     bool IsCanThrow() override { return true; }
+    // The secondary use opens the online shop (`PlayerInteract::TryUsePhone`), whatever else the
+    // phone can do; other uses as any item.
+    bool TryUse(InteractUse use, InteractData* interactData) override;
     static void Describe(engine::Fields<SmartPhone>& f);
 };

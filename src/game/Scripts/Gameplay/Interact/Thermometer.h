@@ -6,6 +6,9 @@
 // measuring the hands need is here: the reading shown on a display comes with the household items.
 class Thermometer : public BasicPickableItem {
 public:
+    // The secondary use measures the focused object when it is an `IThermalCheckable`, and
+    // otherwise shows the hands' `nothingToCheckLs` for 2 s; other uses as any item.
+    bool TryUse(InteractUse use, InteractData* interactData) override;
     // Measures `thermalCheckable` unless it was the last one measured: remembers its reading and
     // plays the player's use-thermometer gesture.
     void OnHandInteract(IThermalCheckable* thermalCheckable, InteractData* interactData);

@@ -10,27 +10,19 @@
 #include "Scripts/Gameplay/Animation/PlayerAnimation.h"
 #include "Scripts/Gameplay/Interact/InteractData.h"
 #include "Scripts/Gameplay/Interact/InteractableCollider.h"
-#include "Scripts/Gameplay/Interact/Interfaces/IChangeClothesContext.h"
-#include "Scripts/Gameplay/Interact/Interfaces/ICustomizableItemContext.h"
-#include "Scripts/Gameplay/Interact/Interfaces/IEatable.h"
 #include "Scripts/Gameplay/Interact/Interfaces/IHighlightOverrider.h"
 #include "Scripts/Gameplay/Interact/Interfaces/IRaiseStopView.h"
-#include "Scripts/Gameplay/Interact/Interfaces/IShootable.h"
-#include "Scripts/Gameplay/Interact/Interfaces/IThermalCheckable.h"
-#include "Scripts/Gameplay/Interact/Interfaces/IToggleable.h"
 #include "Scripts/Gameplay/Interact/Interfaces/IViewable.h"
-#include "Scripts/Gameplay/Interact/SmartPhone.h"
-#include "Scripts/Gameplay/Interact/Thermometer.h"
 #include "Scripts/Gameplay/Player/Player.h"
 #include "Scripts/Gameplay/Player/PlayerMovement.h"
 #include "Scripts/Gameplay/Player/QLInput.h"
 #include "Scripts/Quests/QuestStepConfig.h"
 #include "Scripts/UI/GUIManager.h"
-#include "Scripts/UI/Panels/PopupNotification.h"
 #include "Scripts/Utils/Helper/LayerManager.h"
 #include "Scripts/Utils/Layer.h"
 #include "engine/content/Fields.h"
 #include "engine/input/InputAction.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Outline.h"
 #include "engine/scene/SceneObject.h"
@@ -271,33 +263,14 @@ bool PlayerInteract::TryDropItem(bool release) {
 }
 
 void PlayerInteract::UseSecondary() {
-    IPickable* carried = interactData ? interactData->CarryingItem() : nullptr;
-    if (!carried) {
-    } else if (dynamic_cast<SmartPhone*>(carried)) {
-        TryUsePhone();
-    } else if (auto* toggleable = dynamic_cast<IToggleable*>(carried)) {
-        toggleable->Toggle();
-    } else if (auto* eatable = dynamic_cast<IEatable*>(carried); eatable && eatable->CanEat()) {
-        eatable->Eat(interactData, nullptr);
-    } else if (auto* thermometer = dynamic_cast<Thermometer*>(carried)) {
-        if (auto* checkable = dynamic_cast<IThermalCheckable*>(interactData->FocusingItem())) {
-            thermometer->OnHandInteract(checkable, interactData);
-        } else {
-            PopupNotification::Show(nothingToCheckLs.Get(), 2.0f);
-        }
-    } else if (auto* shootable = dynamic_cast<IShootable*>(carried)) {
-        shootable->Shoot();
-    }
+    if (IPickable* carried = interactData ? interactData->CarryingItem() : nullptr)
+        carried->TryUse(InteractUse::UseSecondary, interactData);
     onControlAction.Invoke();
 }
 
 void PlayerInteract::FocusItemAction() {
-    IInteractable* focused = interactData ? interactData->FocusingItem() : nullptr;
-    if (auto* clothes = dynamic_cast<IChangeClothesContext*>(focused)) {
-        clothes->TriggerChangeClothes();
-    } else if (auto* customizable = dynamic_cast<ICustomizableItemContext*>(focused)) {
-        customizable->TriggerCustomize();
-    }
+    if (IInteractable* focused = interactData ? interactData->FocusingItem() : nullptr)
+        focused->TryUse(InteractUse::FocusItemAction, interactData);
     onControlAction.Invoke();
 }
 

@@ -47,6 +47,7 @@ public:
     float castRadius = 0.15f;
     // Read by items (the milk bottle moves its lid there).
     engine::Ref<engine::SceneObject> LeftHandHold;
+    // Shown by the thermometer's use when the focused object cannot be measured.
     engine::LocalizedString nothingToCheckLs;
     InteractData* interactData = nullptr;
     // Loaded onto the focused object's outline.
@@ -100,14 +101,16 @@ public:
     bool TryGetCrosshairInteractableHit(engine::RaycastHit& hit) const {
         return TryGetCrosshairHit(interactLayer, hit);
     }
-    // Opens the online shop.
+    // Opens the online shop (the phone's use).
     void TryUsePhone();
     // The focused object's outline on again, with the highlight profile.
     void ResetFocusItemHighlight();
 
-    // The secondary-use input: the first use of the carried item that fits, then onControlAction.
+    // The secondary-use input: the carried item's own use (`TryUse`), then onControlAction, also
+    // with nothing carried. What the use means is the item's business, never the hands'.
     void UseSecondary();
-    // The focus-action input: change clothes or customise the focused object, then onControlAction.
+    // The focus-action input: the focused object's own action (`TryUse`: change clothes,
+    // customise, ...), then onControlAction, also with nothing focused.
     void FocusItemAction();
 
     // The washable hands: nothing makes them clean, so they can always be washed.

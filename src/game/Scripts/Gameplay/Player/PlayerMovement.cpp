@@ -100,7 +100,11 @@ void PlayerMovement::UpdatePosition() {
     const float dt = engine::Time::DeltaTime();
     if (_playerVelocity.y < 0 && mover->IsGrounded()) _playerVelocity.y = 0;
 
-    const Vec2 stick = moveInput ? moveInput->ReadValue<Vec2>() : Vec2(0);
+    Vec2 stick = moveInput ? moveInput->ReadValue<Vec2>() : Vec2(0);
+    // A stick pushed past its rim (a script's value, two devices at once) walks no faster than a
+    // full push; a value that is not a finite number is no push at all.
+    if (!std::isfinite(stick.x) || !std::isfinite(stick.y)) stick = Vec2(0);
+    if (const float length = glm::length(stick); length > 1) stick /= length;
     const Vec3 d = GetTransform().TransformDirection(Vec3(stick.x, 0, stick.y));
     _playerVelocity.y += engine::Physics::Gravity().y * dt;
 
@@ -127,10 +131,15 @@ void PlayerMovement::UpdateRotation() {
     const Vec2 look = ReadLook();
     const float p = -look.y * _rotateSpeed;
     const float w = look.x * _rotateSpeed;
+    // Input may be as large as a device or script makes it: a turn that is not a finite number is
+    // dropped, and the yaw is kept within one turn, [0, 360), however far the view has turned.
+    if (!std::isfinite(p) || !std::isfinite(w)) return;
     if (p * p + w * w <= kLookDeadZoneSquared) return;
 
     _pitch = std::clamp(SignedPitch(_pitch + p), minRotateAngle, maxRotateAngle);
-    _yaw += w;
+    _yaw = std::fmod(_yaw + w, 360.0f);
+    if (_yaw < 0) _yaw += 360;
+    if (_yaw >= 360) _yaw = 0;  // a tiny negative turn rounds up to a whole one
     const float k = std::min(1.0f, engine::Time::DeltaTime() * 30);
     Transform& body = GetTransform();
     body.SetRotation(glm::slerp(body.Rotation(), engine::EulerToQuat({0, _yaw, 0}), k));

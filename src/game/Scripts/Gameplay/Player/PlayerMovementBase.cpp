@@ -35,11 +35,16 @@ void PlayerMovementBase::OnUpdate() {
 engine::Transform* PlayerMovementBase::Camera() const { return cameraTrans ? &cameraTrans->GetTransform() : nullptr; }
 
 void PlayerMovementBase::Describe(engine::Fields<PlayerMovementBase>& f) {
-    f("animator", &PlayerMovementBase::animator)("cameraTrans", &PlayerMovementBase::cameraTrans)(
-        "moveSpeed", &PlayerMovementBase::moveSpeed)("rotateSpeed", &PlayerMovementBase::rotateSpeed)(
-        "jumpForce", &PlayerMovementBase::jumpForce)("minRotateAngle", &PlayerMovementBase::minRotateAngle)(
-        "maxRotateAngle", &PlayerMovementBase::maxRotateAngle)("jumpInput", &PlayerMovementBase::jumpInput)(
-        "moveInput", &PlayerMovementBase::moveInput)("lookInput", &PlayerMovementBase::lookInput)(
-        "toggleJumpEvent", &PlayerMovementBase::toggleJumpEvent);
+    // Speeds far beyond any the game plays with are refused at load: multiplied by the frame's
+    // input they would throw the player out of the world or past what a float holds.
+    f("animator", &PlayerMovementBase::animator)("cameraTrans", &PlayerMovementBase::cameraTrans);
+    f("moveSpeed", &PlayerMovementBase::moveSpeed, {0.0f, kMaxMoveSpeed});
+    f("rotateSpeed", &PlayerMovementBase::rotateSpeed, {0.0f, kMaxRotateSpeed});
+    f("jumpForce", &PlayerMovementBase::jumpForce, {0.0f, kMaxJumpForce});
+    // Past straight up or down the view would turn over.
+    f("minRotateAngle", &PlayerMovementBase::minRotateAngle, {-90.0f, 90.0f});
+    f("maxRotateAngle", &PlayerMovementBase::maxRotateAngle, {-90.0f, 90.0f});
+    f("jumpInput", &PlayerMovementBase::jumpInput)("moveInput", &PlayerMovementBase::moveInput)(
+        "lookInput", &PlayerMovementBase::lookInput)("toggleJumpEvent", &PlayerMovementBase::toggleJumpEvent);
     f.Method("SetAllMovementCapability", &PlayerMovementBase::SetAllMovementCapability);
 }

@@ -13,6 +13,12 @@ class BoolEvent;
 // animates as far as its capabilities allow, and others switch those capabilities off and on.
 class PlayerMovementBase : public QLMonoBehaviour {
 public:
+    // The largest values content may give the speeds below (metres a second at a full stick,
+    // degrees a unit of look input before the camera-speed setting, the jump's squared speed).
+    static constexpr float kMaxMoveSpeed = 100;
+    static constexpr float kMaxRotateSpeed = 100;
+    static constexpr float kMaxJumpForce = 10000;
+
     engine::Ref<engine::Animator> animator;
     // The first-person camera holder; its local x rotation is the pitch.
     engine::Ref<engine::SceneObject> cameraTrans;

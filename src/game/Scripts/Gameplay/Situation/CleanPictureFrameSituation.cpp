@@ -6,7 +6,10 @@
 void CleanPictureFrameSituation::OnSituationStart() {
     SituationItemBase::OnSituationStart();
     if (!pictureFrame) return;
-    pictureFrame->OnClean().AddOnce(static_cast<SituationItemBase*>(this), &SituationItemBase::OnComplete);
+    // One listener per run, whatever ended the last one.
+    _resolution.Disconnect();
+    _resolution =
+        pictureFrame->OnClean().ConnectOnce(static_cast<SituationItemBase*>(this), &SituationItemBase::OnComplete);
     pictureFrame->StartSituation();
 }
 
@@ -14,7 +17,7 @@ void CleanPictureFrameSituation::OnTimeOut() {
     SituationItemBase::OnTimeOut();
     if (!pictureFrame) return;
     // A clean that never came must not resolve a later run.
-    pictureFrame->OnClean().Remove(static_cast<SituationItemBase*>(this), &SituationItemBase::OnComplete);
+    _resolution.Disconnect();
     pictureFrame->ClearSituation();
 }
 

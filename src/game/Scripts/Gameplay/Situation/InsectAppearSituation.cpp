@@ -7,13 +7,16 @@ void InsectAppearSituation::OnSituationStart() {
     SituationItemBase::OnSituationStart();
     if (!insect) return;
     insect->StartSituation();
-    insect->OnAllInsectDie().AddOnce(static_cast<SituationItemBase*>(this), &SituationItemBase::OnComplete);
+    // One listener per run, whatever ended the last one.
+    _resolution.Disconnect();
+    _resolution =
+        insect->OnAllInsectDie().ConnectOnce(static_cast<SituationItemBase*>(this), &SituationItemBase::OnComplete);
 }
 
 void InsectAppearSituation::OnTimeOut() {
     SituationItemBase::OnTimeOut();
     if (!insect) return;
-    insect->OnAllInsectDie().Remove(static_cast<SituationItemBase*>(this), &SituationItemBase::OnComplete);
+    _resolution.Disconnect();
     insect->ClearSituation();
 }
 

@@ -18,17 +18,14 @@ void QuestStepItemUI::UpdateStepDesc() {
 }
 
 void QuestStepItemUI::RegisterEvents() {
-    if (!_associatedStep || _registered) return;
-    _associatedStep->onStepDone.Add(this, &QuestStepItemUI::OnStepUpdate);
-    _associatedStep->onStepReset.Add(this, &QuestStepItemUI::OnStepUpdate);
-    _registered = true;
+    if (!_associatedStep || _stepDone) return;
+    _stepDone = _associatedStep->onStepDone.Connect(this, &QuestStepItemUI::OnStepUpdate);
+    _stepReset = _associatedStep->onStepReset.Connect(this, &QuestStepItemUI::OnStepUpdate);
 }
 
 void QuestStepItemUI::UnregisterEvent() {
-    if (!_associatedStep || !_registered) return;
-    _associatedStep->onStepDone.Remove(this, &QuestStepItemUI::OnStepUpdate);
-    _associatedStep->onStepReset.Remove(this, &QuestStepItemUI::OnStepUpdate);
-    _registered = false;
+    _stepDone.Disconnect();
+    _stepReset.Disconnect();
 }
 
 void QuestStepItemUI::OnStepUpdate() {

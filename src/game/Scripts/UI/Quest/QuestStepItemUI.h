@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Scripts/UI/Quest/QuestStepStatus.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/UiGroup.h"
@@ -53,6 +54,7 @@ private:
     QuestStepConfig* _associatedStep = nullptr;
     std::function<void()> _onStepUpdate;
     bool _anyTimeDone = false;
-    bool _registered = false;
+    // The step's done and reset relays, heard from RegisterEvents to UnregisterEvent.
+    engine::Connection _stepDone, _stepReset;
     QuestStepStatus _currentStatus = QuestStepStatus::Begin;
 };

@@ -119,6 +119,31 @@ public:
     void Reload() override {}
 };
 
+// A household kind the hands have never heard of: a plant and the watering can used on it. The can
+// waters only a plant (its use on the focused object); the plant's own action is a trim, which it
+// allows only with the hands free (it reads what is carried).
+class TestPlant : public TestSwitch {
+public:
+    int waterings = 0, trims = 0;
+    bool TryUse(InteractUse use, InteractData* interactData) override {
+        if (use != InteractUse::FocusItemAction) return TestSwitch::TryUse(use, interactData);
+        if (!interactData->IsNotCarryingItem()) return false;
+        ++trims;
+        return true;
+    }
+};
+
+class TestWateringCan : public BasicPickableItem {
+public:
+    bool TryUse(InteractUse use, InteractData* interactData) override {
+        if (use != InteractUse::UseSecondary) return BasicPickableItem::TryUse(use, interactData);
+        auto* plant = dynamic_cast<TestPlant*>(interactData->FocusingItem());
+        if (!plant) return false;
+        ++plant->waterings;
+        return true;
+    }
+};
+
 class PlayerInteractTest : public ::testing::Test {
 protected:
     PlayerInteractTest() {
@@ -128,14 +153,15 @@ protected:
     }
     ~PlayerInteractTest() override { config.onItemPicked.Remove(this); }
 
-    // A switch under the crosshair, 2 m ahead.
-    TestSwitch* MakeSwitch() {
+    // A switch (or another object of that make) under the crosshair, 2 m ahead.
+    template <class T = TestSwitch>
+    T* MakeSwitch() {
         SceneObject* obj = CreateObject("Switch");
         obj->SetActive(false);
         obj->layer = 9;
         obj->GetTransform().SetPosition({0, 1, 2});
         obj->AddComponent<BoxCollider>()->size = {0.3f, 0.3f, 0.1f};
-        auto* s = obj->AddComponent<TestSwitch>();
+        auto* s = obj->AddComponent<T>();
         obj->SetActive(true);
         return s;
     }
@@ -417,6 +443,55 @@ TEST_F(PlayerInteractTest, SecondaryUseTriesPhoneToggleEatThermometerShootInThat
         EXPECT_EQ(notice && notice->Object().ActiveInHierarchy(), c.wantNotice);
         if (item) hands.hands->ForceReleaseOnHandItem(true);
         if (target) Destroy(&target->Object());
+        game.world.Step();
+    }
+}
+
+// A new kind of item and target bring their own meaning of a use; the hands only ask.
+TEST_F(PlayerInteractTest, ANewItemKindUsedOnANewTargetDecidesTheUseWithoutTheHandsKnowingEither) {
+    enum class Target { Plant, Switch, None };
+    struct Case {
+        const char* name;
+        bool carryCan;
+        Target target;
+        InteractUse input;
+        int waterings, trims;
+    };
+    const Case cases[] = {
+        {"the can on the plant waters it", true, Target::Plant, InteractUse::UseSecondary, 1, 0},
+        {"the can on another object does nothing", true, Target::Switch, InteractUse::UseSecondary, 0, 0},
+        {"the can on nothing does nothing", true, Target::None, InteractUse::UseSecondary, 0, 0},
+        {"the plant's own action with free hands trims it", false, Target::Plant, InteractUse::FocusItemAction, 0, 1},
+        {"the plant refuses its action with the can in the hands", true, Target::Plant, InteractUse::FocusItemAction, 0,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        controlActions = 0;
+        if (c.carryCan) Carry(hands.MakeItem<TestWateringCan>("Can", &config, {2, 1, 5}));
+        TestSwitch* target = c.target == Target::Plant    ? MakeSwitch<TestPlant>()
+                             : c.target == Target::Switch ? MakeSwitch()
+                                                          : nullptr;
+        game.world.Step();
+        ASSERT_EQ(hands.data.FocusingItem(), target);
+
+        if (c.input == InteractUse::UseSecondary) {
+            hands.hands->UseSecondary();
+        } else {
+            hands.hands->FocusItemAction();
+        }
+
+        EXPECT_EQ(controlActions, 1);
+        if (auto* plant = dynamic_cast<TestPlant*>(target)) {
+            EXPECT_EQ(plant->waterings, c.waterings);
+            EXPECT_EQ(plant->trims, c.trims);
+        }
+        // A use is not an interact.
+        if (target) {
+            EXPECT_EQ(target->uses, 0);
+            Destroy(&target->Object());
+        }
+        hands.hands->ForceReleaseOnHandItem(true);
         game.world.Step();
     }
 }

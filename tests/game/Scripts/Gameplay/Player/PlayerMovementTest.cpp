@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "QuorlinSDK/Scripts/RemoteConfig/RemoteConfigManager.h"
@@ -139,6 +141,43 @@ TEST_F(PlayerLookTest, DraggingTurnsTheBodyAndPitchesTheCameraWithinTheLimits) {
     world.Step(11);
     EXPECT_FLOAT_EQ(rig.movement->Pitch(), -80);
     EXPECT_NEAR(CameraPitch(), -80, 0.5f);
+}
+
+// Look input of any size, from any source (a device, a script, a bug), keeps the yaw within one
+// turn and the body and camera finite: a turn of 3e38 a frame used to make the yaw infinite and
+// every transform under the player NaN.
+TEST_F(PlayerLookTest, ALookOfAnySizeKeepsTheYawWithinATurnAndTheViewFinite) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Vec2 looks[] = {{3e38f, 0}, {-3e38f, 3e38f}, {1e30f, -1e30f}, {inf, 0}, {nan, 1}, {0, -inf}};
+    for (const Vec2& look : looks) {
+        SCOPED_TRACE(std::to_string(look.x) + ", " + std::to_string(look.y));
+        rig.Scripted().SetValue("Look", look);
+        world.Step(20);
+        EXPECT_GE(rig.movement->Yaw(), 0.0f);
+        EXPECT_LT(rig.movement->Yaw(), 360.0f);
+        EXPECT_GE(rig.movement->Pitch(), -80.0f);
+        EXPECT_LE(rig.movement->Pitch(), 80.0f);
+        for (const engine::Quat& q : {rig.player->GetTransform().Rotation(), rig.Camera().Rotation()}) {
+            EXPECT_TRUE(std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w));
+        }
+    }
+    // Looking goes on as before afterwards.
+    rig.Scripted().SetValue("Look", Vec2(0, 0));
+    world.Step();
+    const float before = rig.movement->Yaw();
+    rig.Scripted().SetValue("Look", Vec2(10, 0));
+    world.Step(2);
+    EXPECT_NEAR(std::fmod(rig.movement->Yaw() - before + 360.0f, 360.0f), 20, 1e-2f);
+}
+
+// A stick pushed far past its rim walks no faster than a full push.
+TEST_F(PlayerMovementTest, AStickPastItsRimWalksAtMoveSpeed) {
+    const Vec3 start = rig.Position();
+    rig.Scripted().SetValue("Move", engine::Vec2(0, 100000));
+    world.StepSeconds(1);
+    const Vec3 walked = rig.Position() - start;
+    EXPECT_NEAR(glm::length(Vec3(walked.x, 0, walked.z)), 2.0f, 0.1f);  // moveSpeed 2 for one second
 }
 
 TEST_F(PlayerLookTest, APitchReadPast180ContinuesFromItsNegativeTurn) {
