@@ -508,9 +508,11 @@ POSITIONS = {
 SPAWNS = [((1.4, 0.05, 2.9), -90), ((4.6, 0.05, -0.25), -90), ((-2.5, 0.05, 1.3), 0), ((4.0, 0.05, 6.3), 0),
           ((8.0, 0.05, 5.0), -90), ((-0.5, 0.05, -2.0), 180)]
 
+# Where characters idle between walks: never in a doorway, the corridor or a gap between furniture
+# (the mesh is at least 1 m wide at each), where they would stand in everyone's way.
 WANDERING = {
-    "FatherWanderingPoint": [(1.0, 0, 1.5), (-2.3, 0, 1.2), (4.0, 0, 6.2), (2.0, 0, 12.0), (4.5, 0, -0.25)],
-    "SisterWanderingPoint": [(1.5, 0, 2.0), (-2.0, 0, -0.25), (-3.0, 0, 12.5), (3.3, 0, -3.0), (-2.2, 0, 1.2)],
+    "FatherWanderingPoint": [(1.0, 0, 1.5), (0.5, 0, 2.75), (4.0, 0, 6.2), (2.0, 0, 12.0), (6.0, 0, 7.5)],
+    "SisterWanderingPoint": [(1.5, 0, 2.0), (-4.25, 0, -2.5), (-3.0, 0, 12.5), (0.25, 0, -2.25), (-2.2, 0, 1.2)],
     "NeighbourWanderingPoint": [(12.5, 0, 8.0), (14.0, 0, -5.0), (20.0, 0, 10.0), (15.0, 0, 16.0)],
     "NeighbourWanderingPointWoman": [(13.5, 0, 15.0), (12.0, 0, 0.0), (19.0, 0, 16.5), (21.0, 0, -6.0)],
     "DogWanderingPoint": [(-9.5, 0, 4.0), (-8.0, 0, 1.0), (-8.5, 0, 12.5), (0.0, 0, 12.5)],

@@ -271,7 +271,7 @@ void GUIManager::ToggleFadeOverlay(bool on) {
 }
 
 void GUIManager::ShowTutTargetIndicator() {
-    TargetIndicatorManager* targets = TargetIndicatorManager::Instance();
+    TargetIndicatorManager* targets = TargetIndicatorManager::TryInstance();
     Indicator* first = nullptr;
     if (!targets || !targets->TryGetFirstIndicator(first) || !first) return;
     SetTargetIndicatorOverrideSorting(true);

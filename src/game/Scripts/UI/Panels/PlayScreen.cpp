@@ -72,7 +72,8 @@ void PlayScreen::Init() {
 }
 
 engine::UiGroup* PlayScreen::WorldIndicatorLayer() const {
-    TargetIndicatorManager* targets = TargetIndicatorManager::Instance();
+    // The world indicators belong to the gameplay scene: a HUD shown elsewhere makes none.
+    TargetIndicatorManager* targets = TargetIndicatorManager::TryInstance();
     return targets ? targets->MainCanvasGroup.Get() : nullptr;
 }
 

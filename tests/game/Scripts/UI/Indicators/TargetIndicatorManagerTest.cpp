@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Scripts/EventGlobalManager.h"
+#include "Scripts/Gameplay/Player/Player.h"
 #include "Scripts/Quests/QuestConfig.h"
 #include "Scripts/Quests/QuestManager.h"
 #include "Scripts/Quests/QuestStepConfig.h"
@@ -211,6 +212,7 @@ TEST_F(TargetIndicatorTest, QuestTargetsShowOnlyForTheFocusQuest) {
 }
 
 TEST_F(TargetIndicatorTest, TappingAnIndicatorAsksThePlayerToLookAtTheTarget) {
+    engine::CreateObject("Player")->AddComponent<Player>();
     const Vec3 where = Ahead(12, 1);
     IndicatorTarget* target = MakeTarget("Phone", where);
     target->SetIndicator(true);
@@ -224,6 +226,7 @@ TEST_F(TargetIndicatorTest, TappingAnIndicatorAsksThePlayerToLookAtTheTarget) {
 }
 
 TEST_F(TargetIndicatorTest, TappingAQuestTargetsIndicatorReportsItsQuestAndStep) {
+    engine::CreateObject("Player")->AddComponent<Player>();
     quests->AddQuest(Quest("make_milk"), false);
     quests->UpdateFocusQuest(Quest("make_milk"));
     IndicatorTarget* target = MakeTarget("Bottle", Ahead(10), R"(, "isQuestTarget": true,
@@ -237,6 +240,24 @@ TEST_F(TargetIndicatorTest, TappingAQuestTargetsIndicatorReportsItsQuestAndStep)
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].params[0].value, (services::EventParam{"quest", std::string("make_milk")}).value);
     EXPECT_EQ(events[0].params[1].value, (services::EventParam{"step", int64_t{1}}).value);
+}
+
+// In a scene with no player (a menu, a minigame) a tap turns nothing and reports nothing.
+TEST_F(TargetIndicatorTest, WithoutAPlayerATapSendsNoClickAndAsksNoLook) {
+    quests->AddQuest(Quest("make_milk"), false);
+    quests->UpdateFocusQuest(Quest("make_milk"));
+    IndicatorTarget* target = MakeTarget("Bottle", Ahead(10), R"(, "isQuestTarget": true,
+        "stepConfig": {"$asset": "quests/level1.json#fill_milk_bottle"})");
+    target->SetIndicator(true);
+    game.world.Step();
+    int requests = 0;
+    WorldIndicatorHelper::OnLookAtRequest().Add(&requests, [&requests](Vec3) { ++requests; });
+    ASSERT_TRUE(game.ui.Click("btnIndicator", &target->CurrentIndicator()->Object()));
+    WorldIndicatorHelper::OnLookAtRequest().Remove(&requests);
+    EXPECT_EQ(requests, 0);
+    auto* analytics = services::ServiceRegistry::Current().Find<services::SimAnalyticsService>();
+    ASSERT_NE(analytics, nullptr);
+    EXPECT_TRUE(analytics->EventsNamed("indicator_click").empty());
 }
 
 TEST_F(TargetIndicatorTest, WithoutAManagerNothingHappens) {

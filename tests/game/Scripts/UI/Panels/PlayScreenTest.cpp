@@ -164,6 +164,18 @@ TEST_F(PlayScreenTest, SetActiveAlphaFadesTheWholeHudAndItsTaps) {
     EXPECT_EQ(Alpha(hud->canvasGroup), 1);
 }
 
+// The HUD over a scene without world indicators (a menu, a minigame) makes no indicator manager.
+TEST(PlayScreenWithoutIndicatorsTest, ShowingAndFadingTheHudMakesNoIndicatorManager) {
+    test::GameUi game;
+    PlayScreen* hud = PlayScreen::Show();
+    ASSERT_NE(hud, nullptr);
+    hud->SetActiveAlpha(false);
+    hud->SetActiveAlpha(true);
+    game.ui.AdvanceGame(0.3);
+    EXPECT_EQ(engine::FindFirst<TargetIndicatorManager>(), nullptr);
+    EXPECT_FALSE(TargetIndicatorManager::HasInstance());
+}
+
 TEST_F(PlayScreenTest, ClosingTheHudSwitchesItsControlsOffAndStopsPaying) {
     hud->Close();
     EXPECT_EQ(PlayScreen::Instance(), nullptr);
