@@ -141,6 +141,9 @@ void AudioAssistant::OnEnable() {
         return;
     }
     Instance = this;
+    // The assistant lives in the splash scene with the other long-lived managers and must outlive
+    // it: gone with it, the level's music and every sound effect had no one to play them.
+    engine::KeepAcrossScenes(&Object());
     if (ConfigManager* cfg = ConfigManager::Instance()) _soundCfg = cfg->audioCfg;
     engine::StartRoutine(this, ClearMixBuffer());
     if (EventGlobalManager* hub = EventGlobalManager::Instance(); hub && !_settingListener) {
