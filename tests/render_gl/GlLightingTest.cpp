@@ -4,7 +4,11 @@
 
 #include <stb_image_write.h>
 
+#include <array>
+#include <cmath>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/content/Content.h"
 #include "engine/render/Camera.h"
