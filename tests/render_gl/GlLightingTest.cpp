@@ -94,8 +94,8 @@ protected:
         camera->orthographicSize = 1;
         camera->backgroundColor = Color::Black();
     }
-    // The model drawn alone at the centre; its centre pixel and those a fifth of the height
-    // either side of it.
+    // The model drawn alone at the centre; its centre pixel and those a quarter of the square
+    // (18 px) either side of it, where its texture coordinates are 0.25 and 0.75.
     struct Seen {
         Rgb left, centre, right;
     };
@@ -105,7 +105,7 @@ protected:
         if (!obj) return {};
         obj->GetTransform().SetPosition({0, 0, 3});
         Frame();
-        const int cx = test::kGlWidth / 2, cy = test::kGlHeight / 2, d = test::kGlHeight / 5;
+        const int cx = test::kGlWidth / 2, cy = test::kGlHeight / 2, d = test::kGlHeight / 10;
         Seen seen{At(cx - d, cy), At(cx, cy), At(cx + d, cy)};
         DestroyImmediate(obj);
         return seen;
