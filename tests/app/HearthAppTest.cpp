@@ -135,9 +135,10 @@ TEST(HearthAppTest, AWindowedRunOfTheLevelIsHeardThroughOpenAL) {
     test::TempDir dir;
     const std::string wav = dir.Path() + "/mix.wav";
     const std::string conf = dir.Write("alsoft.conf", "[general]\ndrivers = wave\n[wave]\nfile = " + wav + "\n");
-    const test::HearthRun r = test::RunHearth(
-        "--window --frames 650 --content " + std::string(HEARTH_CONTENT_DIR) + " --data-dir " + dir.Path() + "/data",
-        "ALSOFT_CONF=" + conf);
+    const test::HearthRun r =
+        test::RunHearth("--window --msaa 0 --frames 650 --content " + std::string(HEARTH_CONTENT_DIR) + " --data-dir " +
+                            dir.Path() + "/data",
+                        "ALSOFT_CONF=" + conf);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     ASSERT_NE(r.output.find("sound through OpenAL"), std::string::npos) << r.output;
     // The driver writes 32-bit float samples after the RIFF chunks before "data".
