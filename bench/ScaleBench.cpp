@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -37,6 +38,19 @@ double Micros(const std::function<void()>& fn) {
     const auto start = Clock::now();
     fn();
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
+// The time this thread ran, in microseconds: on a machine shared with other work a pinned thread
+// waits for the core now and then, and that wait is no part of the frame.
+double ThreadMicros(const std::function<void()>& fn) {
+    auto now = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+    };
+    const double start = now();
+    fn();
+    return now() - start;
 }
 
 double Median(std::vector<double> v) {
@@ -94,8 +108,9 @@ struct BroadphaseOnly {
             o.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(at.x, at.y, at.z)));
             btVector3 lo, hi;
             shape.getAabb(o.getWorldTransform(), lo, hi);
-            o.setBroadphaseHandle(broadphase.createProxy(lo, hi, BOX_SHAPE_PROXYTYPE, &o, btBroadphaseProxy::StaticFilter,
-                                                         btBroadphaseProxy::AllFilter, &dispatcher));
+            o.setBroadphaseHandle(broadphase.createProxy(lo, hi, BOX_SHAPE_PROXYTYPE, &o,
+                                                         btBroadphaseProxy::StaticFilter, btBroadphaseProxy::AllFilter,
+                                                         &dispatcher));
         }
         broadphase.calculateOverlappingPairs(&dispatcher);
     }
@@ -254,17 +269,20 @@ struct MovingScene {
 
 // The anchor is the same frame at a tenth of the objects: `ratio` is the cost per object at
 // 10,000 over that at 1,000; `raw_ratio` the same for Bullet by itself; `floor_ratio` the same
-// for Bullet's broadphase alone (the least any engine on Bullet must do). Frames come in a cycle
+// for Bullet's broadphase alone (the least any engine on Bullet must do). `vs_raw_1k` and
+// `vs_raw_10k` are the engine's cost per object over Bullet's alone (`raw_small_ns`, `raw_ns`)
+// at each size. Frames come in a cycle
 // (every few frames Bullet puts the boxes that left their fattened bounds back into its tree),
 // so each size is timed as the mean over many cycles, with the same number of object-frames at
 // both sizes (100 frames of 10,000, 1,000 of 1,000). One runtime exists at a time, so the two
 // sizes run one after the other.
 constexpr int kMovingFrames = 100;
-// The mean cost per object of `kMovingFrames` frames of 10,000 objects' worth, in nanoseconds.
+// The mean cost per object of `kMovingFrames` frames of 10,000 objects' worth, in nanoseconds of
+// the thread's own time.
 template <class Frame>
 double NanosPerObjectFrame(int n, Frame&& frame) {
     const int count = kMovingFrames * 10000 / n;
-    const double us = Micros([&] {
+    const double us = ThreadMicros([&] {
         for (int r = 0; r < count; ++r) frame();
     });
     return us * 1000 / (static_cast<double>(count) * n);
@@ -335,6 +353,9 @@ void MovingObjects(benchmark::State& state) {
     state.counters["raw_small_ns"] = Median(rawSmall);
     state.counters["raw_ratio"] = Median(rawBig) / Median(rawSmall);
     state.counters["floor_ratio"] = Median(floorBig) / Median(floorSmall);
+    // The engine against Bullet alone doing the same moves, per object and frame, at each size.
+    state.counters["vs_raw_1k"] = Median(a) / Median(rawSmall);
+    state.counters["vs_raw_10k"] = Median(e) / Median(rawBig);
 }
 BENCHMARK(MovingObjects)
     ->ArgName("kinematic")
@@ -419,6 +440,7 @@ void Spawn(int n) {
 }
 
 // `ratio` is the cost at 10,000 objects over that at 1,000 (anchor): the goal is at most 12.
+// Timed on the thread's own clock, as the moving objects are.
 // `raw_ratio` is the same for Bullet by itself (adding the objects and one step, or removing
 // them and one step), which bounds what the engine can reach; `floor_ratio` for unloading is
 // the broadphase alone taking the same number of boxes out.
@@ -430,11 +452,11 @@ void SpawnAndUnload(benchmark::State& state, bool unload) {
         Spawn(n);
         double us = 0;
         if (!unload) {
-            us = Micros([&] { runtime->Step(); });
+            us = ThreadMicros([&] { runtime->Step(); });
         } else {
             runtime->RunFrames(2);
             // With the first step after it, where what the level left in the broadphase goes.
-            us = Micros([&] {
+            us = ThreadMicros([&] {
                 runtime->Scenes().UnloadScene(scene);
                 runtime->Step();
             });
@@ -457,14 +479,14 @@ void SpawnAndUnload(benchmark::State& state, bool unload) {
             }
         };
         if (!unload) {
-            us = Micros([&] {
+            us = ThreadMicros([&] {
                 add();
                 raw.world.stepSimulation(0.02f, 0, 0.02f);
             });
         } else {
             add();
             for (int i = 0; i < 3; ++i) raw.world.stepSimulation(0.02f, 0, 0.02f);
-            us = Micros([&] {
+            us = ThreadMicros([&] {
                 for (auto& o : raw.objects) raw.world.removeCollisionObject(o.get());
                 raw.objects.clear();
                 raw.world.stepSimulation(0.02f, 0, 0.02f);
@@ -476,7 +498,7 @@ void SpawnAndUnload(benchmark::State& state, bool unload) {
     // Bullet), with one pair update after.
     auto floorOnce = [&](int n) {
         BroadphaseOnly bp(n, 1.0f);
-        return Micros([&] {
+        return ThreadMicros([&] {
             bp.RemoveAll();
             bp.broadphase.calculateOverlappingPairs(&bp.dispatcher);
         });

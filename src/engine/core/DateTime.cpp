@@ -94,9 +94,30 @@ DateTime DateTime::ToLocalTime() const {
 }
 
 std::string DateTime::ToRoundTripString() const {
+    // Written digit by digit (a save writes many of these): "yyyy-MM-ddTHH:mm:ss", the fraction
+    // of a second without its trailing zeros, then the kind's "Z" or offset.
     char text[48];
-    int n = std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", Year(), Month(), Day(), Hour(), Minute(),
-                          Second());
+    char* p = text;
+    auto digits = [&p](int64_t value, int width) {
+        for (int i = width - 1; i >= 0; --i) {
+            p[i] = static_cast<char>('0' + value % 10);
+            value /= 10;
+        }
+        p += width;
+    };
+    const year_month_day date = CivilOf(ticks_);
+    const int64_t time = TimeOfDayTicks() / kTicksPerSecond;
+    digits(static_cast<int>(date.year()), 4);
+    *p++ = '-';
+    digits(static_cast<unsigned>(date.month()), 2);
+    *p++ = '-';
+    digits(static_cast<unsigned>(date.day()), 2);
+    *p++ = 'T';
+    digits(time / 3600, 2);
+    *p++ = ':';
+    digits(time / 60 % 60, 2);
+    *p++ = ':';
+    digits(time % 60, 2);
     int fraction = static_cast<int>(ticks_ % kTicksPerSecond);
     if (fraction != 0) {
         int width = 7;
@@ -104,17 +125,24 @@ std::string DateTime::ToRoundTripString() const {
             fraction /= 10;
             --width;
         }
-        n += std::snprintf(text + n, sizeof text - static_cast<size_t>(n), ".%0*d", width, fraction);
+        *p++ = '.';
+        digits(fraction, width);
     }
     if (kind_ == DateTimeKind::Utc) {
-        n += std::snprintf(text + n, sizeof text - static_cast<size_t>(n), "Z");
+        *p++ = 'Z';
     } else if (kind_ == DateTimeKind::Local) {
         const int64_t offset = LocalOffset().count();
         const int64_t magnitude = offset < 0 ? -offset : offset;
-        n += std::snprintf(text + n, sizeof text - static_cast<size_t>(n), "%c%02d:%02d", offset < 0 ? '-' : '+',
-                           static_cast<int>(magnitude / 60), static_cast<int>(magnitude % 60));
+        *p++ = offset < 0 ? '-' : '+';
+        // Hours in two digits at least, as many as there are.
+        const int64_t hours = magnitude / 60;
+        int width = 2;
+        for (int64_t more = hours / 100; more > 0; more /= 10) ++width;
+        digits(hours, width);
+        *p++ = ':';
+        digits(magnitude % 60, 2);
     }
-    return std::string(text, static_cast<size_t>(n));
+    return std::string(text, p);
 }
 
 bool DateTime::TryParseRoundTrip(std::string_view text, DateTime& out) {

@@ -24,6 +24,7 @@ using namespace physics_detail;
 namespace {
 
 // How many items ahead the loops over thousands of objects ask for the memory they will read.
+constexpr size_t kAheadNearest = 2;
 constexpr size_t kAheadNear = 4;
 constexpr size_t kAheadFar = 8;
 constexpr size_t kAheadFarthest = 12;
@@ -356,15 +357,38 @@ void PhysicsWorld::QueueMoved() {
         if (i + kAheadNear < moved_.size() && moved_[i + kAheadNear]) {
             const auto* next = static_cast<const Mirror*>(moved_[i + kAheadNear]->WatchData());
             Prefetch(next);
-            if (!next->colliders.empty()) Prefetch(next->colliders.front());
+            // The collider as far as its state's address, which the look two items on reads.
+            if (!next->colliders.empty()) Prefetch(next->colliders.front(), sizeof(Collider));
+        }
+        if (i + kAheadNearest < moved_.size() && moved_[i + kAheadNearest]) {
+            const auto* next = static_cast<const Mirror*>(moved_[i + kAheadNearest]->WatchData());
+            if (!next->colliders.empty() && !next->bodies.empty()) Prefetch(next->colliders.front()->state_.get(), 192);
         }
         Transform* t = moved_[i];
         if (!t) continue;
         auto* m = static_cast<Mirror*>(t->WatchData());
-        for (Collider* c : m->colliders) QueueCollider(*c);
+        for (Collider* c : m->colliders) {
+            if (!MovesWithOwnBody(*c, *m)) QueueCollider(*c);
+        }
         for (RigidBody* b : m->bodies) dirtyBodies_.Add(*b, *b->state_);
     }
     moved_.clear();
+}
+
+bool PhysicsWorld::MovesWithOwnBody(const Collider& c, const Mirror& m) const {
+    // A shape of its body's own compound (or the body's own shape) on the body's object: when
+    // its object only moved, its sync would find the same key and nothing to place, and the
+    // body's sync moves it. Anything else about it (a field edited since the last look at the
+    // fields, its parent, its scale, a mesh whose lists may have grown) is looked at in full.
+    if (m.bodies.empty() || FieldEdits::count != checkedEdits_) return false;
+    const auto& s = *c.state_;
+    if (!s.built || !s.ownerKnown || s.applied.role != Role::Child || s.memberOf != s.body ||
+        s.applied.shape.kind == ShapeKind::Mesh) {
+        return false;
+    }
+    if (std::find(m.bodies.begin(), m.bodies.end(), s.body) == m.bodies.end()) return false;
+    const Transform& t = *m.transform;
+    return t.Object().Parent() == s.lastParent && t.LossyScale() == s.applied.scale;
 }
 
 void PhysicsWorld::CheckFields() {
@@ -684,13 +708,13 @@ void PhysicsWorld::SyncBody(RigidBody& b) {
         ApplyBodyParams(b);
     }
     btRigidBody& rb = *s.body;
-    Transform& t = b.GetTransform();
+    Transform& t = *s.transform;
     const Vec3 pos = t.Position();
     const Quat rot = t.Rotation();
     t.hasChanged = false;
     if (pos != s.lastPosition || rot != s.lastRotation) {
         // Something other than the simulation moved the object: the body jumps there.
-        const btTransform frame = BodyBuilder::FrameOf(b);
+        const btTransform frame = Frame(pos + rot * s.centerOfMass, rot);
         rb.setWorldTransform(frame);
         rb.setInterpolationWorldTransform(frame);
         if (!p.isKinematic) rb.activate(true);
@@ -710,6 +734,7 @@ void PhysicsWorld::SyncBody(RigidBody& b) {
         UpdateBodyBounds(rb);
         s.moved = true;
     }
+    if (!s.childrenBelow) return;
     for (Collider* child : s.children) {
         if (&child->Object() != &b.Object()) PlaceCollider(*child, false);
     }
@@ -743,6 +768,8 @@ void PhysicsWorld::BuildBody(RigidBody& b) {
     ApplyBodyParams(b);
     s.lastPosition = build.Position();
     s.lastRotation = build.Rotation();
+    s.childrenBelow = std::any_of(s.children.begin(), s.children.end(),
+                                  [&b](const Collider* c) { return &c->Object() != &b.Object(); });
 }
 
 void PhysicsWorld::ApplyBodyParams(RigidBody& b) { BodyBuilder::ApplyParams(b, gravity); }

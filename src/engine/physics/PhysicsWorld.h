@@ -92,6 +92,9 @@ struct BodyState {
     // membership version `ownVersion`.
     bool ownsTransform = false;
     bool structureDirty = true;
+    // Some of its children are on objects below the body's, so a move may have placed them
+    // anew within it (as of its last build: a change of children rebuilds it).
+    bool childrenBelow = false;
     int queueSlot = -1;
     BodyParams applied;
     uint64_t ownVersion = ~0ull;
@@ -307,6 +310,8 @@ private:
     void SyncAll(bool full);
     // Queues the colliders and bodies on every transform moved since the last sync.
     void QueueMoved();
+    // The collider on a moved transform needs no sync of its own: its body's sync moves it.
+    bool MovesWithOwnBody(const Collider& c, const physics_detail::Mirror& m) const;
     // Queues every collider and body whose fields changed since they were applied.
     void CheckFields();
     void SyncColliders();

@@ -2,18 +2,57 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace engine {
 
+namespace {
+
+// Writes every piece to the file, as many at a time as one call takes, resuming after short
+// writes and interruptions.
+bool WriteAll(int fd, std::span<const std::string_view> pieces) {
+    std::vector<iovec> rest;
+    rest.reserve(pieces.size());
+    for (const std::string_view piece : pieces) {
+        if (!piece.empty()) rest.push_back({const_cast<char*>(piece.data()), piece.size()});
+    }
+    size_t first = 0;
+    while (first < rest.size()) {
+        const int count = static_cast<int>(std::min<size_t>(rest.size() - first, IOV_MAX));
+        const ssize_t n = ::writev(fd, rest.data() + first, count);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        // Past the pieces written in full; the first one left may be written in part.
+        auto left = static_cast<size_t>(n);
+        while (first < rest.size() && left >= rest[first].iov_len) left -= rest[first++].iov_len;
+        if (left > 0) {
+            rest[first].iov_base = static_cast<char*>(rest[first].iov_base) + left;
+            rest[first].iov_len -= left;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 bool WriteFileAtomic(const std::string& path, std::string_view data) {
+    return WriteFileAtomic(path, std::span<const std::string_view>(&data, 1));
+}
+
+bool WriteFileAtomic(const std::string& path, std::span<const std::string_view> pieces) {
     namespace fs = std::filesystem;
     const fs::path target(path);
     std::error_code ec;
@@ -22,16 +61,12 @@ bool WriteFileAtomic(const std::string& path, std::string_view data) {
 
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
-    size_t written = 0;
-    while (written < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + written, data.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            return false;
-        }
-        written += static_cast<size_t>(n);
+    if (!WriteAll(fd, pieces)) {
+        const int code = errno;
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        errno = code;
+        return false;
     }
     if (::fsync(fd) != 0 || ::close(fd) != 0) {
         ::unlink(tmp.c_str());

@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,9 @@ namespace engine {
 // Replaces a file's contents so that a reader (or a crash at any moment) sees either the old
 // file or the new one, never a mix: write a temporary file beside it, flush it to disk, rename.
 bool WriteFileAtomic(const std::string& path, std::string_view data);
+// The same with the contents given in pieces, written one after another as they stand (no copy
+// of them is put together first).
+bool WriteFileAtomic(const std::string& path, std::span<const std::string_view> pieces);
 bool ReadFile(const std::string& path, std::string& out);
 
 enum class FileRead {

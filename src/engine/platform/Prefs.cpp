@@ -9,6 +9,9 @@
 #include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Bound.h"
 #include "engine/core/Log.h"
@@ -143,40 +146,47 @@ bool Prefs::Save() {
         Log::Error("prefs: not saved: " + file_ + " could not be read at start, and a save would replace it");
         return false;
     }
-    // Written by hand so a document goes in as it is, without being parsed or escaped again.
-    size_t size = 2;
-    for (const auto& [key, v] : values_) {
-        size += key.size() + 4;
-        if (const auto* d = std::get_if<Document>(&v)) size += d->text.size();
-        if (const auto* s = std::get_if<std::string>(&v)) size += s->size() + 2;
-    }
-    std::string out;
-    out.reserve(size + size / 16);
-    out += '{';
+    // Written by hand so a document goes in as it is, without being parsed or escaped again, and
+    // straight from where it is kept: the keys and small values are put together in one text,
+    // and the file is written as that text's stretches with the documents between them.
+    std::string joints;
+    // Where each stretch of `joints` ends, and the document that follows it (null: none).
+    std::vector<std::pair<size_t, const std::string*>> cuts;
+    cuts.reserve(values_.size() + 1);
+    joints += '{';
     bool first = true;
     for (const auto& [key, v] : values_) {
-        if (!first) out += ',';
+        if (!first) joints += ',';
         first = false;
-        AppendQuoted(out, key);
-        out += ':';
+        AppendQuoted(joints, key);
+        joints += ':';
         if (const auto* d = std::get_if<Document>(&v)) {
-            out += d->text;
+            cuts.emplace_back(joints.size(), &d->text);
         } else if (const auto* s = std::get_if<std::string>(&v)) {
-            AppendQuoted(out, *s);
+            AppendQuoted(joints, *s);
         } else {
             std::visit(
-                [&out](const auto& value) {
+                [&joints](const auto& value) {
                     if constexpr (!std::is_same_v<std::decay_t<decltype(value)>, Document> &&
                                   !std::is_same_v<std::decay_t<decltype(value)>, std::string>) {
-                        out += nlohmann::json(value).dump();
+                        joints += nlohmann::json(value).dump();
                     }
                 },
                 v);
         }
     }
-    out += '}';
+    joints += '}';
+    cuts.emplace_back(joints.size(), nullptr);
+    std::vector<std::string_view> pieces;
+    pieces.reserve(cuts.size() * 2);
+    size_t from = 0;
+    for (const auto& [end, document] : cuts) {
+        pieces.emplace_back(joints.data() + from, end - from);
+        if (document) pieces.emplace_back(*document);
+        from = end;
+    }
     errno = 0;
-    if (WriteFileAtomic(file_, out)) return true;
+    if (WriteFileAtomic(file_, pieces)) return true;
     ++failedSaves_;
     const int code = errno;
     Log::Error("prefs: could not write " + file_ + (code ? std::string(": ") + std::strerror(code) : std::string()) +

@@ -120,7 +120,11 @@ const Mat4& Transform::LocalToWorld() const {
     return world_;
 }
 
-Vec3 Transform::Position() const { return Vec3(LocalToWorld()[3]); }
+Vec3 Transform::Position() const {
+    // A root's world position is its local one, as its matrix would give it, without making it.
+    if (!owner_.Parent()) return localPosition_;
+    return Vec3(LocalToWorld()[3]);
+}
 
 Quat Transform::Rotation() const {
     Quat q = localRotation_;

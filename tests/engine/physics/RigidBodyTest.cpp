@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
@@ -141,6 +144,51 @@ TEST_F(RigidBodyTest, AKinematicBodyMovedByItsTransformIsWhereQueriesAndTheNextS
     EXPECT_EQ(&hit->collider->Object(), box);
     EXPECT_FALSE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, 9.0f));  // nothing left where it was
 }
+
+// A kinematic body moved by its transform, and in the same frame scaled or its shape edited: its
+// shape is found at the new place with the new size, by a query at once and after a step.
+struct MoveAndChange {
+    const char* name;
+    std::function<void(SceneObject&)> change;
+    float top;  // where a ray from above meets it, at y = 3
+};
+
+class KinematicMoveAndChange : public RigidBodyTest, public ::testing::WithParamInterface<MoveAndChange> {};
+
+TEST_P(KinematicMoveAndChange, IsWhereAndAsLargeAsItNowIs) {
+    for (const bool stepFirst : {false, true}) {
+        SceneObject* box = test::DynamicBox("Box", {5, 0.5f, 0});
+        box->GetComponent<RigidBody>()->isKinematic = true;
+        world.Step(3);
+        for (int frame = 0; frame < 3; ++frame) {
+            box->GetTransform().SetPosition({5.0f - static_cast<float>(frame), 0.5f, 0});
+            world.Step();
+        }
+        box->GetTransform().SetPosition({0, 3, 0});
+        GetParam().change(*box);
+        if (stepFirst) world.Step();
+        const auto hit = Physics::Raycast({0, 10, 0}, {0, -1, 0});
+        ASSERT_TRUE(hit) << (stepFirst ? "after a step" : "at once");
+        EXPECT_EQ(&hit->collider->Object(), box);
+        EXPECT_NEAR(hit->point.y, GetParam().top, 1e-3f) << (stepFirst ? "after a step" : "at once");
+        DestroyImmediate(box);
+        world.Step();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RigidBodyTest, KinematicMoveAndChange,
+    ::testing::Values(
+        MoveAndChange{"OnlyMoved", [](SceneObject&) {}, 3.5f},
+        MoveAndChange{"Scaled",
+                      [](SceneObject& o) {
+                          o.GetTransform().SetLocalScale({2, 2, 2});
+                      },
+                      4.0f},
+        MoveAndChange{"SizeEdited", [](SceneObject& o) { o.GetComponent<BoxCollider>()->size = Vec3(1, 3, 1); }, 4.5f},
+        MoveAndChange{"CentreEdited", [](SceneObject& o) { o.GetComponent<BoxCollider>()->center = Vec3(0, 1, 0); },
+                      4.5f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RigidBodyTest, KinematicMovePositionPushesADynamicBoxAside) {
     SceneObject* pusher = test::DynamicBox("Pusher", {-2, 0.5f, 0});

@@ -6,7 +6,10 @@
 #include <chrono>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Prefs.h"
@@ -33,6 +36,56 @@ TEST(PrefsTest, ValuesSurviveASaveAndReload) {
     EXPECT_FALSE(again.HasKey("missing"));
     again.DeleteKey("a");
     EXPECT_FALSE(again.HasKey("a"));
+}
+
+TEST(PrefsTest, DocumentsAmongOtherValuesAreWrittenInPlaceAndReadBack) {
+    test::TempDir dir;
+    // Documents first, between others and last, so every stretch between them is written.
+    const std::string list = R"([1,{"x":"a\"b"},[]])";
+    const std::string object = R"({"k":{"deep":[true,null]},"s":"\u00e9"})";
+    {
+        Prefs prefs(dir.Path());
+        prefs.SetDocument("a", list);
+        prefs.SetInt("b", 3);
+        prefs.SetDocument("c", object);
+        prefs.SetString("d", "quote \" and\\slash");
+        prefs.SetDocument("e", "{}");
+        ASSERT_TRUE(prefs.Save());
+    }
+    std::string text;
+    ASSERT_TRUE(ReadFile(dir.Path() + "/prefs.json", text));
+    const auto doc = nlohmann::json::parse(text, nullptr, false);
+    ASSERT_TRUE(doc.is_object()) << text;
+    EXPECT_EQ(doc, nlohmann::json::parse(R"({"a":[1,{"x":"a\"b"},[]],"b":3,"c":{"k":{"deep":[true,null]},)"
+                                         R"("s":"\u00e9"},"d":"quote \" and\\slash","e":{}})"));
+    Prefs again(dir.Path());
+    EXPECT_EQ(again.GetDocument("a"), list);
+    EXPECT_EQ(again.GetInt("b"), 3);
+    EXPECT_EQ(nlohmann::json::parse(again.GetDocument("c")), nlohmann::json::parse(object));
+    EXPECT_EQ(again.GetString("d"), "quote \" and\\slash");
+    EXPECT_EQ(again.GetDocument("e"), "{}");
+}
+
+TEST(PrefsTest, AnAtomicWriteInPiecesPutsThemInOrder) {
+    test::TempDir dir;
+    // More pieces than one system call takes, empty ones among them.
+    std::vector<std::string> texts;
+    std::string whole;
+    for (int i = 0; i < 3000; ++i) {
+        texts.push_back(i % 7 == 3 ? std::string() : std::to_string(i) + (i % 100 == 0 ? std::string(70000, 'y') : ""));
+        whole += texts.back();
+    }
+    const std::vector<std::string_view> pieces(texts.begin(), texts.end());
+    const std::string file = dir.Path() + "/pieces.txt";
+    ASSERT_TRUE(WriteFileAtomic(file, pieces));
+    std::string text;
+    ASSERT_TRUE(ReadFile(file, text));
+    EXPECT_EQ(text.size(), whole.size());
+    EXPECT_TRUE(text == whole);
+    // Nothing at all is an empty file.
+    ASSERT_TRUE(WriteFileAtomic(file, std::span<const std::string_view>()));
+    ASSERT_TRUE(ReadFile(file, text));
+    EXPECT_TRUE(text.empty());
 }
 
 TEST(PrefsTest, AKilledWriterLeavesACompleteOldOrNewFileNeverATornOne) {

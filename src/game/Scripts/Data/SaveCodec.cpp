@@ -56,6 +56,7 @@ bool SaveCodec<int>::Read(const SaveJson& v, int& out, SaveReader& r) {
 namespace savetext {
 
 void Quote(std::string& out, std::string_view text) {
+    size_t escapes = 0;
     for (const char c : text) {
         const auto u = static_cast<unsigned char>(c);
         if (u < 0x20 || u >= 0x80) {
@@ -63,14 +64,21 @@ void Quote(std::string& out, std::string_view text) {
             out += SaveJson(std::string(text)).dump(-1, ' ', false, SaveJson::error_handler_t::replace);
             return;
         }
+        escapes += c == '"' || c == '\\' ? 1 : 0;
     }
-    out.reserve(out.size() + text.size() + 2);
-    out += '"';
-    for (const char c : text) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
+    const size_t start = out.size();
+    out.resize(start + text.size() + escapes + 2);
+    char* p = out.data() + start;
+    *p++ = '"';
+    if (escapes == 0) {
+        p = std::copy(text.begin(), text.end(), p);
+    } else {
+        for (const char c : text) {
+            if (c == '"' || c == '\\') *p++ = '\\';
+            *p++ = c;
+        }
     }
-    out += '"';
+    *p = '"';
 }
 
 void Int(std::string& out, int64_t v) {
@@ -91,7 +99,9 @@ void savetext::Float(std::string& out, float v) {
     const auto written = std::to_chars(text, text + sizeof text, v);
     double d = 0;
     std::from_chars(text, written.ptr, d);
-    out += SaveJson(d).dump();
+    // The library's own writer of numbers, as its dump would give it, without a document.
+    char number[64];
+    out.append(number, nlohmann::detail::to_chars(number, number + sizeof number, d));
 }
 
 bool SaveCodec<float>::Read(const SaveJson& v, float& out, SaveReader& r) {

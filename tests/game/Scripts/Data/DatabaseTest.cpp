@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -50,6 +51,30 @@ TEST(DatabaseTest, AFreshGameIsWrittenExactlyAsTheGoldenDocument) {
     const GameData loaded = Read(golden);
     EXPECT_EQ(loaded, fresh);
     EXPECT_EQ(Database::ToJson(loaded), golden);
+}
+
+TEST(DatabaseTest, StringsAndNumbersAreWrittenAsTheJsonLibraryWritesThem) {
+    // A float goes in as the shortest text that reads back as it, in the library's own form.
+    const float floats[] = {0.0f,  -0.0f, 1.0f,  0.1f,    -2.5f,  1e-5f,      1.0e-4f,    123456789.0f,
+                            1e15f, 1e16f, 1e20f, 3.4e38f, 1e-45f, 0.3333333f, 16777216.0f};
+    for (const float f : floats) {
+        std::string out;
+        savetext::Float(out, f);
+        double shortest = 0;
+        char text[32];
+        const auto written = std::to_chars(text, text + sizeof text, f);
+        std::from_chars(text, written.ptr, shortest);
+        EXPECT_EQ(out, SaveJson(shortest).dump()) << f;
+    }
+    // Quotes and backslashes escaped, the rest (the delete character too) as it stands; anything
+    // else beyond plain text goes through the library.
+    const std::string strings[] = {
+        "", "plain", "a \"quoted\" word", "back\\slash\\", "\x7f", "tab\there", "caf\xc3\xa9", "\"", "\\"};
+    for (const std::string& text : strings) {
+        std::string out = "prefix";
+        savetext::Quote(out, text);
+        EXPECT_EQ(out, "prefix" + SaveJson(text).dump(-1, ' ', false, SaveJson::error_handler_t::replace)) << text;
+    }
 }
 
 TEST(DatabaseTest, AFreshGameWritesItsPropertiesNotTheirStorage) {
