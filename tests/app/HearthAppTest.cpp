@@ -130,7 +130,8 @@ TEST(HearthAppTest, OnlyAWindowedRunSwitchesSoundToOpenAL) {
 }
 
 // A windowed run is heard: OpenAL Soft's wave-file driver records the mix, and once the level has
-// started its music the recording is far from silence (its peak above -30 dBFS).
+// started its music the recording is far from silence (its peak above -30 dBFS). The tests'
+// environment asks OpenAL for its null driver, so the run names the wave driver itself.
 TEST(HearthAppTest, AWindowedRunOfTheLevelIsHeardThroughOpenAL) {
     test::TempDir dir;
     const std::string wav = dir.Path() + "/mix.wav";
@@ -138,7 +139,7 @@ TEST(HearthAppTest, AWindowedRunOfTheLevelIsHeardThroughOpenAL) {
     const test::HearthRun r =
         test::RunHearth("--window --msaa 0 --frames 650 --content " + std::string(HEARTH_CONTENT_DIR) + " --data-dir " +
                             dir.Path() + "/data",
-                        "ALSOFT_CONF=" + conf);
+                        "ALSOFT_DRIVERS=wave ALSOFT_CONF=" + conf);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     ASSERT_NE(r.output.find("sound through OpenAL"), std::string::npos) << r.output;
     // The driver writes 32-bit float samples after the RIFF chunks before "data".
