@@ -139,6 +139,9 @@ TEST_F(TargetIndicatorTest, DrawnWidgetsFollowTheirTargets) {
     EXPECT_TRUE(onScreen->onScreenIndicator->ActiveInHierarchy());
     EXPECT_NEAR(onScreen->GetTransform().LocalScale().x, 0.4f, 1e-3);
     EXPECT_EQ(onScreen->Alpha(), 1);
+    ASSERT_TRUE(onScreen->ring && onScreen->outline);
+    EXPECT_TRUE(onScreen->ring->ActiveSelf());
+    EXPECT_FALSE(onScreen->outline->ActiveSelf());
 
     // Behind and to the right: the projection lands left of centre, mirrored, so the arrow goes
     // to the right edge, the side the player has to turn to.
@@ -156,6 +159,11 @@ TEST_F(TargetIndicatorTest, DrawnWidgetsFollowTheirTargets) {
     wall->AddComponent<engine::BoxCollider>()->size = {4, 4, 0.5f};
     game.world.Step(2);
     EXPECT_NEAR(onScreen->Alpha(), Indicator::kFadedAlpha, 1e-4);
+    // and shows the ring as its outline alone, the icon hidden.
+    EXPECT_FALSE(onScreen->ring->ActiveSelf());
+    EXPECT_TRUE(onScreen->outline->ActiveSelf());
+    ASSERT_FALSE(onScreen->icons.empty());
+    EXPECT_FALSE(onScreen->icons[0]->Object().ActiveSelf());
 
     // Without an edge arrow a target that leaves the screen keeps its widget at alpha 0.
     ahead->NeedOffscreenIndicator = false;
