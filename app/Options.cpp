@@ -51,7 +51,8 @@ const char* UsageText() {
            "  --start-time T    start the calendar at T (UTC, YYYY-MM-DDTHH:MM:SSZ) and move it with the frames\n"
            "  --random-input N  play seeded random input (walk, look, buttons, taps, drags) for soak runs\n"
            "  --scene PATH      start in this content scene, not the build list's first\n"
-           "  --msaa N          anti-aliasing in a window: 0 (off), 2, 4 (the default) or 8 samples a pixel\n"
+           "  --msaa N          anti-aliasing in a window: 0 (off), 2, 4 (the default; off on software GL) or 8\n"
+           "                    samples a pixel\n"
            "  --help            print this text\n";
 }
 
@@ -105,6 +106,7 @@ bool ParseOptions(const std::vector<std::string>& args, AppOptions& out, std::st
                 return false;
             }
             out.msaa = static_cast<int>(n);
+            out.msaaGiven = true;
         } else if (a == "--seed") {
             if (!value(v)) return false;
             if (!ParseNumber(v, out.seed)) {

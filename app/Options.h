@@ -34,6 +34,7 @@ struct AppOptions {
     // Samples a pixel of a window is drawn with (multisampling; 0 or 1: none). Offscreen
     // screenshots are drawn without, so they stay the same byte for byte.
     int msaa = 4;
+    bool msaaGiven = false;  // --msaa on the command line: kept even on software GL
     bool help = false;
 };
 

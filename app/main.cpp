@@ -151,6 +151,7 @@ int main(int argc, char** argv) {
             engine::WindowOptions wo;
             wo.offscreen = offscreen;
             wo.samples = offscreen ? 0 : options.msaa;
+            wo.samplesOnlyOnHardware = !options.msaaGiven;
             std::string why;
             auto opened = engine::Window::Open(wo, why);
             if (!opened) {

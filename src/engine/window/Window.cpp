@@ -22,6 +22,12 @@ bool Window::HasDisplay() {
     return (x && *x) || (w && *w);
 }
 
+bool IsSoftwareRenderer(const std::string& renderer) {
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (renderer.find(soft) != std::string::npos) return true;
+    return false;
+}
+
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
     if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
@@ -63,6 +69,22 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         return nullptr;
     }
     SDL_GL_MakeCurrent(w->window_, w->gl_);
+    if (options.samplesOnlyOnHardware && options.samples > 1) {
+        const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        if (name && IsSoftwareRenderer(name)) {
+            Log::Info(std::string("software GL (") + name + "): drawing without anti-aliasing");
+            SDL_GL_DeleteContext(w->gl_);
+            SDL_DestroyWindow(w->window_);
+            w->gl_ = nullptr;
+            w->window_ = nullptr;
+            create(0);
+            if (!w->window_ || !w->gl_) {
+                error = std::string("SDL window: ") + SDL_GetError();
+                return nullptr;
+            }
+            SDL_GL_MakeCurrent(w->window_, w->gl_);
+        }
+    }
     SDL_GL_SetSwapInterval(options.vsync && !options.offscreen ? 1 : 0);
     SDL_GL_GetDrawableSize(w->window_, &w->width_, &w->height_);
     GLint samples = 0;

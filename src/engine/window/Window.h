@@ -20,7 +20,13 @@ struct WindowOptions {
     // Multisampling: samples a pixel (0 or 1: none). Without a GL that offers it the window opens
     // without, saying so.
     int samples = 0;
+    // Drop the multisampling again when the GL turns out to be a software rasteriser, where it
+    // costs several times the frame (a default, not an explicit choice of the player's).
+    bool samplesOnlyOnHardware = false;
 };
+
+// Whether a GL_RENDERER string names one of Mesa's software rasterisers.
+bool IsSoftwareRenderer(const std::string& renderer);
 
 // The game's window with an OpenGL 3.3 core context, and Dear ImGui set up on it. Window events
 // become application pause, focus and quit; other events go to `onEvent` (desktop input).
