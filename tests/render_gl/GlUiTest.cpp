@@ -30,7 +30,7 @@ const Color kGreen{0, 1, 0, 1};
 class GlUiTest : public test::GlFixture {
 protected:
     GlUiTest() = default;
-    explicit GlUiTest(TestWorld::Options options) : test::GlFixture(std::move(options)) {}
+    explicit GlUiTest(test::TestWorld::Options options) : test::GlFixture(std::move(options)) {}
     void SetUp() override {
         test::GlFixture::SetUp();
         if (HasFatalFailure()) return;
@@ -146,7 +146,7 @@ TEST_F(GlUiTest, TextIsMeasuredWithTheWindowFontAndDrawnInsideItsRect) {
 // popup); a name with no image behind it is drawn as the tint.
 class GlUiContentTest : public GlUiTest {
 protected:
-    GlUiContentTest() : GlUiTest(TestWorld::Options{.contentDir = HEARTH_CONTENT_DIR}) {}
+    GlUiContentTest() : GlUiTest(test::TestWorld::Options{.contentDir = HEARTH_CONTENT_DIR}) {}
 };
 
 TEST_F(GlUiContentTest, ANamedTextureIsDrawnAsItsImage) {
