@@ -47,6 +47,7 @@ TEST(TextTablesTest, EveryLanguageHasEveryTextTheUiShows) {
     }
     std::set<std::string> shown;
     for (const auto& entry : std::filesystem::directory_iterator(std::string(HEARTH_CONTENT_DIR) + "/ui")) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;  // sprite folders
         std::ifstream in(entry.path());
         CollectKeys(nlohmann::json::parse(in), shown);
     }
