@@ -227,7 +227,10 @@ int main(int argc, char** argv) {
             engine::Log::Error("could not write " + options.screenshot);
             return false;
         };
+        auto* windows = runtime.FindSystem<engine::WindowSystem>();
         while (!runEnds()) {
+            // The frame a screenshot is taken of is drawn in full, whatever asked to keep the last.
+            if (windows && offscreen && frameLimit) windows->mayKeepFrames = runtime.FramesRun() + 1 < *frameLimit;
             runtime.Step();
             if (window) {
                 if (offscreen && runEnds() && !takeShot()) return 1;

@@ -32,7 +32,6 @@ constexpr int kHeight = test::kGlHeight;
 
 Color Scaled(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
-
 // An offscreen window on the runtime with the GL renderer behind it, and a main camera at the
 // origin looking along +Z, placed there by its brain following a virtual camera.
 class GlRenderTest : public test::GlFixture {
@@ -131,6 +130,32 @@ TEST_F(GlRenderTest, WithoutACameraTheWindowShowsItsClearColour) {
     AddMesh("Box", PrimitiveType::Box, {0, 0, 3}, nullptr);
     Frame();
     EXPECT_RGB_NEAR(Centre(), ToRgb(windows->clearColor), 1);
+}
+
+TEST_F(GlRenderTest, AKeptFrameShowsTheLastPictureUntilAFrameIsDrawnAgain) {
+    DestroyImmediate(&camera->Object());
+    const engine::Color first{1, 0, 0, 1}, second{0, 0, 1, 1};
+    windows->clearColor = first;
+    Frame();
+    windows->GetWindow()->Present();
+    windows->clearColor = second;
+    windows->KeepLastFrame();
+    Frame();
+    EXPECT_TRUE(windows->KeptLastFrame());
+    EXPECT_RGB_NEAR(Centre(), ToRgb(first), 1);
+    windows->GetWindow()->Present();
+    // Asked once, kept once.
+    Frame();
+    EXPECT_FALSE(windows->KeptLastFrame());
+    EXPECT_RGB_NEAR(Centre(), ToRgb(second), 1);
+    windows->GetWindow()->Present();
+    // A frame that must be drawn (a screenshot's) is drawn, asked or not.
+    windows->clearColor = first;
+    windows->mayKeepFrames = false;
+    windows->KeepLastFrame();
+    Frame();
+    EXPECT_FALSE(windows->KeptLastFrame());
+    EXPECT_RGB_NEAR(Centre(), ToRgb(first), 1);
 }
 
 TEST_F(GlRenderTest, ALaterCameraDrawsOverTheEarlierOneWithoutClearingIt) {
