@@ -51,6 +51,7 @@ const char* UsageText() {
            "  --start-time T    start the calendar at T (UTC, YYYY-MM-DDTHH:MM:SSZ) and move it with the frames\n"
            "  --random-input N  play seeded random input (walk, look, buttons, taps, drags) for soak runs\n"
            "  --scene PATH      start in this content scene, not the build list's first\n"
+           "  --msaa N          anti-aliasing in a window: 0 (off), 2, 4 (the default) or 8 samples a pixel\n"
            "  --help            print this text\n";
 }
 
@@ -96,6 +97,14 @@ bool ParseOptions(const std::vector<std::string>& args, AppOptions& out, std::st
                 return false;
             }
             out.seconds = s;
+        } else if (a == "--msaa") {
+            if (!value(v)) return false;
+            int64_t n = 0;
+            if (!ParseNumber(v, n) || (n != 0 && n != 2 && n != 4 && n != 8)) {
+                error = "--msaa takes 0, 2, 4 or 8, not '" + v + "'";
+                return false;
+            }
+            out.msaa = static_cast<int>(n);
         } else if (a == "--seed") {
             if (!value(v)) return false;
             if (!ParseNumber(v, out.seed)) {

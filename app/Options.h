@@ -31,6 +31,9 @@ struct AppOptions {
     std::optional<uint64_t> randomInput;
     // A content scene to start in instead of the first of the build list (demos, screenshots).
     std::string scene;
+    // Samples a pixel of a window is drawn with (multisampling; 0 or 1: none). Offscreen
+    // screenshots are drawn without, so they stay the same byte for byte.
+    int msaa = 4;
     bool help = false;
 };
 

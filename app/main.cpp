@@ -151,6 +151,7 @@ int main(int argc, char** argv) {
         if (wantWindow) {
             engine::WindowOptions wo;
             wo.offscreen = offscreen;
+            wo.samples = offscreen ? 0 : options.msaa;
             std::string why;
             auto opened = engine::Window::Open(wo, why);
             if (!opened) {

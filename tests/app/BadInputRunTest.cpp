@@ -50,6 +50,8 @@ TEST_F(BadInputRunTest, BadOptionsAndScriptValuesAreRefusedBeforeTheRun) {
         {"--frames -5", "--frames takes a whole number, not '-5'"},
         {"--frames 1e3", "--frames takes a whole number, not '1e3'"},
         {"--seed -1", "--seed takes a whole number, not '-1'"},
+        {"--msaa 3", "--msaa takes 0, 2, 4 or 8, not '3'"},
+        {"--msaa 16", "not '16'"},
         {"--start-time 2026-02-30T08:00:00Z", "--start-time takes a UTC time like 2026-01-31T08:00:00Z, not "},
         {"--start-time 2026-01-01", "not '2026-01-01'"},
         {"--random-input soon", "--random-input takes a whole number, not 'soon'"},

@@ -1,13 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "support/HearthRun.h"
 #include "support/TestWorld.h"
 
 namespace {
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
 
 TEST(HearthAppTest, HeadlessRunOfAHundredFramesExitsCleanlyAndReportsItsSpeed) {
     test::TempDir data;
@@ -115,6 +127,58 @@ TEST(HearthAppTest, OnlyAWindowedRunSwitchesSoundToOpenAL) {
         ASSERT_EQ(r.exitCode, 0) << r.output;
         EXPECT_EQ(r.output.find("sound through OpenAL") != std::string::npos, c.openAL) << r.output;
     }
+}
+
+// A windowed run is heard: OpenAL Soft's wave-file driver records the mix, and once the level has
+// started its music the recording is far from silence (its peak above -30 dBFS). The tests'
+// environment asks OpenAL for its null driver, so the run names the wave driver itself.
+TEST(HearthAppTest, AWindowedRunOfTheLevelIsHeardThroughOpenAL) {
+    test::TempDir dir;
+    const std::string wav = dir.Path() + "/mix.wav";
+    const std::string conf = dir.Write("alsoft.conf", "[general]\ndrivers = wave\n[wave]\nfile = " + wav + "\n");
+    const test::HearthRun r =
+        test::RunHearth("--window --msaa 0 --frames 650 --content " + std::string(HEARTH_CONTENT_DIR) + " --data-dir " +
+                            dir.Path() + "/data",
+                        "ALSOFT_DRIVERS=wave ALSOFT_CONF=" + conf);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    ASSERT_NE(r.output.find("sound through OpenAL"), std::string::npos) << r.output;
+    // The driver writes 32-bit float samples after the RIFF chunks before "data".
+    const std::string bytes = Slurp(wav);
+    size_t at = 12;
+    float peak = 0;
+    size_t samples = 0;
+    while (at + 8 <= bytes.size()) {
+        uint32_t size = 0;
+        std::memcpy(&size, bytes.data() + at + 4, 4);
+        if (bytes.compare(at, 4, "data") == 0) {
+            for (size_t i = at + 8; i + 4 <= bytes.size(); i += 4, ++samples) {
+                float v = 0;
+                std::memcpy(&v, bytes.data() + i, 4);
+                peak = std::max(peak, std::fabs(v));
+            }
+            break;
+        }
+        at += 8 + size;
+    }
+    ASSERT_GT(samples, 44100u) << "less than half a second recorded";
+    EXPECT_GT(20 * std::log10(std::max(peak, 1e-9f)), -30.0f) << "the mix is silent";
+}
+
+// The same build, seed and frame draw the same screenshot, byte for byte (the model demo: lit,
+// skinned characters mid-walk and the first-person arms).
+TEST(HearthAppTest, ScreenshotsOfTheSameFrameAreTheSameByteForByte) {
+    test::TempDir dir;
+    std::string shots[2];
+    for (int i = 0; i < 2; ++i) {
+        const std::string png = dir.Path() + "/shot" + std::to_string(i) + ".png";
+        const test::HearthRun r = test::RunHearth(
+            "--screenshot " + png + " --frames 30 --seed 7 --scene scenes/ModelsDemo.json --content " +
+            std::string(HEARTH_CONTENT_DIR) + " --data-dir " + dir.Path() + "/data" + std::to_string(i));
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        shots[i] = Slurp(png);
+    }
+    ASSERT_FALSE(shots[0].empty());
+    EXPECT_TRUE(shots[0] == shots[1]);
 }
 
 // The level's frames are given apart from the loads': the figures after the last scene load

@@ -10,14 +10,15 @@
 
 namespace {
 
-// A long headless run of seeded random play: walking, looking, every button, taps and drags.
-// Sanitizers are on in the test build, so a fault anywhere on the way ends the run with a report.
-TEST(SoakTest, FiftyThousandFramesOfRandomPlayEndCleanlyWithFlatMemoryAndALoadableSave) {
+// A long headless run of seeded random play: walking, looking, every button, taps and drags. It
+// ends cleanly, memory stays flat once the level is in, and the save it leaves loads.
+void SoakRun(int frames) {
     test::TempDir data;
     const std::string common = "--headless --content " + std::string(HEARTH_CONTENT_DIR) + " --data-dir " + data.Path();
     // Leak checking on (no GL here); no quarantine, so freed memory shows as freed.
     const std::string env = "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:quarantine_size_mb=0";
-    const test::HearthRun soak = test::RunHearth(common + " --random-input 11 --frames 50000 --stats", env);
+    const test::HearthRun soak =
+        test::RunHearth(common + " --random-input 11 --frames " + std::to_string(frames) + " --stats", env);
     ASSERT_EQ(soak.exitCode, 0) << soak.output.substr(soak.output.size() > 4000 ? soak.output.size() - 4000 : 0);
     EXPECT_EQ(soak.output.find("runtime error"), std::string::npos);
 
@@ -39,6 +40,13 @@ TEST(SoakTest, FiftyThousandFramesOfRandomPlayEndCleanlyWithFlatMemoryAndALoadab
     EXPECT_EQ(again.output.find("cannot be read"), std::string::npos) << again.output;
     EXPECT_EQ(again.output.find("could not be read"), std::string::npos) << again.output;
 }
+
+// The long soak is a whole-game run (tests/CMakeLists.txt): scripts/test plays it on the Release
+// game. The shorter one stays in the sanitizer build, where a fault anywhere on the way ends the
+// run with a report.
+TEST(SoakTest, FiftyThousandFramesOfRandomPlayEndCleanlyWithFlatMemoryAndALoadableSave) { SoakRun(50000); }
+
+TEST(SoakTest, FiveThousandFramesOfRandomPlayEndCleanlyWithFlatMemoryAndALoadableSave) { SoakRun(5000); }
 
 // A drawn offscreen frame ends like a shown one, --stats or not (--stats waits for the GL each
 // frame anyway): frames never pile up in the software driver, which took about 1 MB a frame.

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <future>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/HearthRun.h"
@@ -84,6 +87,34 @@ TEST(StartupTest, TheFirstLevelScriptPlaysTheLevelThroughTheHandsAndTheSaveKeeps
     const std::vector<std::string> steps = {"101_0", "101_1", "101_2", "101_3", "102_0",
                                             "102_1", "102_2", "103_0", "103_1", "103_2"};
     EXPECT_EQ(game["user"]["completeQuestSteps"].get<std::vector<std::string>>(), steps);
+}
+
+// The same road with every seed from 1 to 20: the family walks elsewhere each time, and the level
+// is played through all the same, for they give way to the player. The runs go three at a time.
+TEST(StartupTest, TheFirstLevelScriptPlaysTheLevelThroughWithEverySeedFromOneToTwenty) {
+    constexpr int kSeeds = 20;
+    const unsigned lanes = std::clamp(std::thread::hardware_concurrency(), 1u, 3u);
+    std::vector<test::TempDir> data(kSeeds);
+    std::vector<test::HearthRun> runs(kSeeds);
+    for (int first = 0; first < kSeeds; first += static_cast<int>(lanes)) {
+        std::vector<std::future<test::HearthRun>> lane;
+        for (int i = first; i < std::min(kSeeds, first + static_cast<int>(lanes)); ++i) {
+            lane.push_back(std::async(std::launch::async, [i, dir = data[i].Path()] {
+                return test::RunHearth("--headless --content " + std::string(HEARTH_CONTENT_DIR) +
+                                       " --frames 4500 --seed " + std::to_string(i + 1) + " --data-dir " + dir +
+                                       " --script " + std::string(HEARTH_CONTENT_DIR) + "/scripts/first-level.txt");
+            }));
+        }
+        for (size_t k = 0; k < lane.size(); ++k) runs[first + k] = lane[k].get();
+    }
+    for (int i = 0; i < kSeeds; ++i) {
+        SCOPED_TRACE("seed " + std::to_string(i + 1));
+        EXPECT_EQ(runs[i].exitCode, 0) << runs[i].output;
+        EXPECT_NE(runs[i].output.find("level 0 complete"), std::string::npos) << runs[i].output;
+        const nlohmann::json game = SavedGame(data[i].Path());
+        EXPECT_EQ(game["userLevelData"]["Level"], 1);
+        EXPECT_EQ(game["user"]["completeQuestSteps"].size(), 10u) << game["user"]["completeQuestSteps"];
+    }
 }
 
 }  // namespace

@@ -30,7 +30,28 @@ using test::ToRgb;
 constexpr int kWidth = test::kGlWidth;
 constexpr int kHeight = test::kGlHeight;
 
-Color Scaled(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+// The shader's road from a material colour to the screen, worked out on the CPU: the sRGB colour
+// turned linear, times the light, past the shoulder from 0.8 that keeps the hue, and back to sRGB.
+float Linear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
+float Srgb(float c) { return c <= 0.0031308f ? c * 12.92f : 1.055f * std::pow(c, 1 / 2.4f) - 0.055f; }
+Rgb OnScreen(const Color& c, const Vec3& light) {
+    Vec3 v(Linear(c.r) * light.x, Linear(c.g) * light.y, Linear(c.b) * light.z);
+    const float m = std::max({v.x, v.y, v.z});
+    constexpr float knee = 0.8f;
+    if (m > knee) v *= (knee + (1 - knee) * (1 - std::exp((knee - m) / (1 - knee)))) / m;
+    return ToRgb(Color{Srgb(std::min(v.x, 1.0f)), Srgb(std::min(v.y, 1.0f)), Srgb(std::min(v.z, 1.0f)), 1});
+}
+// The ambient light on a face with normal n, and the bounce of a directional light shining
+// along d (colour times intensity) on it.
+Vec3 Ambient(const Vec3& n) {
+    return glm::mix(GlRenderBackend::kGroundAmbient, GlRenderBackend::kSkyAmbient, n.y * 0.5f + 0.5f);
+}
+Vec3 Bounce(const Vec3& n, const Vec3& d, const Vec3& color) {
+    const Vec3 flat(d.x, 0, d.z);
+    const float along = glm::length(flat);
+    const Vec3 from = glm::normalize((along > 1e-4f ? flat / along : Vec3(0)) + Vec3(0, -0.8f, 0));
+    return color * GlRenderBackend::kBounce * (0.5f + 0.5f * glm::dot(n, from));
+}
 
 // An offscreen window on the runtime with the GL renderer behind it, and a main camera at the
 // origin looking along +Z, placed there by its brain following a virtual camera.
@@ -79,7 +100,7 @@ protected:
 };
 
 // The front face of a unit box 3 ahead faces the camera squarely: its colour is the material's
-// times the ambient light on an upright face (0.25) plus what each light gives it.
+// times the ambient light on an upright face, the sun's bounce, and what each light gives it.
 TEST_F(GlRenderTest, AnObjectOfAKnownColourIsLitAtTheScreenCentre) {
     const Color base{0.2f, 0.4f, 0.6f, 1};
     struct Case {
@@ -91,23 +112,24 @@ TEST_F(GlRenderTest, AnObjectOfAKnownColourIsLitAtTheScreenCentre) {
         float lightYaw;
         uint32_t lightMask;
         int objectLayer;
-        float expectedLight;  // < 0: the camera's background shows
+        float direct;  // the light's own share on the face; < 0: the camera's background shows
     };
     // A point light at the camera 2.5 from the face, range 10, fades to (1 - 2.5^2/10^2)^2.
     const float pointFade = std::pow(1 - 6.25f / 100, 2.0f);
     const Case cases[] = {
-        {"half a sun", base, LightType::Directional, 0.5f, false, 0, ~0u, 0, 0.75f},
-        {"a bright sun saturates", {1, 0, 0, 1}, LightType::Directional, 1, false, 0, ~0u, 0, 1.25f},
-        {"a sun from behind leaves the front in ambient light", base, LightType::Directional, 1, false, 180, ~0u, 0,
-         0.25f},
-        {"a mirroring scale still shows the front", base, LightType::Directional, 0.5f, true, 0, ~0u, 0, 0.75f},
-        {"a point light fades with distance", base, LightType::Point, 1, false, 0, ~0u, 0, 0.25f + pointFade},
-        {"a spot light lights what it points at", base, LightType::Spot, 1, false, 0, ~0u, 0, 0.25f + pointFade},
-        {"a spot light pointing away does not", base, LightType::Spot, 1, false, 180, ~0u, 0, 0.25f},
+        {"half a sun", base, LightType::Directional, 0.5f, false, 0, ~0u, 0, 0.5f},
+        {"a bright sun saturates red alone", {1, 0, 0, 1}, LightType::Directional, 2, false, 0, ~0u, 0, 2},
+        {"a sun from behind leaves the front in ambient light and its bounce", base, LightType::Directional, 1, false,
+         180, ~0u, 0, 0},
+        {"a mirroring scale still shows the front", base, LightType::Directional, 0.5f, true, 0, ~0u, 0, 0.5f},
+        {"a point light fades with distance", base, LightType::Point, 1, false, 0, ~0u, 0, pointFade},
+        {"a spot light lights what it points at", base, LightType::Spot, 1, false, 0, ~0u, 0, pointFade},
+        {"a spot light pointing away does not", base, LightType::Spot, 1, false, 180, ~0u, 0, 0},
         {"a light that leaves out the layer gives only ambient", base, LightType::Directional, 1, false, 0, ~(1u << 3),
-         3, 0.25f},
+         3, 0},
         {"a layer the camera does not see is not drawn", base, LightType::Directional, 1, false, 0, ~0u, 4, -1},
     };
+    const Vec3 front(0, 0, -1);
     camera->cullingMask = ~(1u << 4);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -118,7 +140,12 @@ TEST_F(GlRenderTest, AnObjectOfAKnownColourIsLitAtTheScreenCentre) {
         light->range = 10;
         light->cullingMask = c.lightMask;
         Frame();
-        EXPECT_RGB_NEAR(Centre(), c.expectedLight < 0 ? Background() : ToRgb(Scaled(c.color, c.expectedLight)), 3);
+        Vec3 lit = Ambient(front) + Vec3(std::max(c.direct, 0.0f));
+        const bool reaches = (c.lightMask >> c.objectLayer) & 1u;
+        if (c.light == LightType::Directional && reaches) {
+            lit += Bounce(front, light->GetTransform().Forward(), Vec3(c.intensity));
+        }
+        EXPECT_RGB_NEAR(Centre(), c.direct < 0 ? Background() : OnScreen(c.color, lit), 3);
         EXPECT_RGB_NEAR(At(4, 4), Background(), 1);
         DestroyImmediate(&box->Object());
         DestroyImmediate(&light->Object());
@@ -261,15 +288,17 @@ TEST_F(GlRenderTest, ADirectionalLightCastsShadowsFromOutOfView) {
     AddMesh("Roof", PrimitiveType::Box, {0, 10, 0}, nullptr)->GetTransform().SetLocalScale({3, 1, 3});
     FindFirst<VirtualCamera>()->GetTransform().SetPositionAndRotation({0, 5, 0}, EulerToQuat({90, 0, 0}));
     Light* sun = AddLight(LightType::Directional, {}, {90, 0, 0}, 1);
-    // An upward face has the sky's ambient light (0.32).
+    // An upward face has the sky's ambient light, and no bounce from a sun straight above.
+    const Vec3 up(0, 1, 0);
+    const Vec3 shade = Ambient(up) + Bounce(up, {0, -1, 0}, Vec3(1));
     for (bool shadows : {false, true}) {
         SCOPED_TRACE(shadows ? "casting shadows" : "without shadows");
         sun->castShadows = shadows;
         Frame();
         EXPECT_EQ(backend->LastCounts().shadows, shadows);
-        EXPECT_RGB_NEAR(Centre(), ToRgb(Scaled(green, shadows ? 0.32f : 1.32f)), 3);
+        EXPECT_RGB_NEAR(Centre(), OnScreen(green, shade + Vec3(shadows ? 0.0f : 1.0f)), 3);
         SCOPED_TRACE("the edge of the view is in the sun");
-        EXPECT_RGB_NEAR(At(40, 20), ToRgb(Scaled(green, 1.32f)), 3);
+        EXPECT_RGB_NEAR(At(40, 20), OnScreen(green, shade + Vec3(1)), 3);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiMask.h"
 #include "engine/ui/UiText.h"
+#include "engine/ui/UiTexture.h"
 #include "engine/window/UiRenderer.h"
 #include "engine/window/WindowSystem.h"
 #include "render_gl/GlFixture.h"
@@ -28,6 +29,8 @@ const Color kGreen{0, 1, 0, 1};
 // An offscreen window with the scene and UI layers, and an overlay canvas of one unit a pixel.
 class GlUiTest : public test::GlFixture {
 protected:
+    GlUiTest() = default;
+    explicit GlUiTest(TestWorld::Options options) : test::GlFixture(std::move(options)) {}
     void SetUp() override {
         test::GlFixture::SetUp();
         if (HasFatalFailure()) return;
@@ -137,6 +140,26 @@ TEST_F(GlUiTest, TextIsMeasuredWithTheWindowFontAndDrawnInsideItsRect) {
     EXPECT_EQ(Inked(0, 122, kWidth, kHeight), 0);
     EXPECT_EQ(Inked(0, 0, left - 2, kHeight), 0);
     EXPECT_EQ(Inked(right + 2, 0, kWidth, kHeight), 0);
+}
+
+// A texture named by its file is drawn as its image over the rect (the game's icon on the consent
+// popup); a name with no image behind it is drawn as the tint.
+class GlUiContentTest : public GlUiTest {
+protected:
+    GlUiContentTest() : GlUiTest(TestWorld::Options{.contentDir = HEARTH_CONTENT_DIR}) {}
+};
+
+TEST_F(GlUiContentTest, ANamedTextureIsDrawnAsItsImage) {
+    auto* icon = Box(canvas, {40, 30}, {64, 64})->Object().AddComponent<UiTexture>();
+    icon->texture = "sprites/close.png";  // a red disc with a white cross, clear around it
+    auto* missing = Box(canvas, {200, 30}, {40, 40})->Object().AddComponent<UiTexture>();
+    missing->texture = "sprites/no-such-image.png";
+    missing->color = kGreen;
+    Frame();
+    EXPECT_RGB_NEAR(At(40 + 32, 30 + 32), (Rgb{255, 255, 255}), 12);  // the cross
+    EXPECT_RGB_NEAR(At(40 + 32, 30 + 10), (Rgb{230, 89, 89}), 12);    // the disc
+    EXPECT_RGB_NEAR(At(40 + 1, 30 + 1), Background(), 2);             // clear
+    EXPECT_RGB_NEAR(At(220, 50), ToRgb(kGreen), 2);
 }
 
 }  // namespace

@@ -17,8 +17,17 @@ COLOURS = {
 }
 
 
+# The textures of the materials; upholstery names its cloth as "fabric:<colour>".
+TEXTURE_OF = {
+    "wood": "wood", "wood_dark": "wood", "wood_light": "wood", "bark": "wood", "fence": "wood",
+    "worktop": "plaster", "sand": "plaster", "stone": "plaster", "soil": "grass", "leaves": "grass",
+    "plant": "grass", "mattress": "fabric", "brick": "tiles", "roof": "plaster",
+}
+
+
 def prop(name, *colours):
-    return Prop.coloured(name, COLOURS, *colours)
+    """A piece with rounded edges, one material a colour."""
+    return Prop.coloured(name, COLOURS, *colours, textures=TEXTURE_OF, bevel=True)
 
 
 def full(lo, hi):
@@ -94,6 +103,7 @@ def high_chair():
 
 
 def sofa(length=2.1, colour="blue"):
+    colour = "fabric:" + colour
     p = prop("Sofa", colour, "wood_dark")
     d = 0.9
     p.slab((-length / 2, 0.08, -d / 2), (length / 2, 0.42, d / 2), colour)
@@ -156,6 +166,7 @@ def bookshelf(w=1.0):
 
 
 def rug(w, d, colour):
+    colour = "fabric:" + colour
     p = prop("Rug", colour, "white")
     p.slab((-w / 2, 0, -d / 2), (w / 2, 0.012, d / 2), colour)
     p.slab((-w / 2 + 0.1, 0.012, -d / 2 + 0.1), (w / 2 - 0.1, 0.014, -d / 2 + 0.15), "white")
@@ -235,6 +246,7 @@ def cabinet(w, d, h, colour="wood_light", name="Cabinet"):
 
 def bed(w, length, colour, name):
     """Head at -Z, foot at +Z."""
+    colour = "fabric:" + colour
     p = prop(name, "wood", colour, "mattress", "white")
     p.slab((-w / 2, 0, -length / 2), (w / 2, 0.3, length / 2), "wood")
     p.slab((-w / 2 + 0.03, 0.3, -length / 2 + 0.03), (w / 2 - 0.03, 0.5, length / 2 - 0.03), "mattress")
@@ -246,9 +258,9 @@ def bed(w, length, colour, name):
 
 
 def office_chair():
-    p = prop("OfficeChair", "black", "blue")
-    p.slab((-0.23, 0.45, -0.23), (0.23, 0.52, 0.23), "blue")
-    p.slab((-0.22, 0.55, -0.25), (0.22, 1.0, -0.2), "blue")
+    p = prop("OfficeChair", "black", "fabric:blue")
+    p.slab((-0.23, 0.45, -0.23), (0.23, 0.52, 0.23), "fabric:blue")
+    p.slab((-0.22, 0.55, -0.25), (0.22, 1.0, -0.2), "fabric:blue")
     p.slab((-0.03, 0.06, -0.03), (0.03, 0.45, 0.03), "black")
     p.slab((-0.28, 0, -0.03), (0.28, 0.06, 0.03), "black")
     p.slab((-0.03, 0, -0.28), (0.03, 0.06, 0.28), "black")

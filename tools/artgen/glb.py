@@ -2,7 +2,7 @@
 import json
 import struct
 
-FLOAT, USHORT, UINT = 5126, 5123, 5125
+FLOAT, UBYTE, USHORT, UINT = 5126, 5121, 5123, 5125
 
 
 class Glb:
@@ -19,11 +19,13 @@ class Glb:
         views.append({"buffer": 0, "byteOffset": offset, "byteLength": len(data)})
         return len(views) - 1
 
-    def accessor(self, values, kind, width, ctype=FLOAT, minmax=False):
+    def accessor(self, values, kind, width, ctype=FLOAT, minmax=False, normalized=False):
         """Adds a typed array; `values` is flat. Returns the accessor index."""
-        fmt = {FLOAT: "f", USHORT: "H", UINT: "I"}[ctype]
+        fmt = {FLOAT: "f", UBYTE: "B", USHORT: "H", UINT: "I"}[ctype]
         data = struct.pack("<%d%s" % (len(values), fmt), *values)
         acc = {"bufferView": self._view(data), "componentType": ctype, "count": len(values) // width, "type": kind}
+        if normalized:
+            acc["normalized"] = True
         if minmax:
             acc["min"] = [min(values[i::width]) for i in range(width)]
             acc["max"] = [max(values[i::width]) for i in range(width)]

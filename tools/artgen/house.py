@@ -10,6 +10,7 @@ the house, the pets' corner west of it, the neighbours' yard east of the fence a
 import json
 
 import furniture as F
+import geom
 from props import Prop
 
 WALL_H = 2.7
@@ -41,7 +42,7 @@ ROOMS = {  # name: (x0, z0, x1, z1), floor colour
 # inner wall, openings as (centre, width, kind[, sill])). Kinds: door, wide, window.
 WALLS = [
     ("x", 5.0, -6.1, 6.1, OUTER_T, 1, [(-4.3, 1.4, "window", 1.1), (1.2, 1.6, "window", 0.9), (3.9, DOOR_W, "door")]),
-    ("x", -5.0, -6.1, 6.1, OUTER_T, -1, [(-4.25, 0.8, "window", 1.5), (-0.5, 1.4, "window", 0.9),
+    ("x", -5.0, -6.1, 6.1, OUTER_T, -1, [(-5.3, 0.8, "window", 1.5), (-0.5, 1.4, "window", 0.9),
                                           (3.75, 1.4, "window", 0.9)]),
     ("z", -6.0, -4.9, 4.9, OUTER_T, -1, [(2.7, 1.4, "window", 0.9)]),
     ("z", 6.0, -4.9, 4.9, OUTER_T, 1, [(-0.25, DOOR_W, "door"), (-3.3, 1.2, "window", 0.9)]),
@@ -61,8 +62,17 @@ COL = {
 }
 
 
+# The textures the house's surfaces take.
+COL_TEXTURE = {
+    "wall": "plaster", "facade": "plaster", "ceiling": "plaster", "neighbour": "plaster", "roof": "plaster",
+    "door": "wood", "fence": "wood", "fence_post": "wood", "grass": "grass", "paving": "tiles", "pool_tile": "tiles",
+}
+FLOOR_TEXTURE = {"Kitchen": "tiles", "LivingRoom": "wood_floor", "Corridor": "wood_floor", "Bathroom": "tiles",
+                 "BabyRoom": "fabric", "Bedroom": "wood_floor"}
+
+
 def structure(name, *colours):
-    return Prop.coloured(name, COL, *colours)
+    return Prop.coloured(name, COL, *colours, textures=COL_TEXTURE)
 
 
 def wall_pieces(axis, fixed, a, b, t, outside, openings):
@@ -99,13 +109,14 @@ def wall_pieces(axis, fixed, a, b, t, outside, openings):
         solid(o0, o1, top, WALL_H)
         if sill:
             solid(o0, o1, 0, sill)
-            put(o0, o1, sill, top, "glass", -0.01, 0.01)
+            put(o0, o1, sill + 0.02, top, "glass", -0.01, 0.01)
         f = 0.05
         put(o0 - f, o0, sill, top + f, "trim", -t / 2 - 0.015, t / 2 + 0.015)
         put(o1, o1 + f, sill, top + f, "trim", -t / 2 - 0.015, t / 2 + 0.015)
         put(o0 - f, o1 + f, top, top + f, "trim", -t / 2 - 0.015, t / 2 + 0.015)
         if sill:
-            put(o0 - f, o1 + f, sill - 0.04, sill, "trim", -t / 2 - 0.04, t / 2 + 0.04)
+            # The sill board stands above the cut of the wall under it, so their tops never share a plane.
+            put(o0 - f, o1 + f, sill - 0.02, sill + 0.02, "trim", -t / 2 - 0.04, t / 2 + 0.04)
         u = o1
     solid(u, b, 0, WALL_H)
     return out
@@ -180,7 +191,9 @@ def structure_models():
             k = int((u - a) // WALL_CHUNK)
             if k not in chunks:
                 chunks[k] = structure("HouseWalls%d_%d" % (i, k), "wall", "facade", "trim", "glass")
-            chunks[k].slab(lo, hi, colour)
+            # What stands on the floor has no underside: it is never seen, and pieces meeting under
+            # a door frame would put two there in one plane.
+            chunks[k].slab(lo, hi, colour, skip=[(1, -1)] if lo[1] == 0 else ())
             if colour in ("wall", "facade") or glass_collider((lo, hi, colour)):
                 wall_cols.append((lo, hi))
         for k, p in sorted(chunks.items()):
@@ -191,7 +204,7 @@ def structure_models():
     x0, z0, x1, z1 = HOUSE
     for name, (r, colour) in ROOMS.items():
         floor = Prop("Floor" + name)
-        floor.material(name, colour)
+        floor.material(name, colour, FLOOR_TEXTURE[name])
         floor.slab((r[0], -0.1, r[1]), (r[2], 0, r[3]), name, skip=[(1, -1)])
         models["floor_" + name.lower()] = (floor, [], None)
         ceiling = structure("Ceiling" + name, "ceiling")
@@ -211,7 +224,8 @@ def structure_models():
     ground = structure("Ground", "grass", "paving")
     ground_cols = []
     px0, pz0, px1, pz1 = POOL
-    holes = [(x0 - 0.1, z0 - 0.1, x1 + 0.1, z1 + 0.1), (px0, pz0, px1, pz1)]
+    # The pool's rim stands in a hole of its own, so the grass never lies under its top.
+    holes = [(x0 - 0.1, z0 - 0.1, x1 + 0.1, z1 + 0.1), (px0 - 0.2, pz0 - 0.2, px1 + 0.2, pz1 + 0.2)]
     for r in subtract(GROUND, holes):
         ground.slab((r[0], -0.3, r[1]), (r[2], 0, r[3]), "grass")
         ground_cols.append(((r[0], -0.3, r[1]), (r[2], 0, r[3])))
@@ -249,6 +263,7 @@ def structure_models():
     models["pool"] = (pool, pool_cols, "Ground")
 
     fences = structure("Fences", "fence", "fence_post")
+    fences.ao_split = False  # boards and rails broken by posts every 2 m have vertices enough
     fence_cols = []
     gx0, gz0, gx1, gz1 = GROUND
     e = 0.2
@@ -361,6 +376,8 @@ def toys():
     for (x0, y0, x1, y1), c in (((-0.1, 0.3, 0.0, 0.4), "pink"), ((0.0, 0.3, 0.1, 0.4), "yellow"),
                                 ((-0.1, 0.2, 0.0, 0.3), "blue"), ((0.0, 0.2, 0.1, 0.3), "pink")):
         pinwheel.slab((x0, y0, 0.01), (x1, y1, 0.02), c)
+    for p in (airplane, ring, binoculars, pinwheel):
+        p.ao_reach = 0.05  # a toy shades only itself, and only in its own nooks
     return [
         ("Airplane", airplane, (0.36, 0.12, 0.3), (-0.9, 0.1, -2.6)),
         ("StackRing", ring, (0.16, 0.2, 0.16), (0.1, 0.1, -3.4)),
@@ -385,14 +402,14 @@ def area_of(pos):
 def merge(into, piece, pos, yaw):
     """Adds a piece's boxes to a model, turned by a multiple of 90 degrees and moved to pos."""
     assert yaw % 90 == 0, yaw
-    for name, rgba in piece.materials:
-        into.material(name, rgba)
+    for name, rgba, tex in piece.materials:
+        into.material(name, rgba, tex)
     names = [m[0] for m in piece.materials]
-    for centre, size, mat, skip in piece.boxes:
+    for lo, hi, mat, skip, radius in piece.boxes:
         assert all(axis == 1 for axis, _ in skip), "only tops and bottoms may be left out of turned pieces"
-        c = rot(yaw, centre)
-        sz = size if (yaw // 90) % 2 == 0 else (size[2], size[1], size[0])
-        into.box((c[0] + pos[0], c[1] + pos[1], c[2] + pos[2]), sz, names[mat], skip)
+        a, b = rot(yaw, lo), rot(yaw, hi)
+        into.slab([min(a[i], b[i]) + pos[i] for i in range(3)], [max(a[i], b[i]) + pos[i] for i in range(3)],
+                  names[mat], skip, radius)
 
 
 def rot(yaw, v):
@@ -491,9 +508,11 @@ POSITIONS = {
 SPAWNS = [((1.4, 0.05, 2.9), -90), ((4.6, 0.05, -0.25), -90), ((-2.5, 0.05, 1.3), 0), ((4.0, 0.05, 6.3), 0),
           ((8.0, 0.05, 5.0), -90), ((-0.5, 0.05, -2.0), 180)]
 
+# Where characters idle between walks: never in a doorway, the corridor or a gap between furniture
+# (the mesh is at least 1 m wide at each), where they would stand in everyone's way.
 WANDERING = {
-    "FatherWanderingPoint": [(1.0, 0, 1.5), (-2.3, 0, 1.2), (4.0, 0, 6.2), (2.0, 0, 12.0), (4.5, 0, -0.25)],
-    "SisterWanderingPoint": [(1.5, 0, 2.0), (-2.0, 0, -0.25), (-3.0, 0, 12.5), (3.3, 0, -3.0), (-2.2, 0, 1.2)],
+    "FatherWanderingPoint": [(1.0, 0, 1.5), (0.5, 0, 2.75), (4.0, 0, 6.2), (2.0, 0, 12.0), (6.0, 0, 7.5)],
+    "SisterWanderingPoint": [(1.5, 0, 2.0), (-4.25, 0, -2.5), (-3.0, 0, 12.5), (0.25, 0, -2.25), (-2.2, 0, 1.2)],
     "NeighbourWanderingPoint": [(12.5, 0, 8.0), (14.0, 0, -5.0), (20.0, 0, 10.0), (15.0, 0, 16.0)],
     "NeighbourWanderingPointWoman": [(13.5, 0, 15.0), (12.0, 0, 0.0), (19.0, 0, 16.5), (21.0, 0, -6.0)],
     "DogWanderingPoint": [(-9.5, 0, 4.0), (-8.0, 0, 1.0), (-8.5, 0, 12.5), (0.0, 0, 12.5)],
@@ -521,15 +540,7 @@ def files():
     def model_path(key):
         return "models/house/%s.glb" % key
 
-    for key, (p, cols, layer) in sorted(structure_models().items()):
-        comps = box_colliders(cols, layer) if cols else None
-        if p is None:
-            children.append(t.node(key, key.capitalize(), (0, 0, 0), None, comps, None, layer))
-            continue
-        out[model_path(key)] = p.write()
-        children.append(t.node(key, p.name, (0, 0, 0), None, comps,
-                               [{"template": model_path(key), "id": key + "-model"}], layer or None))
-        t.ids.add(key + "-model")
+    structures = sorted(structure_models().items())
 
     # Furniture is drawn as one model per room or outdoor area (a few draws each, not a few per
     # piece); each piece keeps its own object with its colliders and components.
@@ -539,14 +550,30 @@ def files():
         p, cols = maker(*args)
         area = area_of(pos)
         if area not in areas:
-            areas[area] = Prop("Furnishings" + area)
+            areas[area] = Prop("Furnishings" + area, bevel=True)
         merge(areas[area], p, pos, yaw)
         comps = box_colliders([((c[0] - s[0] / 2, c[1] - s[1] / 2, c[2] - s[2] / 2),
                                 (c[0] + s[0] / 2, c[1] + s[1] / 2, c[2] + s[2] / 2)) for c, s in cols], None)
         furniture_nodes.append(t.node(id, p.name, pos, yaw, comps or None))
+
+    # Everything that stands still shares one world: it hides the faces that lie inside another
+    # model and darkens the corners where models meet.
+    world = geom.Grid([b for _, (p, _, _) in structures if p for b in p.geo()] +
+                      [b for p in areas.values() for b in p.geo()])
+
+    for key, (p, cols, layer) in structures:
+        comps = box_colliders(cols, layer) if cols else None
+        if p is None:
+            children.append(t.node(key, key.capitalize(), (0, 0, 0), None, comps, None, layer))
+            continue
+        out[model_path(key)] = p.write(world)
+        children.append(t.node(key, p.name, (0, 0, 0), None, comps,
+                               [{"template": model_path(key), "id": key + "-model"}], layer or None))
+        t.ids.add(key + "-model")
+
     for area, p in sorted(areas.items()):
         key = "furnishings_" + area.lower()
-        out[model_path(key)] = p.write()
+        out[model_path(key)] = p.write(world)
         children.append(t.node(key, p.name, (0, 0, 0), None, None, [{"template": model_path(key), "id": key + "-model"}]))
         t.ids.add(key + "-model")
     by_id = {n["id"]: n for n in furniture_nodes}

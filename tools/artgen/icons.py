@@ -22,6 +22,10 @@ def circle(cx, cy, r):
     return lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r
 
 
+def ellipse(cx, cy, rx, ry):
+    return lambda x, y: ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1
+
+
 def ring(cx, cy, r0, r1):
     return lambda x, y: r0 * r0 <= (x - cx) ** 2 + (y - cy) ** 2 <= r1 * r1
 
@@ -68,6 +72,32 @@ def star(cx, cy, r0, r1, n=5):
 
 def minus(a, b):
     return lambda x, y: a(x, y) and not b(x, y)
+
+
+def union(*shapes):
+    return lambda x, y: any(shape(x, y) for shape in shapes)
+
+
+def bar(cx, cy, w, h, angle):
+    """A w x h rectangle centred on (cx, cy), turned by angle (radians)."""
+    c, s = math.cos(angle), math.sin(angle)
+    return poly(*[(cx + dx * c - dy * s, cy + dx * s + dy * c)
+                  for dx, dy in ((-w / 2, -h / 2), (w / 2, -h / 2), (w / 2, h / 2), (-w / 2, h / 2))])
+
+
+def gear(cx, cy, r0, r1, teeth, hole):
+    body = union(circle(cx, cy, r0), *[bar(cx + (r0 + (r1 - r0) / 2) * math.cos(a), cy + (r0 + (r1 - r0) / 2) *
+                                           math.sin(a), r1 - r0 + 2, 9, a)
+                                       for a in (2 * math.pi * i / teeth for i in range(teeth))])
+    return minus(body, circle(cx, cy, hole))
+
+
+def face(hair, skin=(1, 0.82, 0.66, 1), shirt=(0.45, 0.65, 0.95, 1)):
+    """A person's head and shoulders on a light disc: hair is a list of shapes drawn behind the face."""
+    return ([(circle(32, 32, 30), (0.93, 0.95, 0.98, 1)), (rect(14, 46, 50, 64, 10), shirt)] +
+            [(shape, colour) for shape, colour in hair] +
+            [(circle(32, 30, 13), skin), (circle(27, 29, 1.8), DARK), (circle(37, 29, 1.8), DARK),
+             (minus(ring(32, 31, 5, 6.5), rect(20, 18, 44, 32)), DARK)])
 
 
 def draw(layers, size=SIZE):
@@ -182,9 +212,47 @@ def icon_set():
         # White, so an image's colour tints it; a soft rim inside the rounded corners.
         "panel": [(rect(0, 0, 63.99, 63.99, 16), WHITE),
                   (minus(rect(2, 2, 61.99, 61.99, 14), rect(5, 5, 58.99, 58.99, 11)), (0.82, 0.85, 0.9, 1))],
+        # The settings, the title screen and the popups around the game.
+        "button_setting": [disc, (gear(32, 32, 15, 22, 8, 7), WHITE)],
+        "close": [(circle(32, 32, 28), (0.9, 0.35, 0.35, 1)), (bar(32, 32, 34, 8, math.pi / 4), WHITE),
+                  (bar(32, 32, 34, 8, -math.pi / 4), WHITE)],
+        "switch_on": [(rect(4, 18, 60, 46, 14), (0.3, 0.75, 0.4, 1)), (circle(46, 32, 11), WHITE)],
+        "switch_off": [(rect(4, 18, 60, 46, 14), (0.62, 0.65, 0.7, 1)), (circle(18, 32, 11), WHITE)],
+        "icon_sound": [disc, (poly((14, 26), (22, 26), (32, 16), (32, 48), (22, 38), (14, 38)), WHITE),
+                       (minus(ring(32, 32, 9, 13), rect(0, 0, 36, 64)), WHITE),
+                       (minus(ring(32, 32, 16, 20), rect(0, 0, 36, 64)), WHITE)],
+        "icon_music": [disc, (circle(23, 44, 6), WHITE), (circle(41, 40, 6), WHITE), (rect(26, 16, 30, 44), WHITE),
+                       (rect(44, 12, 48, 40), WHITE), (poly((26, 16), (48, 12), (48, 19), (26, 23)), WHITE)],
+        "icon_vibrate": [disc, (rect(23, 14, 41, 50, 4), WHITE), (rect(26, 18, 38, 42, 1), DARK),
+                         (line(15, 24, 15, 40, 3), WHITE), (line(49, 24, 49, 40, 3), WHITE),
+                         (line(9, 28, 9, 36, 3), WHITE), (line(55, 28, 55, 36, 3), WHITE)],
+        "icon_camera": [disc, (minus(poly((8, 32), (20, 21), (32, 18), (44, 21), (56, 32), (44, 43), (32, 46),
+                                          (20, 43)), circle(32, 32, 9)), WHITE), (circle(32, 32, 5), WHITE)],
+        "icon_language": [disc, (ring(32, 32, 17, 20.5), WHITE),
+                          (minus(ellipse(32, 32, 10.5, 19), ellipse(32, 32, 7.5, 16)), WHITE),
+                          (line(13, 32, 51, 32, 3), WHITE), (line(32, 13, 32, 51, 3), WHITE),
+                          (union(line(16, 23, 48, 23, 2.5), line(16, 41, 48, 41, 2.5)), WHITE)],
+        "check": [(circle(32, 32, 28), (0.3, 0.75, 0.4, 1)),
+                  (poly((16, 33), (22, 27), (29, 34), (44, 18), (50, 24), (29, 46)), WHITE)],
+        "ads": [(rect(4, 12, 60, 52, 10), GOLD), (rect(8, 16, 56, 48, 7), GOLD_DARK),
+                (poly((25, 21), (43, 32), (25, 43)), WHITE)],
+        "game_icon": [(rect(2, 2, 61.99, 61.99, 14), (0.98, 0.72, 0.45, 1)),
+                      (poly((32, 10), (54, 30), (10, 30)), (0.85, 0.3, 0.3, 1)), (rect(15, 29, 49, 54, 2), WHITE),
+                      (union(circle(27, 38, 5), circle(37, 38, 5), poly((22.5, 40), (41.5, 40), (32, 50))),
+                       (0.9, 0.3, 0.45, 1))],
+        "role_mother": face([(circle(32, 30, 17), (0.55, 0.3, 0.15, 1)), (rect(15, 28, 49, 50, 6), (0.55, 0.3, 0.15, 1))],
+                            shirt=(0.95, 0.5, 0.6, 1)),
+        "role_father": face([(circle(32, 26, 15), (0.25, 0.2, 0.15, 1))], shirt=(0.35, 0.55, 0.85, 1)),
+        "role_sister": face([(circle(32, 27, 16), (0.9, 0.7, 0.3, 1)), (circle(15, 32, 6), (0.9, 0.7, 0.3, 1)),
+                             (circle(49, 32, 6), (0.9, 0.7, 0.3, 1))], shirt=(0.55, 0.8, 0.45, 1)),
+        # The language list's cells: white, and gold-rimmed for the language in use.
+        "cell_unselected": [(rect(0, 0, 63.99, 63.99, 16), WHITE),
+                            (minus(rect(2, 2, 61.99, 61.99, 14), rect(5, 5, 58.99, 58.99, 11)), (0.82, 0.85, 0.9, 1))],
+        "cell_selected": [(rect(0, 0, 63.99, 63.99, 16), (1, 0.96, 0.82, 1)),
+                          (minus(rect(1, 1, 62.99, 62.99, 15), rect(6, 6, 57.99, 57.99, 10)), GOLD)],
     }
     return {name: draw(layers) for name, layers in icons.items()}
 
 
 # Sliced sprites and their borders in pixels (left, bottom, right, top).
-BORDERS = {"panel": [20, 20, 20, 20]}
+BORDERS = {"panel": [20, 20, 20, 20], "cell_selected": [20, 20, 20, 20], "cell_unselected": [20, 20, 20, 20]}

@@ -174,6 +174,33 @@ bool ParseLine(const std::vector<std::string_view>& w, std::vector<ScriptCommand
         out.push_back(c);
         return true;
     }
+    if (verb == "mouse" || verb == "click") {
+        if (w.size() != 3) {
+            error = "'" + std::string(verb) + (verb == "mouse" ? "' takes DX DY" : "' takes X Y");
+            return false;
+        }
+        if (!Numbers(w, 1, n, error)) return false;
+        c.kind = verb == "mouse" ? ScriptCommand::Kind::Mouse : ScriptCommand::Kind::Click;
+        c.value = c.from = Vec2(n[0], n[1]);
+        out.push_back(c);
+        return true;
+    }
+    if (verb == "key") {
+        if (w.size() != 2) {
+            error = "'key' takes NAME";
+            return false;
+        }
+        for (const char ch : w[1]) {
+            if (!((ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9'))) {
+                error = "'" + std::string(w[1]) + "' is not a key name (lower case, such as escape or e)";
+                return false;
+            }
+        }
+        c.kind = ScriptCommand::Kind::Key;
+        c.action = w[1];
+        out.push_back(c);
+        return true;
+    }
     if (verb == "quit" || verb == "close") {
         if (w.size() != 1) {
             error = "'" + std::string(verb) + "' takes nothing";

@@ -12,8 +12,9 @@ namespace engine {
 
 // One step of an input script.
 struct ScriptCommand {
-    enum class Kind { Wait, WaitFrames, Set, Tap, Drag, Quit, Close };
+    enum class Kind { Wait, WaitFrames, Set, Tap, Drag, Quit, Close, Mouse, Key, Click };
     Kind kind = Kind::Wait;
+    // The action a Set gives a value; the key a Key presses.
     std::string action;
     Vec2 value{0, 0};
     Vec2 from{0, 0};
@@ -38,7 +39,13 @@ struct ScriptCommand {
 //                           kMaxDragSeconds), lift
 //   quit                    ask the game to stop
 //   close                   close the window as its close button would (quit when there is none)
-// Taps and drags finish before the next command runs. Text may start with a UTF-8 byte-order mark.
+// and, as a desktop's keyboard and mouse give them:
+//   mouse DX DY             move the mouse itself by DX, DY pixels (y up): look input while the
+//                           cursor is captured, nothing otherwise
+//   key NAME                press a key (as <Keyboard>/NAME: "escape", "e") and lift it the next frame
+//   click X Y               press the mouse's left button at a point and lift it the next frame
+// Taps, drags, keys and clicks finish before the next command runs. Text may start with a UTF-8
+// byte-order mark.
 class InputScript {
 public:
     // A drag's path is laid out frame by frame, so its length is bounded.

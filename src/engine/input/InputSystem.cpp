@@ -40,6 +40,27 @@ void InputSystem::FrameStart() {
     for (InputSource* s : sources) {
         if (std::find(sources_.begin(), sources_.end(), s) != sources_.end()) s->Poll(*this);
     }
+    // What the captured mouse moved since the last frame, as one frame's look.
+    const Vec2 look = mouseLook_;
+    mouseLook_ = Vec2(0, 0);
+    SetControl(kMouseLookControl, look);
+}
+
+void InputSystem::SetCursorCaptured(bool captured) {
+    if (captured == cursorCaptured_) return;
+    cursorCaptured_ = captured;
+    if (!captured) mouseLook_ = Vec2(0, 0);
+    cursorCaptureChanged.Invoke(captured);
+}
+
+void InputSystem::MouseMotion(Vec2 delta) {
+    if (cursorCaptured_) mouseLook_ += delta;
+}
+
+void InputSystem::NoteDevice(InputDevice device) {
+    if (device == lastDevice_) return;
+    lastDevice_ = device;
+    deviceChanged.Invoke(device);
 }
 
 void InputSystem::SetControl(std::string_view path, Vec2 value) {
@@ -76,6 +97,8 @@ PointerState& InputSystem::Touch(int id) {
 void InputSystem::PointerDown(int id, Vec2 position) {
     PointerState& p = Touch(id);
     if (p.pressed) return;
+    // A press starts a drag afresh: how far the pointer moved before it this frame is no part of it.
+    p.delta = Vec2(0, 0);
     p.position = position;
     p.pressPosition = position;
     p.pressed = true;

@@ -5,7 +5,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Enum.h"
 #include "engine/core/Math.h"
+#include "engine/core/Relay.h"
 #include "engine/runtime/Runtime.h"
 
 namespace engine {
@@ -16,6 +18,10 @@ class ScriptedInput;
 
 // The mouse's pointer id; touches use 1 and up.
 inline constexpr int kMousePointer = 0;
+
+// The kind of device the player gave input with last: a game shows its on-screen controls to
+// touch and hides them from a keyboard and mouse.
+ENGINE_ENUM(InputDevice, int, Touch, KeyboardMouse, Gamepad)
 
 // One pointer (the mouse or a finger) as of this frame. Positions are screen pixels from the
 // bottom-left corner.
@@ -77,6 +83,25 @@ public:
     // Where the primary touch was last; kept after it lifts.
     Vec2 LastPrimaryTouchPosition() const { return lastPrimaryPosition_; }
 
+    // The control a captured mouse's motion goes to: pixels this frame, y up.
+    static constexpr const char* kMouseLookControl = "<Mouse>/look";
+    // The desktop mouse held by the game: the window hides the cursor and keeps it inside, and the
+    // mouse's motion is look input (kMouseLookControl) rather than pointer movement. The window
+    // frees it on Esc and when it loses focus; the game captures and frees it as it likes.
+    bool CursorCaptured() const { return cursorCaptured_; }
+    void SetCursorCaptured(bool captured);
+    // Raised with the new state when the capture changes.
+    Relay<bool> cursorCaptureChanged;
+    // Motion of the mouse itself (pixels, y up), from a source: while the cursor is captured it
+    // adds to this frame's kMouseLookControl, otherwise nothing.
+    void MouseMotion(Vec2 delta);
+
+    // The device of the last input a source reported (touch until another is used).
+    InputDevice LastDevice() const { return lastDevice_; }
+    void NoteDevice(InputDevice device);
+    // Raised with the new device when it changes.
+    Relay<InputDevice> deviceChanged;
+
     void AddSource(InputSource* source);
     void RemoveSource(InputSource* source);
     ScriptedInput& Scripted() { return *scripted_; }
@@ -99,6 +124,10 @@ private:
     int primaryTouch_ = -1;
     bool hasTouchscreen_ = false;
     Vec2 lastPrimaryPosition_{0, 0};
+    bool cursorCaptured_ = false;
+    // Captured motion taken in since the last frame start.
+    Vec2 mouseLook_{0, 0};
+    InputDevice lastDevice_ = InputDevice::Touch;
 };
 
 }  // namespace engine

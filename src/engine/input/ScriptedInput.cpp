@@ -18,7 +18,7 @@ void ScriptedInput::Queue(size_t frame, Op op) {
 size_t ScriptedInput::FreeFrame(int pointer) const {
     for (size_t i = frames_.size(); i > 0; --i) {
         for (const Op& op : frames_[i - 1]) {
-            if (op.kind != Op::Kind::Value && op.pointer == pointer) return i;
+            if (IsGesture(op) && op.pointer == pointer) return i;
         }
     }
     return 0;
@@ -64,10 +64,29 @@ void ScriptedInput::Scroll(Vec2 delta, int pointer) {
     Queue(FreeFrame(pointer), {Op::Kind::Scroll, pointer, delta, {}});
 }
 
+void ScriptedInput::KeyTap(std::string_view key) {
+    // Keys queue on a lane of their own, after the keys already queued.
+    constexpr int kKeyLane = -1;
+    const std::string path = "<Keyboard>/" + std::string(key);
+    const size_t f = FreeFrame(kKeyLane);
+    Queue(f, {Op::Kind::Control, kKeyLane, Vec2(1, 0), path, InputDevice::KeyboardMouse});
+    Queue(f + 1, {Op::Kind::Control, kKeyLane, Vec2(0, 0), path, InputDevice::KeyboardMouse});
+}
+
+void ScriptedInput::Click(Vec2 point) {
+    const size_t f = FreeFrame(kMousePointer);
+    Queue(f, {Op::Kind::Down, kMousePointer, point, {}, InputDevice::KeyboardMouse});
+    Queue(f + 1, {Op::Kind::Up, kMousePointer, point, {}, InputDevice::KeyboardMouse});
+}
+
+void ScriptedInput::MoveMouse(Vec2 delta) {
+    Queue(0, {Op::Kind::MouseMotion, kMousePointer, delta, {}, InputDevice::KeyboardMouse});
+}
+
 bool ScriptedInput::Busy() const {
     for (const auto& frame : frames_) {
         for (const Op& op : frame) {
-            if (op.kind != Op::Kind::Value) return true;
+            if (IsGesture(op)) return true;
         }
     }
     return false;
@@ -116,6 +135,19 @@ void ScriptedInput::StepScript(InputSystem& input) {
                 waitGestures_ = true;
                 return;
             }
+            case ScriptCommand::Kind::Mouse:
+                // Inside the input step: the motion is this frame's.
+                input.NoteDevice(InputDevice::KeyboardMouse);
+                input.MouseMotion(c.value);
+                break;
+            case ScriptCommand::Kind::Key:
+                KeyTap(c.action);
+                waitGestures_ = true;
+                return;
+            case ScriptCommand::Kind::Click:
+                Click(c.from);
+                waitGestures_ = true;
+                return;
             case ScriptCommand::Kind::Quit:
                 Application::Quit();
                 break;
@@ -144,16 +176,27 @@ void ScriptedInput::Poll(InputSystem& input) {
                 input.SetControl("<Scripted>/" + op.action, op.point);
                 break;
             case Op::Kind::Down:
+                input.NoteDevice(op.device);
                 input.PointerDown(op.pointer, op.point);
                 break;
             case Op::Kind::Move:
+                input.NoteDevice(op.device);
                 input.PointerMove(op.pointer, op.point);
                 break;
             case Op::Kind::Up:
+                input.NoteDevice(op.device);
                 input.PointerUp(op.pointer, op.point);
                 break;
             case Op::Kind::Scroll:
                 input.PointerScroll(op.pointer, op.point);
+                break;
+            case Op::Kind::Control:
+                input.NoteDevice(op.device);
+                input.SetControl(op.action, op.point);
+                break;
+            case Op::Kind::MouseMotion:
+                input.NoteDevice(op.device);
+                input.MouseMotion(op.point);
                 break;
         }
     }

@@ -33,6 +33,12 @@ public:
     void PointerUp(Vec2 point, int pointer = kMousePointer);
     // Turns the wheel (or scrolls the touchpad) by delta, where the pointer is.
     void Scroll(Vec2 delta, int pointer = kMousePointer);
+    // The desktop's keyboard and mouse, as the window gives them: a key pressed in the next frame
+    // and lifted in the one after (`key` is the control's name after "<Keyboard>/"), a left click
+    // of the mouse at a point, and motion of the mouse itself (see InputSystem::MouseMotion).
+    void KeyTap(std::string_view key);
+    void Click(Vec2 point);
+    void MoveMouse(Vec2 delta);
 
     // True while pointer changes are still queued.
     bool Busy() const;
@@ -48,12 +54,17 @@ public:
 
 private:
     struct Op {
-        enum class Kind { Value, Down, Move, Up, Scroll };
+        // Control sets the control named by `action`; Value the action's scripted control.
+        enum class Kind { Value, Down, Move, Up, Scroll, Control, MouseMotion };
         Kind kind;
         int pointer = kMousePointer;
         Vec2 point{0, 0};
         std::string action;
+        // Who the input is reported as coming from (pointer gestures: touch unless a click).
+        InputDevice device = InputDevice::Touch;
     };
+    // Pointer gestures and keys are queued after what is already queued for them; values are not.
+    static bool IsGesture(const Op& op) { return op.kind != Op::Kind::Value && op.kind != Op::Kind::MouseMotion; }
     // The first frame, counted from the next, at which the pointer has nothing queued.
     size_t FreeFrame(int pointer) const;
     void Queue(size_t frame, Op op);

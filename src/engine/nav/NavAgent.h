@@ -50,6 +50,10 @@ public:
     bool Teleport(const Vec3& position);
     void ResetPath();
     bool IsOnNavMesh() const { return crowdIndex_ >= 0; }
+    // It is stepping out of the way of an obstacle agents give way to (NavObstacle::agentsGiveWay);
+    // a walk it was on goes on once the obstacle has passed. Its remaining distance is unknown
+    // meanwhile.
+    bool IsGivingWay() const { return givingWay_; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -68,6 +72,12 @@ private:
     // through the other agents after that (two meeting head-on in a doorway stop each other).
     float stuckSeconds_ = 0;
     float passThroughSeconds_ = 0;
+    // The spot it steps to while giving way, and for how long it has been giving way.
+    bool givingWay_ = false;
+    Vec3 asidePoint_{0, 0, 0};
+    float givingWaySeconds_ = 0;
+    // With no spot to step aside to, it looks again after this.
+    float asideSearchWait_ = 0;
     float appliedParams_[5] = {-1, -1, -1, -1, -1};
     // The rotation the agent last turned its object to and the way that faces over the ground:
     // the next turn starts from there unless something else has turned the object since.

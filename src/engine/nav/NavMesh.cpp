@@ -20,6 +20,8 @@ std::optional<NavHit> NavMesh::Sample(const Vec3& point, float maxDistance) {
 
 NavPath NavMesh::CalculatePath(const Vec3& from, const Vec3& to) { return NavSystem::Get().CalculatePath(from, to); }
 
+float NavMesh::Width(const Vec3& point) { return NavSystem::Get().Width(point); }
+
 const NavSettings& NavMesh::Settings() { return NavSystem::Get().Settings(); }
 void NavMesh::SetSettings(const NavSettings& settings) { NavSystem::Get().SetSettings(settings); }
 

@@ -54,6 +54,10 @@ public:
     // The nearest point of the mesh within maxDistance of the point.
     static std::optional<NavHit> Sample(const Vec3& point, float maxDistance);
     static NavPath CalculatePath(const Vec3& from, const Vec3& to);
+    // How wide the walkable surface is through the mesh point nearest `point` (within 0.5 m): the
+    // shortest of its spans along four directions, up to 4 m; 0 off the mesh. Doorways and
+    // passages are as wide as an agent's centre can move across them.
+    static float Width(const Vec3& point);
     // A mesh point near a random spot within `radius` of `center` (at its height): up to `tries`
     // spots, each sampled within `sampleDistance`; nothing when none lies near the mesh.
     static std::optional<Vec3> RandomPointAround(const Vec3& center, float radius, int tries, float sampleDistance = 2,

@@ -16,7 +16,7 @@ void NavObstacle::OnDisable() { NavSystem::Get().RemoveObstacle(*this); }
 void NavObstacle::Describe(Fields<NavObstacle>& f) {
     f("shape", &NavObstacle::shape)("center", &NavObstacle::center)("size", &NavObstacle::size);
     f("radius", &NavObstacle::radius)("height", &NavObstacle::height)("carving", &NavObstacle::carving);
-    f("moveThreshold", &NavObstacle::moveThreshold);
+    f("moveThreshold", &NavObstacle::moveThreshold)("agentsGiveWay", &NavObstacle::agentsGiveWay);
 }
 
 ENGINE_REGISTER(NavObstacle);

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -38,6 +40,45 @@ constexpr float kArrived = 0.05f;
 // only one fits.
 constexpr float kStuckSeconds = 1.0f;
 constexpr float kPassThroughSeconds = 2.0f;
+// An obstacle agents give way to comes at an agent when it moves at least kComingSpeed towards a
+// spot it would reach within kGiveWaySeconds, passing closer than kGiveWayMargin to an agent there.
+constexpr float kComingSpeed = 0.3f;
+constexpr float kGiveWaySeconds = 1.5f;
+constexpr float kGiveWayMargin = 0.25f;
+// An agent that has stepped aside waits there while the obstacle still moves this near, and goes
+// back to what it did after this long in any case.
+constexpr float kGiveWayWaitRange = 2.5f;
+constexpr float kGiveWayMaxSeconds = 5.0f;
+// The spots looked at to step aside to: rings round the agent, kAsideDirections spots to a ring;
+// the paths to at most kAsidePaths of them, nearest first. With none, it looks again after
+// kAsideRetrySeconds.
+constexpr float kAsideRings[] = {0.6f, 1.1f, 1.7f, 2.5f};
+constexpr int kAsideDirections = 16;
+constexpr int kAsidePaths = 12;
+constexpr float kAsideRetrySeconds = 0.25f;
+// A spot on the far side of the obstacle's way counts as this much further (it means crossing it),
+// and one ahead of the obstacle a part of how far ahead it is (the obstacle goes on that way).
+constexpr float kCrossingCost = 1.0f;
+constexpr float kAheadCost = 0.5f;
+// How far ahead of a standing obstacle agents keep out of the way it faces.
+constexpr float kStandingReach = 0.5f;
+// Spots where the mesh is narrower than this are doorways and passages: no one steps aside to them.
+constexpr float kNarrowWidth = 1.0f;
+// A spot less than kRoomyMargin beyond the clearance counts kTightCost a metre further.
+constexpr float kRoomyMargin = 0.5f;
+constexpr float kTightCost = 1.0f;
+// Faster than this an obstacle is taken to go no further in kGiveWaySeconds than at this speed.
+constexpr float kFastest = 3.0f;
+// The path to a spot aside is checked against the obstacle's way at steps this long.
+constexpr float kPathCheckStep = 0.15f;
+// How far NavMesh::Width looks to each side.
+constexpr float kWidthReach = 2.0f;
+// Near enough to the aside spot to be there.
+constexpr float kAsideReached = 0.2f;
+// An obstacle that moved further than this in a frame was put there: it has no speed.
+constexpr float kObstacleJump = 1.0f;
+// An agent this close to an obstacle's edge stands against it.
+constexpr float kTouching = 0.1f;
 
 const float* Ptr(const Vec3& v) { return &v.x; }
 Vec3 ToVec(const float* f) { return {f[0], f[1], f[2]}; }
@@ -72,6 +113,19 @@ Quat YawFacing(const Vec2& facing) {
 // A root's world position is its local one: read so, it needs no rebuild of the matrix that the
 // agent's own move of the frame before left stale.
 Vec3 WorldPosition(const Transform& t) { return t.Parent() ? t.Position() : t.LocalPosition(); }
+
+Vec2 Flat(const float* p) { return {p[0], p[2]}; }
+Vec2 Flat(const Vec3& v) { return {v.x, v.z}; }
+
+// Where a spot lies from something at `at` moving along the unit `direction`: how far ahead, and
+// how far to its left (positive) or right.
+struct Offset {
+    float along, lateral;
+};
+Offset OffsetFrom(const Vec2& at, const Vec2& direction, const Vec2& spot) {
+    const Vec2 rel = spot - at;
+    return {glm::dot(rel, direction), direction.y * rel.x - direction.x * rel.y};
+}
 
 }  // namespace
 
@@ -408,6 +462,7 @@ bool NavSystem::Bind(NavAgent& a) {
 void NavSystem::Unbind(NavAgent& a) {
     if (a.crowdIndex_ >= 0 && crowd_) crowd_->removeAgent(a.crowdIndex_);
     a.crowdIndex_ = -1;
+    a.givingWay_ = false;
 }
 
 const dtCrowdAgent* NavSystem::CrowdAgent(const NavAgent& a) const {
@@ -426,6 +481,7 @@ bool NavSystem::SetDestination(NavAgent& a, const Vec3& target) {
     a.destination_ = point;
     a.arrived_ = false;
     a.following_ = true;
+    a.givingWay_ = false;
     return true;
 }
 
@@ -445,12 +501,14 @@ void NavSystem::ResetPath(NavAgent& a) {
     if (a.crowdIndex_ >= 0) crowd_->resetMoveTarget(a.crowdIndex_);
     a.destination_.reset();
     a.arrived_ = false;
+    a.givingWay_ = false;
 }
 
 float NavSystem::RemainingDistance(const NavAgent& a) const {
     const dtCrowdAgent* ag = CrowdAgent(a);
     if (!ag || !a.destination_ || a.arrived_) return 0;
-    if (Pending(*ag)) return NavAgent::kUnknownDistance;
+    // The corridor leads to the spot aside, not to the destination.
+    if (Pending(*ag) || a.givingWay_) return NavAgent::kUnknownDistance;
     if (ag->targetState != DT_CROWDAGENT_TARGET_VALID) {
         return ag->targetState == DT_CROWDAGENT_TARGET_NONE ? 0 : NavAgent::kUnknownDistance;
     }
@@ -499,10 +557,16 @@ void NavSystem::FollowAgent(NavAgent& a, float dt, PhysicsWorld* physics) {
     const float* end = ag->corridor.getTarget();
     const float dx = end[0] - ag->npos[0], dz = end[2] - ag->npos[2];
     const bool near = dx * dx + dz * dz <= (reach + 1e-3f) * (reach + 1e-3f);
-    if (a.destination_ && !a.arrived_ && ag->targetState == DT_CROWDAGENT_TARGET_VALID && near &&
-        RemainingDistance(a) <= reach) {
-        crowd_->resetMoveTarget(a.crowdIndex_);
-        a.arrived_ = true;
+    if (a.destination_ && !a.arrived_ && !a.givingWay_ && ag->targetState == DT_CROWDAGENT_TARGET_VALID) {
+        // A destination an obstacle stands on is reached beside the obstacle.
+        const NavObstacle* against = Touching(*ag, false);
+        const bool covered =
+            against && glm::length(Flat(*a.destination_) - Flat(crowd_->getAgent(against->crowdIndex_)->npos)) <
+                           ag->params.radius + crowd_->getAgent(against->crowdIndex_)->params.radius;
+        if (covered || (near && RemainingDistance(a) <= reach)) {
+            crowd_->resetMoveTarget(a.crowdIndex_);
+            a.arrived_ = true;
+        }
     }
     TrackProgress(a, *ag, dt);
     if (!a.updatePosition || !a.following_) return;
@@ -544,7 +608,8 @@ void NavSystem::TurnAgent(NavAgent& a, Transform& t, const Vec2& wanted, float d
 void NavSystem::TrackProgress(NavAgent& a, const dtCrowdAgent& ag, float dt) {
     a.passThroughSeconds_ = std::max(0.0f, a.passThroughSeconds_ - dt);
     const float speed = ag.params.maxSpeed;
-    const bool walking = a.destination_ && !a.arrived_ && ag.targetState == DT_CROWDAGENT_TARGET_VALID && speed > 0;
+    const bool walking =
+        a.destination_ && !a.arrived_ && !a.givingWay_ && ag.targetState == DT_CROWDAGENT_TARGET_VALID && speed > 0;
     const float wanted = std::sqrt(ag.dvel[0] * ag.dvel[0] + ag.dvel[2] * ag.dvel[2]);
     const float moving = std::sqrt(ag.vel[0] * ag.vel[0] + ag.vel[2] * ag.vel[2]);
     if (!walking || wanted < 0.5f * speed || moving >= 0.2f * speed) {
@@ -554,6 +619,8 @@ void NavSystem::TrackProgress(NavAgent& a, const dtCrowdAgent& ag, float dt) {
     a.stuckSeconds_ += dt;
     if (a.stuckSeconds_ < kStuckSeconds) return;
     a.stuckSeconds_ = 0;
+    // Held by an obstacle agents give way to, it waits for that to move: it never walks through one.
+    if (Touching(ag, true)) return;
     a.passThroughSeconds_ = kPassThroughSeconds;
 }
 
@@ -566,15 +633,14 @@ void NavSystem::AfterUpdate() {
     // Looked up once: every walking agent asks it for the ground under it.
     PhysicsWorld* physics = PhysicsWorld::Find();
     const float dt = Time::DeltaTime();
+    TrackObstacles(dt);
+    for (NavAgent* a : agents) {
+        if (a->crowdIndex_ >= 0) GiveWay(*a, dt);
+    }
     if (dt > 0) crowd_->update(dt, nullptr);
-    // Obstacles that only steer agents stay where they stand.
-    for (NavObstacle* o : obstacles_) {
-        if (o->crowdIndex_ < 0) continue;
-        dtCrowdAgent* ag = crowd_->getEditableAgent(o->crowdIndex_);
-        dtVcopy(ag->npos, Ptr(o->placedPosition_));
-        dtVset(ag->vel, 0, 0, 0);
-        dtVset(ag->nvel, 0, 0, 0);
-        dtVset(ag->dvel, 0, 0, 0);
+    PinObstacles();
+    for (NavAgent* a : agents) {
+        if (a->passThroughSeconds_ > 0 && a->crowdIndex_ >= 0) KeepClearOfObstacles(*a);
     }
     for (NavAgent* a : agents) FollowAgent(*a, dt, physics);
 }
@@ -611,10 +677,15 @@ void NavSystem::SyncObstacle(NavObstacle& o) {
                        ? glm::abs(o.size) * 0.5f * scale
                        : Vec3(o.radius * std::max(scale.x, scale.z), o.height * 0.5f * scale.y,
                               o.radius * std::max(scale.x, scale.z));
-    const bool moved = !o.placed_ || glm::length(center - o.placedPosition_) > o.moveThreshold ||
-                       std::abs(std::remainder(yaw - o.placedYaw_, 2 * glm::pi<float>())) > 0.05f ||
-                       glm::length(extents - o.placedExtents_) > 1e-3f;
-    if (!moved && o.placedCarving_ == o.carving && (o.carving ? o.carvedRef_ != 0 : o.crowdIndex_ >= 0)) return;
+    const bool resized = glm::length(extents - o.placedExtents_) > 1e-3f;
+    if (o.carving) {
+        const bool moved = !o.placed_ || resized || glm::length(center - o.placedPosition_) > o.moveThreshold ||
+                           std::abs(std::remainder(yaw - o.placedYaw_, 2 * glm::pi<float>())) > 0.05f;
+        if (!moved && o.placedCarving_ && o.carvedRef_ != 0) return;
+    } else if (o.placed_ && !resized && !o.placedCarving_ && o.crowdIndex_ >= 0) {
+        // Its place and speed are read every frame (TrackObstacles).
+        return;
+    }
 
     Uncarve(o);
     DropFromCrowd(o);
@@ -641,15 +712,309 @@ void NavSystem::SyncObstacle(NavObstacle& o) {
     if (!crowd_) return;
     dtPolyRef ref;
     Vec3 nearest;
-    if (!Nearest(center, Vec3(extents.x + 1, extents.y + settings_.agentHeight, extents.z + 1), ref, nearest)) return;
+    // Off the floor (on a shelf, in the air) it is in no one's way; it is looked for again later.
+    if (!Floor(center, extents, ref, nearest)) return;
     dtCrowdAgentParams p;
     std::memset(&p, 0, sizeof(p));
-    p.radius = std::max(extents.x, extents.z);
+    // Round whatever way a box is turned.
+    p.radius = o.shape == NavObstacleShape::Box ? std::hypot(extents.x, extents.z) : extents.x;
     p.height = extents.y * 2;
     p.collisionQueryRange = p.radius * 2;
     p.pathOptimizationRange = p.radius;
     o.placedPosition_ = nearest;
+    o.lastCenter_ = center;
+    o.velocity_ = Vec3(0);
     o.crowdIndex_ = crowd_->addAgent(Ptr(nearest), &p);
+}
+
+bool NavSystem::Floor(const Vec3& center, const Vec3& extents, dtPolyRef& ref, Vec3& nearest) const {
+    // The mesh keeps its margin from walls and lies up to a cell above the surface.
+    return Nearest(center,
+                   Vec3(extents.x + settings_.agentRadius + 0.1f, extents.y + settings_.cellHeight * 3,
+                        extents.z + settings_.agentRadius + 0.1f),
+                   ref, nearest);
+}
+
+void NavSystem::TrackObstacles(float dt) {
+    for (NavObstacle* o : obstacles_) {
+        if (o->carving || o->crowdIndex_ < 0) continue;
+        const Vec3 center = o->GetTransform().TransformPoint(o->center);
+        Vec3 step = center - o->lastCenter_;
+        step.y = 0;
+        o->velocity_ = dt > 0 && glm::length(step) <= kObstacleJump ? step / dt : Vec3(0);
+        o->lastCenter_ = center;
+        const Vec3 forward = o->GetTransform().Forward();
+        const Vec2 facing(forward.x, forward.z);
+        o->heading_ = glm::length(facing) > 1e-3f ? glm::normalize(facing) : Vec2(0);
+        dtPolyRef ref;
+        Vec3 nearest;
+        if (!Floor(center, o->placedExtents_, ref, nearest)) {
+            DropFromCrowd(*o);
+            continue;
+        }
+        o->placedPosition_ = nearest;
+        crowd_->getEditableAgent(o->crowdIndex_)->corridor.reset(ref, Ptr(nearest));
+    }
+    PinObstacles();
+}
+
+void NavSystem::PinObstacles() {
+    // The crowd sees where each stands and how it moves; it never moves them itself.
+    for (NavObstacle* o : obstacles_) {
+        if (o->crowdIndex_ < 0) continue;
+        dtCrowdAgent* ag = crowd_->getEditableAgent(o->crowdIndex_);
+        dtVcopy(ag->npos, Ptr(o->placedPosition_));
+        dtVcopy(ag->vel, Ptr(o->velocity_));
+        dtVcopy(ag->nvel, Ptr(o->velocity_));
+        dtVcopy(ag->dvel, Ptr(o->velocity_));
+    }
+}
+
+bool NavSystem::WayOf(const NavObstacle& o, bool standingToo, Way& way) const {
+    if (!o.agentsGiveWay || o.carving || o.crowdIndex_ < 0) return false;
+    way.at = Flat(o.lastCenter_);
+    way.bodyRadius = crowd_->getAgent(o.crowdIndex_)->params.radius;
+    const Vec2 velocity = Flat(o.velocity_);
+    const float speed = glm::length(velocity);
+    if (speed >= kComingSpeed) {
+        way.direction = velocity / speed;
+        way.speed = std::min(speed, kFastest);
+        way.reach = way.speed * kGiveWaySeconds;
+        return true;
+    }
+    if (!standingToo || o.heading_ == Vec2(0)) return false;
+    way.direction = o.heading_;
+    way.speed = 0;
+    way.reach = kStandingReach;
+    return true;
+}
+
+bool NavSystem::Way::Holds(const Vec2& spot, float radius) const {
+    const float clear = radius + bodyRadius + kGiveWayMargin;
+    const Offset off = OffsetFrom(at, direction, spot);
+    return off.along > 0 && off.along < reach + clear && std::abs(off.lateral) < clear;
+}
+
+const NavObstacle* NavSystem::ComingAt(const Vec2& spot, float radius, bool standingToo, Way& way) const {
+    for (const NavObstacle* o : obstacles_) {
+        if (WayOf(*o, standingToo, way) && way.Holds(spot, radius)) return o;
+    }
+    return nullptr;
+}
+
+float NavSystem::Width(dtPolyRef ref, const Vec3& point, float enough) const {
+    // The shortest of the spans through the point along four directions, each side cast no
+    // further than makes the span wide enough.
+    float narrowest = std::numeric_limits<float>::infinity();
+    for (int k = 0; k < 4; ++k) {
+        const float angle = glm::pi<float>() * 0.25f * static_cast<float>(k);
+        const Vec3 direction(std::cos(angle), 0, std::sin(angle));
+        float span = 0;
+        for (const float side : {1.0f, -1.0f}) {
+            const Vec3 end = point + direction * (side * enough);
+            float t = 0;
+            float normal[3];
+            dtPolyRef visited[32];
+            int count = 0;
+            if (dtStatusFailed(query_->raycast(ref, Ptr(point), Ptr(end), &filter_, &t, normal, visited, &count, 32))) {
+                return 0;
+            }
+            span += std::min(t, 1.0f) * enough;
+        }
+        narrowest = std::min(narrowest, span);
+    }
+    return narrowest;
+}
+
+float NavSystem::Width(const Vec3& point) {
+    Refresh();
+    dtPolyRef ref;
+    Vec3 nearest;
+    if (!Nearest(point, Vec3(0.5f, settings_.agentHeight, 0.5f), ref, nearest)) return 0;
+    return Width(ref, nearest, kWidthReach);
+}
+
+const NavObstacle* NavSystem::Touching(const dtCrowdAgent& ag, bool givenWayOnly) const {
+    for (const NavObstacle* o : obstacles_) {
+        if (o->crowdIndex_ < 0 || (givenWayOnly && !o->agentsGiveWay)) continue;
+        const dtCrowdAgent* oa = crowd_->getAgent(o->crowdIndex_);
+        if (glm::length(Flat(ag.npos) - Flat(oa->npos)) <= ag.params.radius + oa->params.radius + kTouching) return o;
+    }
+    return nullptr;
+}
+
+void NavSystem::GiveWay(NavAgent& a, float dt) {
+    dtCrowdAgent* ag = crowd_->getEditableAgent(a.crowdIndex_);
+    if (!ag || !ag->active) return;
+    const Vec2 at = Flat(ag->npos);
+    const float radius = ag->params.radius;
+    const bool walking = a.destination_ && !a.arrived_;
+    a.asideSearchWait_ = std::max(0.0f, a.asideSearchWait_ - dt);
+    Way way;
+    if (a.givingWay_) {
+        a.givingWaySeconds_ += dt;
+        if (a.givingWaySeconds_ >= kGiveWayMaxSeconds) {
+            EndGivingWay(a);
+            return;
+        }
+        // The obstacle turned towards the spot it was going to (well into its way, not just to
+        // its edge, which a turning body sweeps over): another spot, when there is one.
+        if (ComingAt(Flat(a.asidePoint_), radius - kGiveWayMargin, !walking, way)) {
+            if (a.asideSearchWait_ <= 0 && !StepAside(a, *ag, way)) a.asideSearchWait_ = kAsideRetrySeconds;
+            return;
+        }
+        if (glm::length(at - Flat(a.asidePoint_)) > kAsideReached) return;
+        // There, it waits while the obstacle still moves near.
+        for (const NavObstacle* o : obstacles_) {
+            if (WayOf(*o, false, way) && glm::length(way.at - at) < kGiveWayWaitRange) return;
+        }
+        EndGivingWay(a);
+        return;
+    }
+    // Only an agent that walks its object gives way: one placed by something else stays put. One
+    // standing steps out of where a standing obstacle faces too; one walking only from where a
+    // moving one goes, or it could never cross in front of it.
+    if (a.asideSearchWait_ > 0 || !a.following_ || !a.updatePosition || a.stopped_) return;
+    if (!ComingAt(at, radius, !walking, way)) return;
+    if (StepAside(a, *ag, way)) {
+        a.givingWaySeconds_ = 0;
+        return;
+    }
+    a.asideSearchWait_ = kAsideRetrySeconds;
+    // With nowhere to step to, one walking stops where it is rather than walk on into it.
+    if (walking) {
+        dtPolyRef ref;
+        Vec3 here;
+        if (!Nearest(ToVec(ag->npos), Vec3(0.3f, settings_.agentHeight, 0.3f), ref, here)) return;
+        if (!crowd_->requestMoveTarget(a.crowdIndex_, ref, Ptr(here))) return;
+        a.givingWay_ = true;
+        a.asidePoint_ = here;
+        a.givingWaySeconds_ = 0;
+    }
+}
+
+bool NavSystem::StepAside(NavAgent& a, const dtCrowdAgent& ag, const Way& way) {
+    const Vec2 from = Flat(ag.npos);
+    const float bodies = ag.params.radius + way.bodyRadius;
+    const float clear = bodies + kGiveWayMargin;
+    const bool left = OffsetFrom(way.at, way.direction, from).lateral >= 0;
+
+    struct Candidate {
+        float cost, straight;
+        dtPolyRef ref;
+        Vec3 point;
+    };
+    std::vector<Candidate> candidates;
+    candidates.reserve(std::size(kAsideRings) * kAsideDirections);
+    const Vec3 reach(0.3f, settings_.agentHeight, 0.3f);
+    for (const float ring : kAsideRings) {
+        for (int k = 0; k < kAsideDirections; ++k) {
+            const float angle = 2 * glm::pi<float>() * static_cast<float>(k) / kAsideDirections;
+            const Vec3 spot = ToVec(ag.npos) + Vec3(std::cos(angle), 0, std::sin(angle)) * ring;
+            Candidate c;
+            if (!Nearest(spot, reach, c.ref, c.point)) continue;
+            const Offset off = OffsetFrom(way.at, way.direction, Flat(c.point));
+            const float side = std::abs(off.lateral);
+            if (side < clear) continue;
+            // Where another obstacle stands it cannot go.
+            const bool taken = std::any_of(obstacles_.begin(), obstacles_.end(), [&](const NavObstacle* o) {
+                if (o->crowdIndex_ < 0) return false;
+                const dtCrowdAgent* oa = crowd_->getAgent(o->crowdIndex_);
+                return glm::length(Flat(c.point) - Flat(oa->npos)) < ag.params.radius + oa->params.radius;
+            });
+            if (taken) continue;
+            c.straight = glm::length(Flat(c.point) - from);
+            c.cost = c.straight + ((off.lateral >= 0) == left ? 0.0f : kCrossingCost) +
+                     kAheadCost * std::max(off.along, 0.0f) + kTightCost * std::max(clear + kRoomyMargin - side, 0.0f);
+            candidates.push_back(c);
+        }
+    }
+    std::sort(candidates.begin(), candidates.end(),
+              [](const Candidate& x, const Candidate& y) { return x.cost < y.cost; });
+
+    // The nearest spot with a near-straight path that keeps clear of the obstacle; else the one
+    // with the shortest such path. Spots in or at a doorway or a passage, where it would be in the
+    // way of the next one, only when there is nothing else.
+    const dtPolyRef start = ag.corridor.getFirstPoly();
+    // Walked at the agent's speed, the path keeps clear of the obstacle where it will be by then
+    // (never nearer than the agent already is, when that is nearer than touching).
+    const float keep = std::min(bodies, glm::length(from - way.at)) - 0.05f;
+    const float pace = std::max(ag.params.maxSpeed, 0.1f);
+    auto pick = [&](bool passagesToo) -> const Candidate* {
+        const Candidate* best = nullptr;
+        float bestLength = std::numeric_limits<float>::infinity();
+        dtPolyRef polys[kMaxPathPolys];
+        float straight[kMaxCorners * 3];
+        int paths = 0;
+        for (const Candidate& c : candidates) {
+            if (!passagesToo && Width(c.ref, c.point, kNarrowWidth) < kNarrowWidth) continue;
+            if (++paths > kAsidePaths) break;
+            int count = 0;
+            query_->findPath(start, c.ref, ag.npos, Ptr(c.point), &filter_, polys, &count, kMaxPathPolys);
+            if (count == 0 || polys[count - 1] != c.ref) continue;
+            int corners = 0;
+            query_->findStraightPath(ag.npos, Ptr(c.point), polys, count, straight, nullptr, nullptr, &corners,
+                                     kMaxCorners);
+            float length = 0;
+            bool clearOfIt = true;
+            Vec2 prev = from;
+            for (int j = 0; j < corners && clearOfIt; ++j) {
+                const Vec2 next = Flat(&straight[j * 3]);
+                const float leg = glm::length(next - prev);
+                const int steps = std::max(1, static_cast<int>(std::ceil(leg / kPathCheckStep)));
+                for (int k = 1; k <= steps && clearOfIt; ++k) {
+                    const float f = static_cast<float>(k) / static_cast<float>(steps);
+                    const Vec2 there = way.at + way.direction * (way.speed * (length + leg * f) / pace);
+                    clearOfIt = glm::length(prev + (next - prev) * f - there) >= keep;
+                }
+                length += leg;
+                prev = next;
+            }
+            if (!clearOfIt) continue;
+            if (length <= c.straight * 1.3f + 0.3f) return &c;
+            if (length < bestLength) {
+                bestLength = length;
+                best = &c;
+            }
+        }
+        return best;
+    };
+    const Candidate* best = pick(false);
+    if (!best) best = pick(true);
+    if (!best || !crowd_->requestMoveTarget(a.crowdIndex_, best->ref, Ptr(best->point))) return false;
+    a.givingWay_ = true;
+    a.asidePoint_ = best->point;
+    a.stuckSeconds_ = 0;
+    return true;
+}
+
+void NavSystem::EndGivingWay(NavAgent& a) {
+    a.givingWay_ = false;
+    if (a.crowdIndex_ < 0) return;
+    dtPolyRef ref;
+    Vec3 point;
+    if (a.destination_ && !a.arrived_ && Nearest(*a.destination_, Vec3(2, settings_.agentHeight, 2), ref, point)) {
+        crowd_->requestMoveTarget(a.crowdIndex_, ref, Ptr(point));
+    } else {
+        crowd_->resetMoveTarget(a.crowdIndex_);
+    }
+}
+
+void NavSystem::KeepClearOfObstacles(NavAgent& a) {
+    dtCrowdAgent* ag = crowd_->getEditableAgent(a.crowdIndex_);
+    if (!ag || !ag->active) return;
+    for (const NavObstacle* o : obstacles_) {
+        if (o->crowdIndex_ < 0) continue;
+        const dtCrowdAgent* oa = crowd_->getAgent(o->crowdIndex_);
+        const Vec2 apart = Flat(ag->npos) - Flat(oa->npos);
+        const float distance = glm::length(apart);
+        const float bodies = ag->params.radius + oa->params.radius;
+        if (distance >= bodies || distance < 1e-4f) continue;
+        const Vec2 out = Flat(oa->npos) + apart / distance * bodies;
+        const Vec3 target(out.x, ag->npos[1], out.y);
+        ag->corridor.movePosition(Ptr(target), query_.get(), &filter_);
+        dtVcopy(ag->npos, ag->corridor.getPos());
+    }
 }
 
 }  // namespace engine

@@ -68,6 +68,7 @@ public:
 
     std::optional<NavHit> Sample(const Vec3& point, float maxDistance);
     NavPath CalculatePath(const Vec3& from, const Vec3& to);
+    float Width(const Vec3& point);
 
     void AddAgent(NavAgent& a);
     void RemoveAgent(NavAgent& a);
@@ -100,6 +101,35 @@ private:
     // once that is too long.
     void TrackProgress(NavAgent& a, const dtCrowdAgent& ag, float dt);
     void SyncObstacle(NavObstacle& o);
+    // The mesh under an obstacle that does not carve, when it stands on it.
+    bool Floor(const Vec3& center, const Vec3& extents, dtPolyRef& ref, Vec3& nearest) const;
+    // Reads where each obstacle that does not carve stands and how fast it goes, for the crowd.
+    void TrackObstacles(float dt);
+    // Puts those obstacles back where they stand after the crowd's step (it moves what it holds).
+    void PinObstacles();
+    // Where an obstacle agents give way to is heading: from where, which way, how fast and how far
+    // ahead.
+    struct Way {
+        Vec2 at{0, 0}, direction{0, 1};
+        float speed = 0, reach = 0, bodyRadius = 0;
+        // A body of this radius at the spot stands in the way.
+        bool Holds(const Vec2& spot, float radius) const;
+    };
+    // The way of an obstacle agents give way to while it moves (and, with standingToo, the way it
+    // faces while it stands); false when it has none.
+    bool WayOf(const NavObstacle& o, bool standingToo, Way& way) const;
+    // The obstacle whose way a body at the spot stands in, or null.
+    const NavObstacle* ComingAt(const Vec2& spot, float radius, bool standingToo, Way& way) const;
+    // The mesh's width through a point of it, found out no further than `enough`.
+    float Width(dtPolyRef ref, const Vec3& point, float enough) const;
+    // The obstacle an agent stands against (of those agents give way to, or of all), or null.
+    const NavObstacle* Touching(const dtCrowdAgent& ag, bool givenWayOnly) const;
+    // Steps an agent out of an obstacle's way, and back to its walk once the obstacle has passed.
+    void GiveWay(NavAgent& a, float dt);
+    bool StepAside(NavAgent& a, const dtCrowdAgent& ag, const Way& way);
+    void EndGivingWay(NavAgent& a);
+    // An agent walking through the other agents still keeps out of the obstacles.
+    void KeepClearOfObstacles(NavAgent& a);
     void Uncarve(NavObstacle& o);
     void DropFromCrowd(NavObstacle& o);
     void Flush();

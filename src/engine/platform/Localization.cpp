@@ -73,6 +73,13 @@ bool Localization::Has(const std::string& key) const {
     return table && table->count(key) > 0;
 }
 
+std::string Localization::GetIn(const std::string& locale, const std::string& key) const {
+    const auto* table = Table(locale);
+    if (!table) return {};
+    const auto it = table->find(key);
+    return it == table->end() ? std::string() : it->second;
+}
+
 void Localization::AddTable(const std::string& locale, std::map<std::string, std::string> table) {
     tables_[locale] = std::move(table);
 }

@@ -29,6 +29,9 @@ public:
     const std::string& Locale() const { return locale_; }
     std::string Get(const std::string& key) const override;
     bool Has(const std::string& key) const;
+    // The text for a key in a locale that need not be the current one (a language list shows each
+    // language's own name); empty when that locale has no table or no such key.
+    std::string GetIn(const std::string& locale, const std::string& key) const;
     // Adds or replaces a table (tests, generated text).
     void AddTable(const std::string& locale, std::map<std::string, std::string> table);
     std::vector<std::string> AvailableLocales() const;

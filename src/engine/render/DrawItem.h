@@ -36,7 +36,7 @@ struct DrawItem {
     // The box round it in the world.
     Bounds bounds;
     int layer = 0;
-    // Bit i: the list's light i reaches this item's layer.
+    // Bit i: the list's light i reaches this item (its layer, and its box for a point or spot light).
     uint32_t lightMask = 0;
     // Sorting of see-through items: sorting layer, order within it, then distance from the eye
     // (along the view for an orthographic camera); solid items go nearest first by distance alone.

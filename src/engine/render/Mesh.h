@@ -19,6 +19,9 @@ public:
     std::vector<Vec3> vertices;
     std::vector<Vec3> normals;
     std::vector<Vec2> uvs;
+    // Vertex colours in linear light (glTF's COLOR_0: baked occlusion), multiplying the base
+    // colour; empty for none (white).
+    std::vector<Vec4> colors;
     std::vector<uint32_t> triangles;
     // Skinning: up to four joints a vertex and their weights (summing to 1), the inverse bind
     // matrix of each joint, and the box round each joint's vertices in that joint's bind space.

@@ -227,6 +227,18 @@ std::shared_ptr<Mesh> ReadPrimitive(const tinygltf::Model& m, const tinygltf::Pr
         // glTF's v runs down the image; the game's textures run up.
         for (size_t i = 0; i + 1 < uv.size(); i += 2) mesh->uvs.push_back({uv[i], 1 - uv[i + 1]});
     }
+    if (const int colors = attr("COLOR_0"); colors >= 0) {
+        // RGB or RGBA, as floats or normalised integers; RGB is opaque.
+        const bool rgb = colors < static_cast<int>(m.accessors.size()) &&
+                         m.accessors[static_cast<size_t>(colors)].type == TINYGLTF_TYPE_VEC3;
+        const int width = rgb ? 3 : 4;
+        const std::vector<float> c = ReadFloats(m, colors, width, file, "COLOR_0");
+        if (c.size() != count * static_cast<size_t>(width)) Fail(file, name + ": colours miss vertices");
+        for (size_t i = 0; i < count; ++i) {
+            const float* v = &c[i * static_cast<size_t>(width)];
+            mesh->colors.emplace_back(v[0], v[1], v[2], width == 4 ? v[3] : 1.0f);
+        }
+    }
     if (attr("JOINTS_0") >= 0) {
         const std::vector<float> j = ReadFloats(m, attr("JOINTS_0"), 4, file, "JOINTS_0");
         const std::vector<float> w = ReadFloats(m, attr("WEIGHTS_0"), 4, file, "WEIGHTS_0");

@@ -115,6 +115,14 @@ void RenderSystem::BuildDrawList(const Camera& camera, DrawList& out) {
         if (std::fabs(glm::determinant(glm::mat3(item.world))) < 1e-12f) return;
         item.bounds = r.WorldBounds();
         item.lightMask = layerLights[layer];
+        // A lamp whose range misses the item's box gives it nothing: left out, it costs no shading.
+        for (size_t i = 0; i < out.lights.size(); ++i) {
+            const DrawList::LightItem& l = out.lights[i];
+            if (l.type == LightType::Directional || !((item.lightMask >> i) & 1u)) continue;
+            const Vec3 nearest = glm::clamp(l.position, item.bounds.Min(), item.bounds.Max());
+            const Vec3 apart = nearest - l.position;
+            if (glm::dot(apart, apart) >= l.range * l.range) item.lightMask &= ~(1u << i);
+        }
         const bool opaque = item.color.w >= 0.999f;
         if (opaque && out.shadowLight >= 0 && ((item.lightMask >> out.shadowLight) & 1u)) out.casters.push_back(item);
         if (!view.Intersects(item.bounds)) return;

@@ -17,38 +17,65 @@ namespace {
 
 const char* ButtonName(int button) {
     switch (button) {
-        case SDL_CONTROLLER_BUTTON_A: return "buttonSouth";
-        case SDL_CONTROLLER_BUTTON_B: return "buttonEast";
-        case SDL_CONTROLLER_BUTTON_X: return "buttonWest";
-        case SDL_CONTROLLER_BUTTON_Y: return "buttonNorth";
-        case SDL_CONTROLLER_BUTTON_BACK: return "select";
-        case SDL_CONTROLLER_BUTTON_START: return "start";
-        case SDL_CONTROLLER_BUTTON_LEFTSTICK: return "leftStickPress";
-        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return "rightStickPress";
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "leftShoulder";
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "rightShoulder";
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: return "dpadUp";
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "dpadDown";
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "dpadLeft";
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "dpadRight";
-        default: return nullptr;
+        case SDL_CONTROLLER_BUTTON_A:
+            return "buttonSouth";
+        case SDL_CONTROLLER_BUTTON_B:
+            return "buttonEast";
+        case SDL_CONTROLLER_BUTTON_X:
+            return "buttonWest";
+        case SDL_CONTROLLER_BUTTON_Y:
+            return "buttonNorth";
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return "select";
+        case SDL_CONTROLLER_BUTTON_START:
+            return "start";
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+            return "leftStickPress";
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+            return "rightStickPress";
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return "leftShoulder";
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return "rightShoulder";
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return "dpadUp";
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return "dpadDown";
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return "dpadLeft";
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return "dpadRight";
+        default:
+            return nullptr;
     }
 }
 
 const char* MouseButtonName(int button) {
     switch (button) {
-        case SDL_BUTTON_LEFT: return "left";
-        case SDL_BUTTON_RIGHT: return "right";
-        case SDL_BUTTON_MIDDLE: return "middle";
-        default: return nullptr;
+        case SDL_BUTTON_LEFT:
+            return "left";
+        case SDL_BUTTON_RIGHT:
+            return "right";
+        case SDL_BUTTON_MIDDLE:
+            return "middle";
+        default:
+            return nullptr;
     }
 }
 
 bool IsMoveKey(int key) {
     switch (key) {
-        case SDLK_w: case SDLK_a: case SDLK_s: case SDLK_d:
-        case SDLK_UP: case SDLK_DOWN: case SDLK_LEFT: case SDLK_RIGHT: return true;
-        default: return false;
+        case SDLK_w:
+        case SDLK_a:
+        case SDLK_s:
+        case SDLK_d:
+        case SDLK_UP:
+        case SDLK_DOWN:
+        case SDLK_LEFT:
+        case SDLK_RIGHT:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -58,6 +85,7 @@ DesktopInput::DesktopInput(const Window* window) : window_(window) { InputSystem
 
 DesktopInput::~DesktopInput() {
     for (auto& [id, controller] : controllers_) SDL_GameControllerClose(controller);
+    if (captureShown_) SDL_SetRelativeMouseMode(SDL_FALSE);
     // In the runtime's teardown the input system may already be gone.
     if (Runtime* rt = Runtime::TryCurrent()) {
         if (InputSystem* input = rt->FindSystem<InputSystem>()) input->RemoveSource(this);
@@ -72,18 +100,44 @@ std::string DesktopInput::KeyControl(int sdlKeycode) {
     return "<Keyboard>/" + name;
 }
 
-Vec2 DesktopInput::ToScreen(float x, float y) const {
-    // Window points, y down, to screen pixels, y up (they differ on high-density displays).
-    float sx = 1, sy = 1;
+Vec2 DesktopInput::Scale() const {
+    // Window points to screen pixels (they differ on high-density displays).
     if (window_ && window_->Handle()) {
         int w = 0, h = 0;
         SDL_GetWindowSize(window_->Handle(), &w, &h);
         if (w > 0 && h > 0) {
-            sx = static_cast<float>(window_->Width()) / static_cast<float>(w);
-            sy = static_cast<float>(window_->Height()) / static_cast<float>(h);
+            return {static_cast<float>(window_->Width()) / static_cast<float>(w),
+                    static_cast<float>(window_->Height()) / static_cast<float>(h)};
         }
     }
-    return {x * sx, static_cast<float>(Screen::Height()) - y * sy};
+    return {1, 1};
+}
+
+Vec2 DesktopInput::ToScreen(float x, float y) const {
+    // Window points, y down, to screen pixels, y up.
+    const Vec2 scale = Scale();
+    return {x * scale.x, static_cast<float>(Screen::Height()) - y * scale.y};
+}
+
+int DesktopInput::TouchPointer(int64_t finger) {
+    if (auto it = fingers_.find(finger); it != fingers_.end()) return it->second;
+    // The lowest touch id no finger holds.
+    int id = 1;
+    for (bool taken = true; taken; ++id) {
+        taken = false;
+        for (const auto& [f, pointer] : fingers_) taken = taken || pointer == id;
+        if (!taken) break;
+    }
+    fingers_[finger] = id;
+    return id;
+}
+
+void DesktopInput::ApplyCapture(const InputSystem& input) {
+    const bool want = input.CursorCaptured();
+    if (want == captureShown_) return;
+    captureShown_ = want;
+    // Without a window (or a driver that cannot) the capture is the input system's alone.
+    SDL_SetRelativeMouseMode(want ? SDL_TRUE : SDL_FALSE);
 }
 
 Vec2 DesktopInput::DeadZone(Vec2 stick) {
@@ -94,7 +148,9 @@ Vec2 DesktopInput::DeadZone(Vec2 stick) {
 }
 
 void DesktopInput::SetAxis(const std::string& path, Vec2 value) {
-    pending_.push_back({Change::Kind::Control, path, value});
+    Change c{Change::Kind::Control, path, value};
+    c.device = InputDevice::Gamepad;
+    pending_.push_back(c);
 }
 
 void DesktopInput::HandleEvent(const SDL_Event& e) {
@@ -104,6 +160,8 @@ void DesktopInput::HandleEvent(const SDL_Event& e) {
             if (e.key.repeat) break;
             const bool down = e.type == SDL_KEYDOWN;
             const int key = e.key.keysym.sym;
+            // Esc always gives the cursor back.
+            if (down && key == SDLK_ESCAPE) pending_.push_back({Change::Kind::Free, "", {}});
             if (IsMoveKey(key)) {
                 if (down) {
                     moveKeys_.insert(key);
@@ -112,21 +170,49 @@ void DesktopInput::HandleEvent(const SDL_Event& e) {
                 }
             }
             pending_.push_back({Change::Kind::Control, KeyControl(key), Vec2(down ? 1.0f : 0.0f, 0)});
-            if (down && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) pending_.push_back({Change::Kind::Submit, "", {}});
+            if (down && (key == SDLK_RETURN || key == SDLK_KP_ENTER))
+                pending_.push_back({Change::Kind::Submit, "", {}});
             break;
         }
-        case SDL_TEXTINPUT: pending_.push_back({Change::Kind::Text, e.text.text, {}}); break;
-        case SDL_MOUSEMOTION:
+        case SDL_TEXTINPUT:
+            pending_.push_back({Change::Kind::Text, e.text.text, {}});
+            break;
+        case SDL_MOUSEMOTION: {
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            pending_.push_back({Change::Kind::Move, "", ToScreen(static_cast<float>(e.motion.x),
-                                                                 static_cast<float>(e.motion.y))});
+            const Vec2 scale = Scale();
+            Change move{Change::Kind::Move, "",
+                        ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))};
+            move.motion =
+                Vec2(static_cast<float>(e.motion.xrel) * scale.x, -static_cast<float>(e.motion.yrel) * scale.y);
+            pending_.push_back(move);
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            // Fingers come in as fractions of the window, y down.
+            const Vec2 at(e.tfinger.x * static_cast<float>(Screen::Width()),
+                          (1 - e.tfinger.y) * static_cast<float>(Screen::Height()));
+            Change touch{e.type == SDL_FINGERDOWN ? Change::Kind::TouchDown
+                         : e.type == SDL_FINGERUP ? Change::Kind::TouchUp
+                                                  : Change::Kind::TouchMove,
+                         "", at};
+            touch.pointer = TouchPointer(static_cast<int64_t>(e.tfinger.fingerId));
+            touch.device = InputDevice::Touch;
+            if (e.type == SDL_FINGERUP) fingers_.erase(static_cast<int64_t>(e.tfinger.fingerId));
+            pending_.push_back(touch);
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) pending_.push_back({Change::Kind::Free, "", {}});
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
             const bool down = e.type == SDL_MOUSEBUTTONDOWN;
             if (const char* name = MouseButtonName(e.button.button)) {
-                pending_.push_back({Change::Kind::Control, std::string("<Mouse>/") + name, Vec2(down ? 1.0f : 0.0f, 0)});
+                pending_.push_back(
+                    {Change::Kind::Control, std::string("<Mouse>/") + name, Vec2(down ? 1.0f : 0.0f, 0)});
             }
             if (e.button.button == SDL_BUTTON_LEFT) {
                 const Vec2 at = ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
@@ -136,8 +222,8 @@ void DesktopInput::HandleEvent(const SDL_Event& e) {
         }
         case SDL_MOUSEWHEEL:
             if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
-            pending_.push_back({Change::Kind::Scroll, "",
-                                Vec2(static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y))});
+            pending_.push_back(
+                {Change::Kind::Scroll, "", Vec2(static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y))});
             break;
         case SDL_CONTROLLERDEVICEADDED:
             if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) {
@@ -167,13 +253,26 @@ void DesktopInput::HandleEvent(const SDL_Event& e) {
         case SDL_CONTROLLERAXISMOTION: {
             const float v = std::max(-1.0f, static_cast<float>(e.caxis.value) / 32767.0f);
             switch (e.caxis.axis) {
-                case SDL_CONTROLLER_AXIS_LEFTX: leftStick_.x = v; break;
-                case SDL_CONTROLLER_AXIS_LEFTY: leftStick_.y = -v; break;
-                case SDL_CONTROLLER_AXIS_RIGHTX: rightStick_.x = v; break;
-                case SDL_CONTROLLER_AXIS_RIGHTY: rightStick_.y = -v; break;
-                case SDL_CONTROLLER_AXIS_TRIGGERLEFT: SetAxis("<Gamepad>/leftTrigger", {std::max(v, 0.0f), 0}); break;
-                case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: SetAxis("<Gamepad>/rightTrigger", {std::max(v, 0.0f), 0}); break;
-                default: break;
+                case SDL_CONTROLLER_AXIS_LEFTX:
+                    leftStick_.x = v;
+                    break;
+                case SDL_CONTROLLER_AXIS_LEFTY:
+                    leftStick_.y = -v;
+                    break;
+                case SDL_CONTROLLER_AXIS_RIGHTX:
+                    rightStick_.x = v;
+                    break;
+                case SDL_CONTROLLER_AXIS_RIGHTY:
+                    rightStick_.y = -v;
+                    break;
+                case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+                    SetAxis("<Gamepad>/leftTrigger", {std::max(v, 0.0f), 0});
+                    break;
+                case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+                    SetAxis("<Gamepad>/rightTrigger", {std::max(v, 0.0f), 0});
+                    break;
+                default:
+                    break;
             }
             SetAxis("<Gamepad>/leftStick", DeadZone(leftStick_));
             SetAxis("<Gamepad>/rightStick", DeadZone(rightStick_));
@@ -185,7 +284,8 @@ void DesktopInput::HandleEvent(const SDL_Event& e) {
                 SetAxis(std::string("<Gamepad>/") + name, Vec2(e.type == SDL_CONTROLLERBUTTONDOWN ? 1.0f : 0.0f, 0));
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -196,8 +296,15 @@ void DesktopInput::Poll(InputSystem& input) {
     Vec2 drag(0, 0);
     for (const Change& c : changes) {
         switch (c.kind) {
-            case Change::Kind::Control: input.SetControl(c.path, c.value); break;
+            case Change::Kind::Control:
+                // A controller reports noise and releases as zeros: only what it gives counts as its use.
+                if (c.device != InputDevice::Gamepad || c.value != Vec2(0, 0)) input.NoteDevice(c.device);
+                input.SetControl(c.path, c.value);
+                break;
             case Change::Kind::Down:
+                input.NoteDevice(InputDevice::KeyboardMouse);
+                // A captured cursor is hidden: its presses are no pointer's.
+                if (input.CursorCaptured()) break;
                 // A press on the UI belongs to the UI (a touchpad there does its own looking).
                 dragLook_ = !(events && events->Raycast(c.value));
                 mouseHeld_ = true;
@@ -205,20 +312,46 @@ void DesktopInput::Poll(InputSystem& input) {
                 input.PointerDown(kMousePointer, c.value);
                 break;
             case Change::Kind::Move:
+                input.NoteDevice(InputDevice::KeyboardMouse);
+                if (input.CursorCaptured()) {
+                    input.MouseMotion(c.motion);
+                    break;
+                }
                 if (mouseHeld_ && dragLook_) drag += c.value - mouseAt_;
                 mouseAt_ = c.value;
                 input.PointerMove(kMousePointer, c.value);
                 break;
             case Change::Kind::Up:
+                input.NoteDevice(InputDevice::KeyboardMouse);
+                // A press made before the capture is still lifted.
+                if (!mouseHeld_) break;
                 mouseHeld_ = false;
-                input.PointerUp(kMousePointer, c.value);
+                input.PointerUp(kMousePointer, input.CursorCaptured() ? mouseAt_ : c.value);
                 break;
-            case Change::Kind::Scroll: input.PointerScroll(kMousePointer, c.value); break;
+            case Change::Kind::Scroll:
+                input.NoteDevice(InputDevice::KeyboardMouse);
+                input.PointerScroll(kMousePointer, c.value);
+                break;
             case Change::Kind::Text:
                 if (events) events->SendText(c.path);
                 break;
             case Change::Kind::Submit:
                 if (events) events->SendSubmit();
+                break;
+            case Change::Kind::Free:
+                input.SetCursorCaptured(false);
+                break;
+            case Change::Kind::TouchDown:
+                input.NoteDevice(InputDevice::Touch);
+                input.PointerDown(c.pointer, c.value);
+                break;
+            case Change::Kind::TouchMove:
+                input.NoteDevice(InputDevice::Touch);
+                input.PointerMove(c.pointer, c.value);
+                break;
+            case Change::Kind::TouchUp:
+                input.NoteDevice(InputDevice::Touch);
+                input.PointerUp(c.pointer, c.value);
                 break;
         }
     }
@@ -229,7 +362,9 @@ void DesktopInput::Poll(InputSystem& input) {
     if (glm::length(move) > 1) move = glm::normalize(move);
     input.SetControl("<Keyboard>/move", move);
     input.SetControl("<Mouse>/drag", drag);
-    input.SetControl("<Gamepad>/rightStickDelta", DeadZone(rightStick_) * kStickLookSpeed * Time::UnscaledDeltaTime());
+    const Vec2 stickLook = DeadZone(rightStick_);
+    input.SetControl("<Gamepad>/rightStickDelta", stickLook * kStickLookSpeed * Time::UnscaledDeltaTime());
+    ApplyCapture(input);
 }
 
 }  // namespace engine

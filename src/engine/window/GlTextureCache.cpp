@@ -23,7 +23,8 @@ unsigned GlTextureCache::Get(const Texture& texture) {
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
     glBindTexture(GL_TEXTURE_2D, e.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+    const GLint format = encoding_ == Encoding::Srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8;
+    glTexImage2D(GL_TEXTURE_2D, 0, format, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixels.rgba.data());
     const bool mips = texture.mipmaps && texture.filterMode != FilterMode::Point;
     if (mips) glGenerateMipmap(GL_TEXTURE_2D);

@@ -13,7 +13,10 @@ class Texture;
 // cache, on the context it draws with.
 class GlTextureCache {
 public:
-    GlTextureCache() = default;
+    // Srgb: the GPU turns texels into linear light as they are sampled (for lit surfaces);
+    // Plain: texels are read as stored (for the UI, drawn straight into the sRGB screen).
+    enum class Encoding { Plain, Srgb };
+    explicit GlTextureCache(Encoding encoding = Encoding::Plain) : encoding_(encoding) {}
     ~GlTextureCache();
     GlTextureCache(const GlTextureCache&) = delete;
     GlTextureCache& operator=(const GlTextureCache&) = delete;
@@ -31,6 +34,7 @@ private:
         unsigned id = 0;
         uint64_t version = 0;
     };
+    Encoding encoding_;
     std::unordered_map<uint64_t, Entry> entries_;
 };
 

@@ -13,11 +13,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/Content.h"
-#include "engine/runtime/Screen.h"
+#include "engine/content/LoadContext.h"
+#include "engine/core/Log.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScreenCamera.h"
@@ -304,15 +306,21 @@ void UiRenderer::DrawTexture(const UiTexture& texture, const ScreenCamera* camer
     for (int i = 0; i < 4; ++i) {
         if (!target.ToDisplay(texture.Object(), camera, corners[i], p[i])) return;
     }
-    // A render target shows what its camera drew last; a named texture has no pixels to show
-    // yet and is drawn as its tint.
+    // A render target shows what its camera drew last, a named texture its image; one without
+    // pixels (a missing file) is drawn as its tint.
     const auto* rt = dynamic_cast<const RenderTarget*>(texture.runtimeTexture.Get());
     const Image pixels = rt ? rt->ReadPixels() : Image{};
+    const Texture* named = !rt && !texture.texture.empty() ? NamedTexture(texture.texture) : nullptr;
+    unsigned id = 0;
+    if (!pixels.Empty()) {
+        id = Upload(rt->Id(), pixels.width, pixels.height, pixels.rgba);
+    } else if (named) {
+        id = sprites_.Get(*named);
+    }
     const ImU32 col = ToImColor(color);
-    if (pixels.Empty()) {
+    if (!id) {
         target.list->AddQuadFilled(p[0], p[1], p[2], p[3], col);
     } else {
-        const unsigned id = Upload(rt->Id(), pixels.width, pixels.height, pixels.rgba);
         // Image rows run bottom first, as texture rows do: v grows upwards.
         const Rect uv = texture.uvRect;
         target.list->AddImageQuad(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(id)), p[0], p[1], p[2], p[3],
@@ -320,6 +328,19 @@ void UiRenderer::DrawTexture(const UiTexture& texture, const ScreenCamera* camer
                                   ImVec2(uv.Max().x, uv.y), col);
     }
     ++drawn_;
+}
+
+const Texture* UiRenderer::NamedTexture(const std::string& name) {
+    if (badTextures_.count(name)) return nullptr;
+    try {
+        Content& content = Runtime::Current().GetContent();
+        if (content.Exists(name.substr(0, name.find('#')))) return Texture::Load(name);
+        Log::Warning("[UiRenderer] no texture '" + name + "': drawn as its colour");
+    } catch (const ContentError& e) {
+        Log::Warning(std::string("[UiRenderer] ") + e.what() + ": drawn as its colour");
+    }
+    badTextures_.insert(name);
+    return nullptr;
 }
 
 void UiRenderer::DrawText(const UiText& text, const ScreenCamera* camera, Target& target) {

@@ -3,14 +3,15 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <imgui.h>
 
 #include "engine/core/Math.h"
-#include "engine/window/GlTextureCache.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/UiImageMesh.h"
+#include "engine/window/GlTextureCache.h"
 
 struct ImDrawList;
 struct ImFont;
@@ -69,6 +70,8 @@ public:
     int LastDrawn() const { return drawn_; }
 
 private:
+    // The texture a UiTexture names, or null (reported once) when it cannot be loaded.
+    const Texture* NamedTexture(const std::string& name);
     struct Target;
     struct GpuTexture {
         unsigned id = 0;
@@ -88,6 +91,8 @@ private:
     std::shared_ptr<BakedFontMetrics> metrics_;
     std::unordered_map<uint64_t, GpuTexture> textures_;
     GlTextureCache sprites_;
+    // Named textures that could not be loaded, each reported once and drawn as their tint.
+    std::unordered_set<std::string> badTextures_;
     // Kept between images so drawing allocates nothing once warm.
     UiImageMesh mesh_;
     std::vector<ImVec2> points_;

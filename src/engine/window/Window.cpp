@@ -36,13 +36,28 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);  // the outline pass masks with it
 
     std::unique_ptr<Window> w(new Window());
-    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                  options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const auto create = [&](int samples) {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 1 ? 1 : 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 1 ? samples : 0);
+        w->window_ =
+            SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                             options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (w->window_) w->gl_ = SDL_GL_CreateContext(w->window_);
+        if (w->window_ && !w->gl_) {
+            SDL_DestroyWindow(w->window_);
+            w->window_ = nullptr;
+        }
+    };
+    create(options.samples);
+    if (!w->gl_ && options.samples > 1) {
+        Log::Warning("no window with " + std::to_string(options.samples) + " samples a pixel (" + SDL_GetError() +
+                     "); drawing without anti-aliasing");
+        create(0);
+    }
     if (!w->window_) {
         error = std::string("SDL window: ") + SDL_GetError();
         return nullptr;
     }
-    w->gl_ = SDL_GL_CreateContext(w->window_);
     if (!w->gl_) {
         error = std::string("OpenGL 3.3 core context: ") + SDL_GetError();
         return nullptr;
@@ -50,6 +65,9 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     SDL_GL_MakeCurrent(w->window_, w->gl_);
     SDL_GL_SetSwapInterval(options.vsync && !options.offscreen ? 1 : 0);
     SDL_GL_GetDrawableSize(w->window_, &w->width_, &w->height_);
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    w->samples_ = samples;
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     w->renderer_ = renderer ? renderer : "unknown";
 
@@ -61,7 +79,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     ImGui_ImplSDL2_InitForOpenGL(w->window_, w->gl_);
     ImGui_ImplOpenGL3_Init("#version 330 core");
     w->imgui_ = true;
-    Log::Info("window " + std::to_string(w->width_) + "x" + std::to_string(w->height_) + " on " + w->renderer_);
+    Log::Info("window " + std::to_string(w->width_) + "x" + std::to_string(w->height_) + " on " + w->renderer_ +
+              (samples > 1 ? ", " + std::to_string(samples) + " samples a pixel" : std::string()));
     return w;
 }
 

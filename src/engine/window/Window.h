@@ -17,6 +17,9 @@ struct WindowOptions {
     // SDL's offscreen driver: a real GL context with no display (screenshots, tests).
     bool offscreen = false;
     bool vsync = true;
+    // Multisampling: samples a pixel (0 or 1: none). Without a GL that offers it the window opens
+    // without, saying so.
+    int samples = 0;
 };
 
 // The game's window with an OpenGL 3.3 core context, and Dear ImGui set up on it. Window events
@@ -52,6 +55,8 @@ public:
     int Height() const { return height_; }
     SDL_Window* Handle() const { return window_; }
     const std::string& RendererName() const { return renderer_; }
+    // Samples a pixel of the window's framebuffer (0: not multisampled).
+    int Samples() const { return samples_; }
 
     std::function<void(const SDL_Event&)> onEvent;
 
@@ -60,6 +65,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* gl_ = nullptr;
     int width_ = 0;
+    int samples_ = 0;
     int height_ = 0;
     bool imgui_ = false;
     void* frameFence_ = nullptr;  // the GLsync of the last frame presented

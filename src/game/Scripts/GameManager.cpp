@@ -16,6 +16,7 @@
 #include "Scripts/Level/LevelManager.h"
 #include "Scripts/UI/Panels/PlayScreen.h"
 #include "Scripts/UI/RewardController.h"
+#include "Scripts/Utils/LocaleSetting.h"
 #include "Scripts/Utils/TutFunnelParam.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Saturating.h"
@@ -74,6 +75,7 @@ void GameManager::LoadSavedGame() {
         Database::SaveData(data);
     }
     data.VerifyData();
+    LocaleSetting::Restore();
     data.user.sessionPlayed = engine::SaturatingAdd(data.user.sessionPlayed, 1);
     RemoteConfigManager::savedPlayerSpawnPointIndex = [] {
         return GameManager::HasInstance() ? &GameManager::Instance()->data.setting.playerSpawnPointIndex : nullptr;

@@ -70,6 +70,14 @@ TEST(InputScriptParseTest, BadLinesAreRefusedWithTheirLineNumber) {
         {"hold Jump 1e400", "line 1: '1e400' is not a number"},
         {"wait 99999999999 frames", "line 1: '99999999999' is not a whole number of frames"},
         {"wait -3 frames", "line 1: '-3' is not a whole number of frames"},
+        // The desktop's keys and mouse.
+        {"mouse 3", "line 1: 'mouse' takes DX DY"},
+        {"mouse 1 inf", "line 1: 'inf' is not a number"},
+        {"click 10", "line 1: 'click' takes X Y"},
+        {"key", "line 1: 'key' takes NAME"},
+        {"key escape now", "line 1: 'key' takes NAME"},
+        {"key Escape", "line 1: 'Escape' is not a key name (lower case, such as escape or e)"},
+        {"key <Keyboard>/e", "line 1: '<Keyboard>/e' is not a key name (lower case, such as escape or e)"},
         // Finite values too large for anything the game does with them.
         {"set Look 3e38 0", "line 1: a value takes from -100000 to 100000, not 3e38"},
         {"set Move 0 -100001", "line 1: a value takes from -100000 to 100000, not -100001"},
@@ -184,6 +192,62 @@ TEST(InputScriptRunTest, CommandsRunOnTheFramesTheirWaitsAndGesturesGive) {
                                              "Move canceled@11"}));
     EXPECT_EQ(world.Runtime().FramesRun(), 11);  // quit asked in frame 11
     EXPECT_FALSE(InputSystem::Get().Scripted().ScriptRunning());
+}
+
+// Records, per frame, what a desktop script gave: keys, the device, mouse look, the pointer.
+class DesktopProbe : public Component {
+public:
+    std::vector<std::string>* log = nullptr;
+    void OnUpdate() override {
+        const InputSystem& input = InputSystem::Get();
+        const std::string f = "@" + std::to_string(Time::FrameCount());
+        if (input.ReadControl("<Keyboard>/escape").x > 0) log->push_back("escape" + f);
+        const Vec2 look = input.ReadControl(InputSystem::kMouseLookControl);
+        if (look != Vec2(0, 0))
+            log->push_back("look " + std::to_string(static_cast<int>(look.x)) + " " +
+                           std::to_string(static_cast<int>(look.y)) + f);
+        if (Pointer::IsDown()) log->push_back("down " + std::string(EnumName(input.LastDevice())) + f);
+        if (Pointer::IsUp()) log->push_back("up" + f);
+    }
+};
+
+// Keys, clicks and mouse motion come as a desktop's keyboard and mouse give them: a key for one
+// frame, a click as the mouse's press and release, and mouse motion as look only while the cursor
+// is captured, each reported as the keyboard and mouse's.
+TEST(InputScriptRunTest, KeysClicksAndMouseMotionArriveAsTheDesktopGivesThem) {
+    test::TestWorld world;
+    std::vector<std::string> log;
+    CreateObject("probe")->AddComponent<DesktopProbe>()->log = &log;
+    InputSystem& input = InputSystem::Get();
+    ASSERT_EQ(input.LastDevice(), InputDevice::Touch);
+
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(
+        InputScript::Parse("mouse 5 5\nkey escape\nclick 100 200\nmouse 30 -10\nwait 2 frames\n"
+                           "mouse 7 1\nmouse 1 1\nwait 1 frames\n",
+                           script, error))
+        << error;
+    input.Scripted().Run(std::move(script));
+    int frame = 0;
+    input.cursorCaptureChanged.Add(&log, [&log](bool on) { log.push_back(on ? "captured" : "freed"); });
+    // Captured from the click's release on (the game captures on a click into its view).
+    for (; frame < 20 && input.Scripted().ScriptRunning(); ++frame) {
+        world.Step();
+        if (Time::FrameCount() == 4) input.SetCursorCaptured(true);
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"escape@1", "down KeyboardMouse@3", "up@4", "captured", "look 30 -10@5",
+                                             "look 8 2@7"}));
+    EXPECT_EQ(input.LastDevice(), InputDevice::KeyboardMouse);
+    // Freed, the mouse's motion is nothing.
+    input.SetCursorCaptured(false);
+    input.Scripted().MoveMouse(Vec2(4, 4));
+    world.Step();
+    EXPECT_EQ(input.ReadControl(InputSystem::kMouseLookControl), Vec2(0, 0));
+    // A scripted tap is a touch.
+    input.Scripted().Tap(Vec2(10, 10));
+    world.Step();
+    EXPECT_EQ(input.LastDevice(), InputDevice::Touch);
 }
 
 }  // namespace

@@ -58,4 +58,19 @@ TEST(LocalizationTest, SoundTablesAreReadAtStartAndServeTheirLocale) {
     EXPECT_FALSE(text.SetLocale("fr"));
 }
 
+// A language list names each language in itself: a text of a locale that is not the current one,
+// empty for a locale or a key that has none.
+TEST(LocalizationTest, TextsOfAnotherLocaleAreReadWithoutSwitching) {
+    test::TempDir dir;
+    dir.Write("project.json", R"({"localization": {"folder": "text", "default": "en"}})");
+    dir.Write("text/en.json", R"({"language.name": "English"})");
+    dir.Write("text/de.json", R"({"language.name": "Deutsch", "title": "Herd"})");
+    test::TestWorld world({.contentDir = dir.Path()});
+    Localization& text = Localization::Current();
+    EXPECT_EQ(text.GetIn("de", "language.name"), "Deutsch");
+    EXPECT_EQ(text.GetIn("en", "title"), "");
+    EXPECT_EQ(text.GetIn("fr", "language.name"), "");
+    EXPECT_EQ(text.Locale(), "en");
+}
+
 }  // namespace

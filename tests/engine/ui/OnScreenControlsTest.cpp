@@ -134,4 +134,44 @@ TEST_F(OnScreenControlsTest, TheStickFeedsTheWalkingActionAndTheTouchpadTheLookA
     EXPECT_EQ(move.ReadValue<Vec2>(), Vec2(0, 0));
 }
 
+// Feeds the input system the way a window does between two frames: the mouse travels, then its
+// button goes down, in one frame's events.
+class MoveThenPress : public InputSource {
+public:
+    std::vector<Vec2> moves;
+    bool press = false;
+    void Poll(InputSystem& input) override {
+        for (const Vec2& to : moves) input.PointerMove(kMousePointer, to);
+        if (press) input.PointerDown(kMousePointer, moves.empty() ? Vec2(0, 0) : moves.back());
+        moves.clear();
+        press = false;
+    }
+};
+
+// A press starts a drag with no movement of its own: how far the pointer travelled before it
+// that frame is no look (the view used to jump by a whole fast sweep of the mouse).
+TEST_F(OnScreenControlsTest, APressAfterAFastMoveStartsTheLookPadWithoutAJump) {
+    UiRect* padRect = test::MakeRect(canvas, "touchPad", {0, 0}, {0, 0});
+    padRect->SetAnchors({0.5f, 0}, {1, 1});
+    padRect->Object().AddComponent<UiImage>()->SetAlpha(0);
+    padRect->Object().AddComponent<UiTouchPad>()->padName = "Rotate";
+    auto* probe = CreateObject("player")->AddComponent<MovementProbe>();
+    MoveThenPress source;
+    InputSystem::Get().AddSource(&source);
+    world.Step();
+    probe->looks.clear();
+
+    // A sweep of 700 pixels over the screen, the press at its end, then a move of 10 and a lift.
+    source.moves = {{900, 500}, {1300, 500}, {1600, 500}};
+    source.press = true;
+    world.Step();
+    EXPECT_EQ(InputSystem::Get().FindPointer(kMousePointer)->delta, Vec2(0, 0));
+    source.moves = {{1610, 500}};
+    world.Step();
+    Scripted().PointerUp({1610, 500});
+    world.Step();
+    EXPECT_EQ(probe->looks, (std::vector<Vec2>{{0, 0}, {10, 0}, {0, 0}}));
+    InputSystem::Get().RemoveSource(&source);
+}
+
 }  // namespace

@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Localization.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/UiContentFitter.h"
+#include "engine/ui/UiLocalizedText.h"
 #include "engine/ui/UiText.h"
 #include "support/TestWorld.h"
 #include "support/UiKit.h"
@@ -112,6 +114,30 @@ TEST_F(UiTextTest, AFitterSizesItsRectToTheText) {
     rect->SetSizeDelta({60, 10});
     world.Step();
     EXPECT_EQ(rect->Size(), Vec2(60, 48));
+}
+
+// A label with a text key shows the key's text in the language in use, from the moment it is
+// enabled and again at every change of language; a key with no text shows as itself.
+TEST(UiLocalizedTextTest, ALabelFollowsTheLanguage) {
+    test::TempDir dir;
+    dir.Write("project.json", R"({"localization": {"folder": "text", "default": "en"}})");
+    dir.Write("text/en.json", R"({"play": "Play"})");
+    dir.Write("text/de.json", R"({"play": "Spielen"})");
+    test::TestWorld world({.contentDir = dir.Path()});
+    SceneObject* built = world.Build(std::string(R"({"name": "Label", "components": [{"type": "UiRect"},
+        {"type": "UiText", "text": "?"}, {"type": "UiLocalizedText", "key": "play"}]})"));
+    UiText* label = built->GetComponent<UiText>();
+    EXPECT_EQ(label->Text(), "Play");
+    Localization::Current().SetLocale("de");
+    EXPECT_EQ(label->Text(), "Spielen");
+    built->SetActive(false);
+    Localization::Current().SetLocale("en");
+    EXPECT_EQ(label->Text(), "Spielen");  // off, it does not listen
+    built->SetActive(true);
+    EXPECT_EQ(label->Text(), "Play");
+    built->GetComponent<UiLocalizedText>()->key.key = "missing";
+    built->GetComponent<UiLocalizedText>()->Refresh();
+    EXPECT_EQ(label->Text(), "missing");
 }
 
 }  // namespace

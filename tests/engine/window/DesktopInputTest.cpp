@@ -33,6 +33,26 @@ SDL_Event Motion(int x, int y) {
     e.motion.y = y;
     return e;
 }
+SDL_Event RelativeMotion(int x, int y, int dx, int dy) {
+    SDL_Event e = Motion(x, y);
+    e.motion.xrel = dx;
+    e.motion.yrel = dy;
+    return e;
+}
+SDL_Event Window(Uint8 event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    return e;
+}
+SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = finger;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
 SDL_Event PadButton(int button, bool down) {
     SDL_Event e{};
     e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
@@ -172,6 +192,75 @@ TEST_F(DesktopInputTest, TheMouseIsThePointerAndDraggingOffTheUiLooks) {
     Send(Motion(80, static_cast<int>(h) - 50));
     world.Step();
     EXPECT_EQ(look.ReadValue<Vec2>(), Vec2(0, 0));
+}
+
+// Captured, the mouse is for looking: its motion is the MouseLook action (pixels, y up) and no
+// pointer's, its presses reach no UI; a press made before the capture is still lifted. Esc and
+// the window's focus loss give the cursor back.
+TEST_F(DesktopInputTest, ACapturedMouseLooksAndEscOrFocusLossFreesIt) {
+    InputSystem& input = InputSystem::Get();
+    InputAction& mouseLook = Action("MouseLook");
+    InputAction& look = Action("Look");
+    const int h = Screen::Height();
+    Send(MouseButton(SDL_BUTTON_LEFT, true, 300, 300));
+    world.Step();
+    input.SetCursorCaptured(true);
+    Send(RelativeMotion(340, 280, 40, 20));
+    Send(MouseButton(SDL_BUTTON_LEFT, false, 340, 280));
+    world.Step();
+    EXPECT_EQ(mouseLook.ReadValue<Vec2>(), Vec2(40, -20));
+    EXPECT_EQ(look.ReadValue<Vec2>(), Vec2(0, 0));
+    const PointerState* mouse = input.FindPointer(kMousePointer);
+    EXPECT_EQ(mouse->position, Vec2(300, h - 300));
+    EXPECT_FALSE(mouse->pressed);
+    EXPECT_TRUE(mouse->upThisFrame);
+    world.Step();
+    EXPECT_EQ(mouseLook.ReadValue<Vec2>(), Vec2(0, 0));
+    Send(MouseButton(SDL_BUTTON_LEFT, true, 340, 280));
+    world.Step();
+    EXPECT_FALSE(input.FindPointer(kMousePointer)->downThisFrame);
+    Send(MouseButton(SDL_BUTTON_LEFT, false, 340, 280));
+
+    Send(Key(SDLK_ESCAPE, true));
+    world.Step();
+    EXPECT_FALSE(input.CursorCaptured());
+    EXPECT_TRUE(Action("Back").IsPressed());
+    Send(Key(SDLK_ESCAPE, false));
+    Send(RelativeMotion(360, 280, 20, 0));
+    world.Step();
+    EXPECT_EQ(mouseLook.ReadValue<Vec2>(), Vec2(0, 0));
+    EXPECT_EQ(input.FindPointer(kMousePointer)->position, Vec2(360, h - 280));
+
+    input.SetCursorCaptured(true);
+    Send(Window(SDL_WINDOWEVENT_FOCUS_LOST));
+    world.Step();
+    EXPECT_FALSE(input.CursorCaptured());
+}
+
+// The device of the last input: keys and the mouse, a finger (a touch pointer of its own), a
+// controller's stick or button; a controller's noise inside the dead zone is no use of it.
+TEST_F(DesktopInputTest, EachInputReportsItsDevice) {
+    InputSystem& input = InputSystem::Get();
+    std::vector<InputDevice> changes;
+    input.deviceChanged.Add(&changes, [&changes](InputDevice d) { changes.push_back(d); });
+    Send(Key(SDLK_w, true));
+    world.Step();
+    Send(Finger(SDL_FINGERDOWN, 7, 0.25f, 0.5f));
+    world.Step();
+    const PointerState* touch = input.FindPointer(1);
+    ASSERT_NE(touch, nullptr);
+    EXPECT_TRUE(touch->pressed);
+    EXPECT_EQ(touch->position, Vec2(Screen::Width() * 0.25f, Screen::Height() * 0.5f));
+    Send(Finger(SDL_FINGERUP, 7, 0.25f, 0.5f));
+    Send(PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 2000));  // inside the dead zone
+    world.Step();
+    EXPECT_FALSE(input.FindPointer(1) && input.FindPointer(1)->pressed);
+    Send(PadAxis(SDL_CONTROLLER_AXIS_RIGHTX, 30000));
+    world.Step();
+    Send(Motion(10, 10));
+    world.Step();
+    EXPECT_EQ(changes, (std::vector<InputDevice>{InputDevice::KeyboardMouse, InputDevice::Touch, InputDevice::Gamepad,
+                                                 InputDevice::KeyboardMouse}));
 }
 
 }  // namespace

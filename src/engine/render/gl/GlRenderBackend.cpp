@@ -25,9 +25,9 @@ namespace {
 
 static_assert(glsl::kMaxLights == DrawList::kMaxLights, "the lit shader takes every light a list can hold");
 
-// Light from the sky above and the ground below, so unlit sides are not black.
-const Vec3 kSkyAmbient{0.32f, 0.32f, 0.32f};
-const Vec3 kGroundAmbient{0.18f, 0.18f, 0.18f};
+// An sRGB colour (as materials are authored) in linear light.
+float ToLinear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
+Vec3 ToLinear(const Vec3& c) { return {ToLinear(c.x), ToLinear(c.y), ToLinear(c.z)}; }
 
 using UnlitVertex = UnlitGeometry::Vertex;
 
@@ -45,6 +45,11 @@ bool WindowHasStencil() {
 
 }  // namespace
 
+// Linear light from the sky above and the ground below, so no side is black: a cool sky and a
+// warm floor, as light comes into a room through its windows and off its floor.
+const Vec3 GlRenderBackend::kSkyAmbient{0.30f, 0.31f, 0.34f};
+const Vec3 GlRenderBackend::kGroundAmbient{0.20f, 0.18f, 0.16f};
+
 // The list's lights packed as the lit shader takes them (see GlShaders.h).
 struct GlRenderBackend::Pass {
     const DrawList* list = nullptr;
@@ -54,8 +59,20 @@ struct GlRenderBackend::Pass {
     Vec4 position[glsl::kMaxLights];
     Vec4 color[glsl::kMaxLights];
     Vec4 spot[glsl::kMaxLights];
+    // The bounce of the brightest directional light: its colour and the way it comes from.
+    Vec3 bounceColor{0};
+    Vec3 bounceDirection{0, -1, 0};
 
     Pass(const DrawList& l, bool withStencil) : list(&l), stencil(withStencil) {
+        // Directional lights come first, the brightest first. Its light comes back off the floor
+        // (from below) and off the walls it lights, which lie the way it shines.
+        if (!l.lights.empty() && l.lights.front().type == LightType::Directional) {
+            const Vec3 d = l.lights.front().direction;
+            const Vec3 flat(d.x, 0, d.z);
+            const float along = glm::length(flat);
+            bounceDirection = glm::normalize((along > 1e-4f ? flat / along : Vec3(0)) + Vec3(0, -0.8f, 0));
+            bounceColor = l.lights.front().color * kBounce;
+        }
         for (const DrawList::LightItem& light : l.lights) {
             if (lightCount == glsl::kMaxLights) break;
             const int i = lightCount++;
@@ -310,6 +327,8 @@ void GlRenderBackend::DrawMeshes(Pass& pass, const std::vector<DrawItem>& items,
     lit_.Set("uViewProjection", list.viewProjection);
     lit_.Set("uSkyAmbient", kSkyAmbient);
     lit_.Set("uGroundAmbient", kGroundAmbient);
+    lit_.Set("uBounceColor", pass.bounceColor);
+    lit_.Set("uBounceDirection", pass.bounceDirection);
     lit_.Set("uLightCount", pass.lightCount);
     lit_.SetArray("uLightPosition", pass.position, pass.lightCount);
     lit_.SetArray("uLightColor", pass.color, pass.lightCount);
@@ -340,8 +359,8 @@ void GlRenderBackend::DrawMeshes(Pass& pass, const std::vector<DrawItem>& items,
         const glm::mat3 linear(item.world);
         lit_.Set("uModel", item.world);
         lit_.Set("uNormalMatrix", glm::inverseTranspose(linear));
-        lit_.Set("uColor", item.color);
-        lit_.Set("uEmission", item.emission);
+        lit_.Set("uColor", Vec4(ToLinear(Vec3(item.color)), item.color.w));
+        lit_.Set("uEmission", ToLinear(item.emission));
         lit_.Set("uLightMask", static_cast<int>(item.lightMask));
         const unsigned texture = item.texture ? textures_.Get(*item.texture) : 0;
         lit_.Set("uTextured", texture ? 1 : 0);
@@ -352,6 +371,8 @@ void GlRenderBackend::DrawMeshes(Pass& pass, const std::vector<DrawItem>& items,
             glActiveTexture(GL_TEXTURE0);
         }
         BindPalette(lit_, item, *mesh);
+        // Without colours of its own a mesh is unoccluded.
+        if (!mesh->colored) glVertexAttrib4f(5, 1, 1, 1, 1);
         // Front faces wind clockwise on screen; a mirroring scale turns that round.
         glFrontFace(glm::determinant(linear) < 0 ? GL_CCW : GL_CW);
         glBindVertexArray(mesh->vao);
@@ -463,9 +484,11 @@ const GlRenderBackend::GpuMesh* GlRenderBackend::Upload(const std::shared_ptr<co
             return nullptr;
         }
     }
-    // Positions, normals and uvs; skinned meshes add their joints and weights.
+    // Positions, normals and uvs; skinned meshes add their joints and weights, coloured ones
+    // their colours.
     const bool skinned = mesh->Skinned() && mesh->weights.size() == count;
-    const int width = skinned ? 16 : 8;
+    const bool colored = mesh->colors.size() == count;
+    const int width = 8 + (skinned ? 8 : 0) + (colored ? 4 : 0);
     std::vector<float> data;
     data.reserve(count * width);
     for (size_t i = 0; i < count; ++i) {
@@ -478,8 +501,13 @@ const GlRenderBackend::GpuMesh* GlRenderBackend::Upload(const std::shared_ptr<co
             const Vec4 w = mesh->weights[i];
             data.insert(data.end(), {float(j.x), float(j.y), float(j.z), float(j.w), w.x, w.y, w.z, w.w});
         }
+        if (colored) {
+            const Vec4 c = mesh->colors[i];
+            data.insert(data.end(), {c.x, c.y, c.z, c.w});
+        }
     }
     GpuMesh gpu;
+    gpu.colored = colored;
     gpu.joints = skinned ? static_cast<int>(mesh->bindposes.size()) : 0;
     gpu.source = mesh;
     gpu.indexCount = static_cast<int>(mesh->triangles.size());
@@ -505,6 +533,11 @@ const GlRenderBackend::GpuMesh* GlRenderBackend::Upload(const std::shared_ptr<co
         glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
         glEnableVertexAttribArray(4);
         glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(12 * sizeof(float)));
+    }
+    if (colored) {
+        glEnableVertexAttribArray(5);
+        glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>((skinned ? 16 : 8) * sizeof(float)));
     }
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);

@@ -31,6 +31,12 @@ public:
     // The window layer the scene is drawn at; UI layers go above it.
     static constexpr int kSceneLayer = 0;
     static constexpr int kShadowMapSize = 1024;
+    // The light every surface gets, linear: from the sky (faces up), from the ground (faces down),
+    // blended by the normal's height; and the share of the brightest directional light thrown
+    // back by the floor and the walls it lights (see GlShaders.h).
+    static const Vec3 kSkyAmbient;
+    static const Vec3 kGroundAmbient;
+    static constexpr float kBounce = 0.3f;
 
     // Makes the back-end (shaders compiled on the window's current context), puts it behind the
     // runtime's render system and adds the scene layer to the window. Null with the reason in
@@ -64,6 +70,8 @@ private:
         Vec3 centre{0};
         // Joints of a skinned mesh's palette (0: rigid).
         int joints = 0;
+        // Whether it carries vertex colours (attribute 5).
+        bool colored = false;
     };
     struct Framebuffer {
         Ref<const RenderTarget> target;
@@ -90,7 +98,8 @@ private:
 
     GlProgram lit_, depth_, unlit_, outline_;
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
-    GlTextureCache textures_;
+    // Surfaces' pictures are sRGB, read back linear by the shader.
+    GlTextureCache textures_{GlTextureCache::Encoding::Srgb};
     GlJointPalettes palettes_;
     std::unordered_map<uint64_t, Framebuffer> targets_;
     // This frame's screen lists are the first queued_; the rest keep their storage.

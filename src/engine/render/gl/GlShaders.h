@@ -1,7 +1,12 @@
 #pragma once
 
-// The renderer's GLSL programs. Lighting is in world space: a hemisphere ambient term plus up to
-// kMaxLights lights, one directional light optionally shadowed through a depth map.
+// The renderer's GLSL programs. Lighting is in world space and in linear light: material colours
+// are sRGB (as authored) and turned linear, textures are sampled through sRGB formats, a vertex's
+// COLOR_0 (baked occlusion, linear, white when the mesh has none) darkens the base colour. The
+// light is a hemisphere ambient (sky above, ground below), a bounce of the brightest directional
+// light off the floor and the walls it lights, and up to kMaxLights lights, one directional light
+// optionally shadowed through a depth map. The sum is tone mapped (a shoulder that keeps the hue)
+// and written as sRGB.
 namespace engine::glsl {
 
 inline constexpr int kMaxLights = 8;
@@ -28,6 +33,7 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aJoints;
 layout(location = 4) in vec4 aWeights;
+layout(location = 5) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
@@ -37,6 +43,7 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vShadow;
 out vec2 vUv;
+out vec3 vOcclusion;
 )";
 
 inline constexpr const char* kLitVertexMain = R"(
@@ -53,6 +60,7 @@ void main() {
     vWorld = world.xyz;
     vNormal = normalMatrix * aNormal;
     vUv = aUv * uTextureST.zw + uTextureST.xy;
+    vOcclusion = aColor.rgb;
     // Looked up a little off the surface, so a surface does not shadow itself in stripes.
     vShadow = uShadowMatrix * (world + vec4(normalize(vNormal) * 0.03, 0.0));
     gl_Position = uViewProjection * world;
@@ -67,12 +75,15 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vShadow;
 in vec2 vUv;
+in vec3 vOcclusion;
 uniform vec4 uColor;
 uniform int uTextured;
 uniform sampler2D uTexture;
 uniform vec3 uEmission;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
+uniform vec3 uBounceColor;
+uniform vec3 uBounceDirection;
 uniform int uLightCount;
 uniform int uLightMask;
 uniform vec4 uLightPosition[8];
@@ -81,6 +92,16 @@ uniform vec4 uLightSpot[8];
 uniform int uShadowLight;
 uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
+
+// Linear light to the screen: a shoulder from kKnee up that bends every colour towards 1 along its
+// own hue (the largest channel decides), then the sRGB curve.
+const float kKnee = 0.8;
+vec3 ToScreen(vec3 c) {
+    float m = max(max(c.r, c.g), c.b);
+    if (m > kKnee) c *= (kKnee + (1.0 - kKnee) * (1.0 - exp((kKnee - m) / (1.0 - kKnee)))) / m;
+    c = clamp(c, 0.0, 1.0);
+    return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(0.0031308, c));
+}
 
 float Shadow(float ndotl) {
     vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
@@ -93,6 +114,9 @@ void main() {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    // Light the key light throws back from what it lights: strongest on faces turned its way.
+    // It is the first light's (a directional one), so it reaches what that light reaches.
+    if ((uLightMask & 1) != 0) light += uBounceColor * (0.5 + 0.5 * dot(n, uBounceDirection));
     for (int i = 0; i < uLightCount; ++i) {
         if ((uLightMask & (1 << i)) == 0) continue;
         vec4 pos = uLightPosition[i];
@@ -116,7 +140,7 @@ void main() {
         light += uLightColor[i].rgb * ndotl * fade;
     }
     vec4 albedo = uTextured != 0 ? uColor * texture(uTexture, vUv) : uColor;
-    fragColor = vec4(albedo.rgb * light + uEmission, albedo.a);
+    fragColor = vec4(ToScreen(albedo.rgb * vOcclusion * light + uEmission), albedo.a);
 }
 )";
 

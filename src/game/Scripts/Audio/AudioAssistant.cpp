@@ -8,6 +8,7 @@
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/runtime/World.h"
 
 engine::Ref<AudioAssistant> AudioAssistant::Instance;
@@ -50,7 +51,7 @@ void AudioAssistant::PlayRandomMusic() {
         return;
     }
     const auto& list = _soundCfg->listBgm;
-    const int pick = engine::Random::Global().Range(0, static_cast<int>(list.size()));
+    const int pick = _picks.Range(0, static_cast<int>(list.size()));
     PlayMusic(list[pick].name, 0.3f, 0);
 }
 
@@ -67,7 +68,7 @@ void AudioAssistant::PlayMusic(const std::string& trackName, float delay, float 
         if (found.empty()) {
             engine::Log::Warning("[AudioAssistant] no music track named '" + trackName + "'");
         } else {
-            target = found[engine::Random::Global().Range(0, static_cast<int>(found.size()))];
+            target = found[_picks.Range(0, static_cast<int>(found.size()))];
         }
     }
     if (!target || !music) return;
@@ -141,6 +142,10 @@ void AudioAssistant::OnEnable() {
         return;
     }
     Instance = this;
+    _picks.Seed(engine::Runtime::Current().Options().seed);
+    // The assistant lives in the splash scene with the other long-lived managers and must outlive
+    // it: gone with it, the level's music and every sound effect had no one to play them.
+    engine::KeepAcrossScenes(&Object());
     if (ConfigManager* cfg = ConfigManager::Instance()) _soundCfg = cfg->audioCfg;
     engine::StartRoutine(this, ClearMixBuffer());
     if (EventGlobalManager* hub = EventGlobalManager::Instance(); hub && !_settingListener) {

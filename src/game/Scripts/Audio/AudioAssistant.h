@@ -7,6 +7,7 @@
 #include "engine/audio/SoundClip.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Connection.h"
+#include "engine/core/Random.h"
 #include "engine/routine/Routine.h"
 
 class SoundConfig;
@@ -54,6 +55,9 @@ private:
 
     SoundConfig* _soundCfg = nullptr;
     engine::RoutineHandle _fade;
+    // Music picks draw from their own numbers (seeded from the run's seed), so what plays never
+    // moves the game's shared random numbers: a run plays the same with sound or without.
+    engine::Random _picks;
     // Held from the first enable to the end, also while disabled.
     engine::Connection _settingListener;
 };

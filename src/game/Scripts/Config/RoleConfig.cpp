@@ -3,7 +3,7 @@
 #include "engine/content/Fields.h"
 
 void RoleConfig::Describe(engine::Fields<RoleConfig>& f) {
-    f("roleId", &RoleConfig::roleId)("isAds", &RoleConfig::isAds);
+    f("roleId", &RoleConfig::roleId)("roleIcon", &RoleConfig::roleIcon)("isAds", &RoleConfig::isAds);
 }
 
 ENGINE_REGISTER(RoleConfig);

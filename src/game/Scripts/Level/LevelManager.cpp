@@ -13,6 +13,8 @@
 #include "Scripts/Level/LevelConfigGroup.h"
 #include "Scripts/Quests/QuestConfig.h"
 #include "Scripts/Quests/QuestManager.h"
+#include "Scripts/UI/GUIManager.h"
+#include "Scripts/UI/Panels/ScreenLevelComplete.h"
 #include "Scripts/Utils/Yielders.h"
 #include "engine/content/Content.h"
 #include "engine/content/Fields.h"
@@ -133,9 +135,15 @@ engine::Routine LevelManager::DelayProcessQuestCompleted() {
     if (!GameManager::HasInstance()) co_return;
     if (_currentLevelConfig) {
         UpdateMainQuests(_currentLevelConfig, Data().userLevelData.Level());
-    } else {
-        engine::Routines::Start(LoadLevel());
+        co_return;
     }
+    // The finished level ends behind the level-complete cover, which reloads the gameplay scene
+    // and starts the next level; a cover already on its way is left to it. Without the cover (a
+    // game with no UI) the next level loads at once.
+    if (ScreenLevelComplete::Instance()) co_return;
+    GUIManager* gui = GUIManager::TryInstance();
+    if (gui && gui->GetTemplate(UiPanelType::ScreenLevelComplete) && ScreenLevelComplete::Show()) co_return;
+    engine::Routines::Start(LoadLevel());
 }
 
 void LevelManager::CompleteStep(QuestStepConfig* stepConfig) {

@@ -11,7 +11,8 @@ class QuestStepConfig;
 
 // Runs the level in play: loads the level for the saved level number, offers its quests to the
 // quest manager, records each level quest that leaves the active list, and when all are done
-// raises the level number and moves on to the next level 2 s later. It also keeps the level's
+// raises the level number and, 2 s later, opens the level-complete cover (which reloads the
+// gameplay scene and starts the next level; without it the next level loads at once). It also keeps the level's
 // play time, which ends the onboarding once past 180 s.
 class LevelManager : public QLSingleton<LevelManager> {
 public:

@@ -9,11 +9,14 @@
 #include "Scripts/UI/Indicators/Indicator.h"
 #include "Scripts/UI/Indicators/TargetIndicatorManager.h"
 #include "Scripts/UI/Indicators/UIIndicatorManager.h"
+#include "Scripts/UI/Panels/PopupSetting.h"
 #include "Scripts/UI/UILoading.h"
 #include "Scripts/Utils/GameHelper.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputAction.h"
+#include "engine/input/InputSystem.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/ScreenCamera.h"
 
@@ -43,6 +46,10 @@ void GUIManager::OnCreate() {
     DestroyChildrenOf(layerScreen.Get());
     DestroyChildrenOf(layerPopup.Get());
     DestroyChildrenOf(layerNotify.Get());
+}
+
+void GUIManager::OnEnable() {
+    if (backInput) ListenWhileEnabled(backInput->performed, &GUIManager::HandleBack);
 }
 
 void GUIManager::Init() {
@@ -104,6 +111,8 @@ UIPanel* GUIManager::NewPanel(UiPanelType id) {
     if (layer == PanelType::Popup) {
         Remove(_showingPopups, panel);
         _showingPopups.emplace_back(panel);
+        // The player answers it with the pointer.
+        if (panel->closeOnBack) engine::InputSystem::Get().SetCursorCaptured(false);
     } else if (layer == PanelType::Notification) {
         if (!Contains(_showingNotifications, panel)) _showingNotifications.emplace_back(panel);
     } else {
@@ -176,6 +185,26 @@ void GUIManager::GoBackLastScreen() {
     if (UIPanel* shown = NewPanel(nextType)) shown->OnAppear();
 }
 
+void GUIManager::HandleBack() {
+    engine::InputSystem::Get().SetCursorCaptured(false);
+    Prune();
+    for (auto it = _showingPopups.rbegin(); it != _showingPopups.rend(); ++it) {
+        UIPanel* popup = it->Get();
+        if (popup && popup->closeOnBack && popup->IsOpen()) {
+            popup->Close();
+            return;
+        }
+    }
+    UIPanel* screen = GetCurrentScreen();
+    const UiPanelType id = screen && screen->IsOpen() ? screen->GetId() : UiPanelType::None;
+    if (id == UiPanelType::PlayScreen || id == UiPanelType::MainScreen) PopupSetting::Show();
+}
+
+bool GUIManager::HasPopupToAnswer() const {
+    return std::any_of(_showingPopups.begin(), _showingPopups.end(),
+                       [](const engine::Ref<UIPanel>& p) { return p && p->closeOnBack && p->IsOpen(); });
+}
+
 void GUIManager::AddPopupQueue(std::function<void()> callback) {
     _queuePopup.push_back(std::move(callback));
     CheckPopupQueue();
@@ -242,7 +271,7 @@ void GUIManager::ToggleFadeOverlay(bool on) {
 }
 
 void GUIManager::ShowTutTargetIndicator() {
-    TargetIndicatorManager* targets = TargetIndicatorManager::Instance();
+    TargetIndicatorManager* targets = TargetIndicatorManager::TryInstance();
     Indicator* first = nullptr;
     if (!targets || !targets->TryGetFirstIndicator(first) || !first) return;
     SetTargetIndicatorOverrideSorting(true);
@@ -323,7 +352,8 @@ void GUIManager::Describe(engine::Fields<GUIManager>& f) {
     f("rootCanvasScaler", &GUIManager::rootCanvasScaler)("targetIndicatorCanvas", &GUIManager::targetIndicatorCanvas);
     f("uiIndicatorCanvas", &GUIManager::uiIndicatorCanvas)("fadeOverlay", &GUIManager::fadeOverlay);
     f("loadingUi", &GUIManager::loadingUi)("rootRect", &GUIManager::rootRect);
-    f("uiIndicatorManager", &GUIManager::uiIndicatorManager);
+    f("uiIndicatorManager", &GUIManager::uiIndicatorManager)("backInput", &GUIManager::backInput);
+    f.Method("HandleBack", &GUIManager::HandleBack);
     f.Method("DismissTopPopup", &GUIManager::DismissTopPopup);
     f.Method("GoBackLastScreen", &GUIManager::GoBackLastScreen);
 }

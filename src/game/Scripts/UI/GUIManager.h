@@ -18,6 +18,9 @@
 #include "engine/ui/UiScaler.h"
 #include "engine/ui/UiText.h"
 
+namespace engine {
+class InputAction;
+}
 class Indicator;
 class UILoading;
 class UIIndicatorManager;
@@ -41,6 +44,8 @@ public:
     engine::Ref<engine::UiRect> rootRect;
     // The UI pointer's manager, on the UI-indicator canvas.
     engine::Ref<::UIIndicatorManager> uiIndicatorManager;
+    // The back button (Esc on a desktop), heard while the manager is enabled.
+    engine::InputAction* backInput = nullptr;
 
     // The sorting order of the UI-indicator canvas, normally and while a tutorial target is lit.
     static constexpr int kUiIndicatorOrder = 15;
@@ -81,6 +86,12 @@ public:
     void DismissTopPopup();
     void DismissPanelById(UiPanelType id);
     void GoBackLastScreen();
+    // The phone's back button: frees a captured mouse cursor, then closes the top popup the
+    // player answers (closeOnBack); with none open it opens the settings over the HUD or the title
+    // screen.
+    void HandleBack();
+    // A popup the player answers is open.
+    bool HasPopupToAnswer() const;
     void AddPopupQueue(std::function<void()> callback);
     // With no popup open, runs queued openers in order until one shows a popup or none is left.
     void CheckPopupQueue();
@@ -110,6 +121,7 @@ public:
     static engine::Routine ProgressAnim(engine::Ref<engine::UiImage> image, float oldValue, float newValue);
 
     void OnCreate() override;
+    void OnEnable() override;
     static void Describe(engine::Fields<GUIManager>& f);
 
 private:

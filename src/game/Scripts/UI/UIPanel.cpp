@@ -41,7 +41,7 @@ void UIPanel::Hide() { Object().SetActive(false); }
 
 void UIPanel::Describe(engine::Fields<UIPanel>& f) {
     f("root", &UIPanel::root)("openSound", &UIPanel::openSound)("closeSound", &UIPanel::closeSound);
-    f("panelAnimator", &UIPanel::panelAnimator);
+    f("panelAnimator", &UIPanel::panelAnimator)("closeOnBack", &UIPanel::closeOnBack);
     f.Method("Close", &UIPanel::Close);
 }
 

@@ -25,6 +25,9 @@ public:
     TypeSound closeSound = TypeSound::ClosePopup;
     // Plays the entrance as the panel appears and the exit as it disappears; optional.
     engine::Ref<PanelAnim> panelAnimator;
+    // A popup the player answers: the back button (Esc) closes it, and it frees a captured mouse
+    // cursor as it opens. Off for the notices, banners and covers that close themselves.
+    bool closeOnBack = true;
 
     virtual UiPanelType GetId() { return UiPanelType::None; }
     // Starts the entrance, subscribes and plays the open sound.

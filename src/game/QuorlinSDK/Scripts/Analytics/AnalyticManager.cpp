@@ -142,3 +142,11 @@ void AnalyticManager::TrackObjectInteract(const std::string& interactName) {
 void AnalyticManager::TrackObjectRaycastInteract(IInteractable* interactable) {
     if (interactable) LogSelectContent(NameOf(interactable), "raycast_interact");
 }
+
+void AnalyticManager::TrackSwitchRoleShow() { Service().LogEvent("Switch_Role_Show", {}); }
+
+void AnalyticManager::TrackSwitchRoleNoThanks() { Service().LogEvent("Switch_Role_No_Thanks", {}); }
+
+void AnalyticManager::TrackSwitchRoleSwitched(const std::string& character) {
+    Service().LogEvent("Switch_Role_Switched", {{"id", character}});
+}

@@ -42,4 +42,8 @@ public:
     static void TrackObjectInteract(const std::string& interactName);
     // A use of an object by tapping it (type "raycast_interact").
     static void TrackObjectRaycastInteract(IInteractable* interactable);
+    // The role choice: shown, refused, a role chosen (by its CharacterId name).
+    static void TrackSwitchRoleShow();
+    static void TrackSwitchRoleNoThanks();
+    static void TrackSwitchRoleSwitched(const std::string& character);
 };

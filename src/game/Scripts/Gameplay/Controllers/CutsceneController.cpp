@@ -12,7 +12,6 @@ bool CutsceneController::PlayCutScene(Cutscene cutscene, std::function<void()> o
     if (_isPlaying || !cutsceneMap.TryGetValue(cutscene, cutsceneTemplate) || !cutsceneTemplate) {
         engine::Log::Warning(std::string("[CutsceneController] Not playing ") + engine::EnumName(cutscene) +
                              (_isPlaying ? ": another cut-scene is playing" : ": no template"));
-        if (onEnd) onEnd();
         return false;
     }
     // The play is not the controller's routine: it runs to its end even if the controller's

@@ -19,8 +19,9 @@ public:
     SerializedDictionary<Cutscene, engine::SceneObject*> cutsceneMap;
 
     // Plays the cut-scene; onEnd runs as the fade after it starts to clear. A request made while
-    // one plays, or for a cut-scene without a template, is refused: onEnd runs at once so the
-    // caller gets its controls back, and the result is false.
+    // one plays, or for a cut-scene without a template, is refused: the result is false and its
+    // onEnd never runs. A caller that took the player's controls gets them back from the end of
+    // the cut-scene that is playing (IsPlaying turns false as its fade starts).
     bool PlayCutScene(Cutscene cutscene, std::function<void()> onEnd);
     bool IsPlaying() const { return _isPlaying; }
 

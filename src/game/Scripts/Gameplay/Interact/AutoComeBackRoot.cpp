@@ -63,6 +63,14 @@ bool AutoComeBackRoot::IsOnScreen(const engine::Vec3& position) const {
     return v.z > 0 && v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1;
 }
 
+std::optional<engine::Vec3> AutoComeBackRoot::HomePosition() const {
+    if (const engine::SceneObject* home = _root.Get()) return home->GetTransform().Position();
+    if (!_startPose) return std::nullopt;
+    // The spot it started at, where a return without a home puts it.
+    const engine::SceneObject* parent = _startPose->parent.Get();
+    return parent ? parent->GetTransform().TransformPoint(_startPose->localPosition) : _startPose->localPosition;
+}
+
 void AutoComeBackRoot::OnUpdate() {
     if (!_comeBackFlag) return;
     engine::SceneObject* item = context.Get();
@@ -70,7 +78,7 @@ void AutoComeBackRoot::OnUpdate() {
     if (!item || !camera) return;
     const engine::Vec3 itemPosition = item->GetTransform().Position();
     if (IsOnScreen(itemPosition)) return;
-    if (engine::SceneObject* home = _root.Get(); home && IsOnScreen(home->GetTransform().Position())) return;
+    if (const std::optional<engine::Vec3> home = HomePosition(); home && IsOnScreen(*home)) return;
     const engine::Vec3 fromCamera = itemPosition - camera->GetTransform().Position();
     if (glm::length(engine::Vec2(fromCamera.x, fromCamera.z)) > maxDistance) ComeBackRoot();
 }

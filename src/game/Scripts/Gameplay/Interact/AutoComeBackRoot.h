@@ -41,6 +41,8 @@ public:
 
 private:
     bool IsOnScreen(const engine::Vec3& position) const;
+    // Where a return puts the item: its home, or without one the spot it started at.
+    std::optional<engine::Vec3> HomePosition() const;
 
     engine::Ref<engine::SceneObject> _root;
     bool _comeBackFlag = false;

@@ -15,6 +15,10 @@
 namespace {
 constexpr float kThrowForce = 4;
 constexpr float kThrowUpForce = 2.5f;
+// A thrown item slower than this (m/s, rad/s) for kRestSteps fixed steps in a row has come to rest.
+constexpr float kRestSpeed = 0.05f;
+constexpr float kRestSpin = 0.2f;
+constexpr int kRestSteps = 10;
 }  // namespace
 
 engine::Relay<>& BasePickableItem::PickedEvent() { return ItemConfig ? ItemConfig->onItemPicked : _noConfigPicked; }
@@ -78,6 +82,22 @@ void BasePickableItem::Throw(engine::Transform* forwardTrans) {
     UpdateTransformDuringThrow();
     UpdatePhysicDuringThrow(forwardTrans);
     Unpick();
+    engine::StopRoutine(_restWatch);
+    _restWatch = engine::StartRoutine(this, DisarmAtRest());
+}
+
+engine::Routine BasePickableItem::DisarmAtRest() {
+    int still = 0;
+    while (_canHit) {
+        co_await engine::NextFixedStep{};
+        const engine::RigidBody* body = physicAgent ? physicAgent->rgBody.Get() : nullptr;
+        // Without a free body nothing flies: the throw is over.
+        const bool resting =
+            !body || body->isKinematic || body->IsSleeping() ||
+            (glm::length(body->Velocity()) < kRestSpeed && glm::length(body->AngularVelocity()) < kRestSpin);
+        still = resting ? still + 1 : 0;
+        if (still >= kRestSteps) _canHit = false;
+    }
 }
 
 void BasePickableItem::Drop() {
@@ -110,12 +130,13 @@ void BasePickableItem::HandleEndLoad() {
 }
 
 void BasePickableItem::OnCollisionEnter(const engine::Collision& collision) {
-    if (!_canHit) return;
-    // Only the first contact after a throw counts: an item that bounced off the floor and lies
-    // still must not hit whoever walks into it later.
+    if (!_canHit || !collision.object) return;
+    // The floor or a wall it bounces off leaves the throw armed; the first hittable ends it. One
+    // that lies still was disarmed when it came to rest, so whoever walks into it is not hit.
+    auto* hittable = collision.object->GetComponentInParent<IHittable>();
+    if (!hittable) return;
     _canHit = false;
-    if (!collision.object) return;
-    if (auto* hittable = collision.object->GetComponentInParent<IHittable>()) hittable->OnHit();
+    hittable->OnHit();
 }
 
 void BasePickableItem::UpdatePhysicDuringUnpick() {

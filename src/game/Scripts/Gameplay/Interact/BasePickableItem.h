@@ -11,6 +11,7 @@
 #include "Scripts/Gameplay/Interact/Interfaces/IThermalCheckable.h"
 #include "Scripts/Gameplay/Interact/PhysicAgent.h"
 #include "engine/render/Outline.h"
+#include "engine/routine/Routine.h"
 
 class AutoComeBackRoot;
 
@@ -73,7 +74,8 @@ public:
 
     // Out of the hands: in-hand off, layers restored, the unpicked relay raised; physics untouched.
     void UnpickInternal();
-    // Armed by a throw until the first collision (or the next pick or drop).
+    // Armed by a throw until it first touches something hittable, comes to rest, or is picked or
+    // dropped again; the floor and the walls it bounces off leave it armed.
     bool CanHit() const { return _canHit; }
 
     void OnCreate() override;
@@ -94,6 +96,9 @@ protected:
     engine::Ref<AutoComeBackRoot> _autoComeBackRoot;
 
 private:
+    // Disarms the throw once the body has stayed still for a moment.
+    engine::Routine DisarmAtRest();
+    engine::RoutineHandle _restWatch;
     // Stands in for the relays of a missing configuration, so listeners never meet a null.
     engine::Relay<> _noConfigPicked;
     engine::Relay<> _noConfigUnpicked;

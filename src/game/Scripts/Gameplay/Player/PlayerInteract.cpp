@@ -1,5 +1,9 @@
 #include "Scripts/Gameplay/Player/PlayerInteract.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "QuorlinSDK/Scripts/Analytics/AnalyticManager.h"
 #include "QuorlinSDK/Scripts/RemoteConfig/RemoteConfigManager.h"
 #include "QuorlinSDK/Scripts/Utilities/Utils.h"
@@ -22,7 +26,9 @@
 #include "Scripts/Utils/Layer.h"
 #include "engine/content/Fields.h"
 #include "engine/input/InputAction.h"
+#include "engine/math/Bounds.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Outline.h"
 #include "engine/scene/SceneObject.h"
@@ -33,6 +39,20 @@ PlayerAnimation* AnimationOf(const engine::Ref<Player>& player) { return player 
 
 bool IsThrownAtTheGestureEvent(CarryType type) {
     return type == CarryType::RightHandLoose || type == CarryType::RightHandTight;
+}
+
+// A blocker nearer than the seen point by less than this does not hide it (the point lies on a
+// surface, a floor item's on the floor).
+constexpr float kSightTolerance = 0.02f;
+// Room kept between a released item and the wall it is pressed against.
+constexpr float kReleaseClearance = 0.03f;
+
+// Whether the collider belongs to the thing: on its object or below it, or the body it is part of
+// (a character's solid capsule on the object its use spots hang from).
+bool IsPartOf(const engine::Collider& collider, const engine::SceneObject& thing) {
+    if (collider.GetTransform().IsChildOf(&thing.GetTransform())) return true;
+    const engine::RigidBody* body = collider.AttachedRigidBody();
+    return body && thing.GetTransform().IsChildOf(&body->GetTransform());
 }
 }  // namespace
 
@@ -81,6 +101,33 @@ IInteractable* PlayerInteract::Resolve(const engine::RaycastHit& hit) const {
     return nullptr;
 }
 
+std::vector<engine::RaycastHit> PlayerInteract::SolidHits(const engine::Vec3& from, const engine::Vec3& direction,
+                                                          float distance, uint32_t exceptLayers) const {
+    uint32_t layers = engine::kDefaultRaycastLayers & ~exceptLayers;
+    if (const int fpv = Layer::FPV(); fpv >= 0 && fpv < 32) layers &= ~(1u << fpv);
+    std::vector<engine::RaycastHit> hits =
+        engine::Physics::RaycastAll(from, direction, distance, layers, engine::QueryTriggers::Ignore);
+    std::erase_if(hits, [this](const engine::RaycastHit& hit) {
+        return !hit.collider || hit.collider->GetTransform().IsChildOf(&GetTransform());
+    });
+    return hits;
+}
+
+bool PlayerInteract::IsInSight(const engine::Vec3& from, const engine::RaycastHit& hit, IInteractable* item) const {
+    const engine::Vec3 to = hit.point - from;
+    const float distance = glm::length(to);
+    if (distance <= kSightTolerance) return true;
+    const engine::SceneObject* thing = item ? item->Context() : nullptr;
+    for (const engine::RaycastHit& blocker :
+         SolidHits(from, to / distance, distance - kSightTolerance, interactLayer)) {
+        const engine::Collider& c = *blocker.collider;
+        if (thing && IsPartOf(c, *thing)) continue;
+        if (glm::length(c.ClosestPoint(hit.point) - hit.point) <= kSightTolerance) continue;
+        return false;
+    }
+    return true;
+}
+
 void PlayerInteract::FocusCast() {
     engine::SceneObject* origin = raycastOrigin.Get();
     IInteractable* item = nullptr;
@@ -89,6 +136,8 @@ void PlayerInteract::FocusCast() {
         if (auto hit =
                 engine::Physics::SphereCast(t.Position(), castRadius, t.Forward(), InteractRange(), interactLayer)) {
             item = Resolve(*hit);
+            // Walls, floors and furniture stop the cast: what lies behind them is not focused.
+            if (item && !IsInSight(t.Position(), *hit, item)) item = nullptr;
         }
     }
     if (!item) {
@@ -149,14 +198,15 @@ void PlayerInteract::SetCanInteract(bool canInteract) {
     ResetFocus();
 }
 
-bool PlayerInteract::CastFromPointer(const engine::Vec2& position, engine::RaycastHit& hit) const {
+IInteractable* PlayerInteract::TappedObject(const engine::Vec2& position) const {
     engine::Camera* camera = cam.Get();
-    if (!camera) return false;
+    if (!camera) return nullptr;
     const engine::Ray ray = camera->ScreenPointToRay(position);
-    auto found = engine::Physics::Raycast(ray, InteractRange(), interactLayer);
-    if (!found) return false;
-    hit = *found;
-    return true;
+    const auto hit = engine::Physics::Raycast(ray, InteractRange(), interactLayer);
+    if (!hit) return nullptr;
+    IInteractable* item = Resolve(*hit);
+    if (!item || !IsInSight(ray.origin, *hit, item) || !item->CanInteract(interactData)) return nullptr;
+    return item;
 }
 
 void PlayerInteract::TapTest() {
@@ -165,11 +215,7 @@ void PlayerInteract::TapTest() {
     if (!gameplay || !gameplay->canTapObjectToInteract) return;
     if (QLInput::IsMouseDown() && !Utils::HasElementAtMousePos()) {
         _lastTouch = QLInput::GetMousePosition();
-        engine::RaycastHit hit;
-        if (CastFromPointer(_lastTouch, hit)) {
-            IInteractable* item = Resolve(hit);
-            if (item && item->CanInteract(interactData)) _currentPointerDownObj = item;
-        }
+        if (IInteractable* item = TappedObject(_lastTouch)) _currentPointerDownObj = item;
     }
     if (QLInput::IsMouseUp() && !Utils::HasElementAtMousePos()) {
         IInteractable* down = _currentPointerDownObj.Get();
@@ -177,10 +223,8 @@ void PlayerInteract::TapTest() {
         _currentPointerDownObj = nullptr;
         const engine::Vec2 at = QLInput::GetMousePosition();
         if (glm::length(at - _lastTouch) >= 0.01f) return;
-        engine::RaycastHit hit;
-        if (!CastFromPointer(at, hit)) return;
-        IInteractable* item = Resolve(hit);
-        if (item != down || !item->CanInteract(interactData)) return;
+        IInteractable* item = TappedObject(at);
+        if (!item || item != down) return;
         if (interactData && item == interactData->FocusingItem()) {
             UseTapped(item);
         } else if (RemoteConfigManager::enableRaycastInteract) {
@@ -244,7 +288,36 @@ bool PlayerInteract::TryThrowItem() {
     return true;
 }
 
+void PlayerInteract::MoveToClearReleasePoint(IPickable* item) const {
+    engine::SceneObject* obj = item->Context();
+    engine::SceneObject* origin = raycastOrigin.Get();
+    if (!obj || !origin) return;
+    // The item's solid box; its colliders are off in the hands but keep their shapes.
+    std::optional<engine::Bounds> box;
+    for (engine::Collider* c : obj->GetComponentsInChildren<engine::Collider>(true)) {
+        if (c->isTrigger) continue;
+        if (box) {
+            box->Encapsulate(c->GetBounds());
+        } else {
+            box = c->GetBounds();
+        }
+    }
+    engine::Transform& t = obj->GetTransform();
+    const engine::Vec3 eye = origin->GetTransform().Position();
+    const engine::Vec3 to = (box ? box->center : t.Position()) - eye;
+    const float distance = glm::length(to);
+    if (distance < 1e-4f) return;
+    const engine::Vec3 dir = to / distance;
+    // How far the box reaches ahead of its centre along the cast, with some room.
+    const float reach = (box ? glm::dot(glm::abs(dir), box->extents) : 0.0f) + kReleaseClearance;
+    const std::vector<engine::RaycastHit> hits = SolidHits(eye, dir, distance + reach, 0);
+    if (hits.empty()) return;
+    const float clear = std::max(0.0f, hits.front().distance - reach);
+    if (clear < distance) t.SetPosition(t.Position() - dir * (distance - clear));
+}
+
 void PlayerInteract::ThrowStep(IPickable* item) {
+    MoveToClearReleasePoint(item);
     item->Throw(throwDirection ? &throwDirection->GetTransform() : nullptr);
     interactData->SetCarryingItem(nullptr, false);
     onControlAction.Invoke();
@@ -256,6 +329,7 @@ bool PlayerInteract::TryDropItem(bool release) {
     IPickable* item = interactData->CarryingItem();
     if (!item || !item->IsCanThrow()) return false;
     _pendingThrow = nullptr;
+    MoveToClearReleasePoint(item);
     item->Drop();
     if (release) interactData->SetCarryingItem(nullptr, false);
     if (PlayerAnimation* animation = AnimationOf(player)) animation->DisableAllCarryIK();

@@ -127,6 +127,20 @@ public:
 
 private:
     IInteractable* Resolve(const engine::RaycastHit& hit) const;
+    // The solid things along the ray, nearest first, the player's own body aside: on every layer
+    // the rays hit but the first-person one (the carried item, the arms) and `exceptLayers`; no
+    // triggers.
+    std::vector<engine::RaycastHit> SolidHits(const engine::Vec3& from, const engine::Vec3& direction, float distance,
+                                              uint32_t exceptLayers) const;
+    // Whether the player sees the point where a cast from `from` met `item`: no wall, floor,
+    // furniture or character lies in between. A solid part of the object itself does not hide it,
+    // nor does a piece of furniture whose box holds the point (the baby in its crib, a toy in the
+    // toy box: seen over the rim).
+    bool IsInSight(const engine::Vec3& from, const engine::RaycastHit& hit, IInteractable* item) const;
+    // Before the carried item leaves the hands: a cast from the eye to it, and when something solid
+    // lies within its reach (the player presses against a wall), the item is moved back along the
+    // cast until it is clear, so it is released on the player's side.
+    void MoveToClearReleasePoint(IPickable* item) const;
     void FocusCast();
     void TapTest();
     void UpdateView(IGameObject* item);
@@ -136,7 +150,8 @@ private:
     void UseTapped(IInteractable* item);
     // Turns the player to the object, then uses it (at once without a movement).
     void TurnToThenUse(IInteractable* item);
-    bool CastFromPointer(const engine::Vec2& position, engine::RaycastHit& hit) const;
+    // The usable object a tap at the screen point meets and the player can see, or null.
+    IInteractable* TappedObject(const engine::Vec2& position) const;
 
     bool _canInteract = true;
     engine::Ref<IInteractable> _currentPointerDownObj;

@@ -129,18 +129,25 @@ Vec2 PlayerMovement::ReadLook() const {
 
 void PlayerMovement::UpdateRotation() {
     const Vec2 look = ReadLook();
-    const float p = -look.y * _rotateSpeed;
-    const float w = look.x * _rotateSpeed;
+    float p = -look.y * _rotateSpeed;
+    float w = look.x * _rotateSpeed;
+    // The pad and the sticks have a dead zone; a mouse gives only what the hand moved.
+    const bool padOrStick = p * p + w * w > kLookDeadZoneSquared;
+    if (!padOrStick) p = w = 0;
+    const Vec2 mouse = mouseLookInput ? mouseLookInput->ReadValue<Vec2>() : Vec2(0);
+    p -= mouse.y * _rotateSpeed;
+    w += mouse.x * _rotateSpeed;
     // Input may be as large as a device or script makes it: a turn that is not a finite number is
     // dropped, and the yaw is kept within one turn, [0, 360), however far the view has turned.
     if (!std::isfinite(p) || !std::isfinite(w)) return;
-    if (p * p + w * w <= kLookDeadZoneSquared) return;
+    if (p == 0 && w == 0) return;
 
     _pitch = std::clamp(SignedPitch(_pitch + p), minRotateAngle, maxRotateAngle);
     _yaw = std::fmod(_yaw + w, 360.0f);
     if (_yaw < 0) _yaw += 360;
     if (_yaw >= 360) _yaw = 0;  // a tiny negative turn rounds up to a whole one
-    const float k = std::min(1.0f, engine::Time::DeltaTime() * 30);
+    // The pad and the sticks ease the view after them; the mouse turns it at once.
+    const float k = padOrStick ? std::min(1.0f, engine::Time::DeltaTime() * 30) : 1.0f;
     Transform& body = GetTransform();
     body.SetRotation(glm::slerp(body.Rotation(), engine::EulerToQuat({0, _yaw, 0}), k));
     if (Transform* cam = Camera())

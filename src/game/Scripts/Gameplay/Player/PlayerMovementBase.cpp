@@ -45,6 +45,7 @@ void PlayerMovementBase::Describe(engine::Fields<PlayerMovementBase>& f) {
     f("minRotateAngle", &PlayerMovementBase::minRotateAngle, {-90.0f, 90.0f});
     f("maxRotateAngle", &PlayerMovementBase::maxRotateAngle, {-90.0f, 90.0f});
     f("jumpInput", &PlayerMovementBase::jumpInput)("moveInput", &PlayerMovementBase::moveInput)(
-        "lookInput", &PlayerMovementBase::lookInput)("toggleJumpEvent", &PlayerMovementBase::toggleJumpEvent);
+        "lookInput", &PlayerMovementBase::lookInput)("mouseLookInput", &PlayerMovementBase::mouseLookInput)(
+        "toggleJumpEvent", &PlayerMovementBase::toggleJumpEvent);
     f.Method("SetAllMovementCapability", &PlayerMovementBase::SetAllMovementCapability);
 }

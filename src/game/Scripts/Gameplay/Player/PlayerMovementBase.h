@@ -35,6 +35,8 @@ public:
     engine::InputAction* moveInput = nullptr;
     // Look from the mouse, a game controller's right stick or a script, read with the "Rotate" touchpad.
     engine::InputAction* lookInput = nullptr;
+    // Look from the captured mouse: pixels this frame, turned at once and without a dead zone.
+    engine::InputAction* mouseLookInput = nullptr;
     // Raised with the new jump capability.
     BoolEvent* toggleJumpEvent = nullptr;
 

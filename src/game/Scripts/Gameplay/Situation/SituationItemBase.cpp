@@ -14,24 +14,19 @@ bool SituationItemBase::CanTrigger() {
 
 void SituationItemBase::OnSituationStart() {
     _isExisting = true;
+    // The manager times it out: its count goes on while this object is switched off.
     SituationManger::Instance()->AddSituation(this);
-    engine::StopRoutine(_timeOutCrt);
-    _timeOutCrt = engine::StartRoutine(this, TimeOut());
 }
 
 void SituationItemBase::OnComplete() {
     _isExisting = false;
+    // Its time-out stops with it.
     if (SituationManger::HasInstance()) SituationManger::Instance()->RemoveSituation(this);
-    if (_timeOutCrt.IsValid()) {
-        engine::StopRoutine(_timeOutCrt);
-        _timeOutCrt = {};
-    }
     StartCoolDown(coolDownRestoreWhenComplete);
 }
 
 void SituationItemBase::OnTimeOut() {
     _isExisting = false;
-    _timeOutCrt = {};
     if (SituationManger::HasInstance()) SituationManger::Instance()->RemoveSituation(this);
     StartCoolDown(coolDownRestartWhenTimeOut);
 }
@@ -39,11 +34,6 @@ void SituationItemBase::OnTimeOut() {
 void SituationItemBase::OnTriggerEnter(engine::Collider& other) {
     if (!GameHelper::BelongsToPlayer(other) || !IsFree()) return;
     if (CanTrigger()) OnSituationStart();
-}
-
-engine::Routine SituationItemBase::TimeOut() {
-    for (float counter = 0; counter < existTime; counter += 1) co_await engine::Wait{1};
-    OnTimeOut();
 }
 
 void SituationItemBase::StartCoolDown(float seconds) {

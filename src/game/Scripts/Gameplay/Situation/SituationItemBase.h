@@ -40,13 +40,11 @@ public:
     static void Describe(engine::Fields<SituationItemBase>& f);
 
 private:
-    engine::Routine TimeOut();
     void StartCoolDown(float seconds);
 
     static inline engine::Random* _random = nullptr;
     bool _isExisting = false;
     bool _isOnCoolDown = false;
-    engine::RoutineHandle _timeOutCrt;
     // Tells a cool-down started before a newer one apart from it.
     uint64_t _coolDownSerial = 0;
 };

@@ -7,13 +7,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 
-namespace {
-bool MovesOrScales(AnimInType in, AnimOutType out) {
-    return (in != AnimInType::None && in != AnimInType::FadeAlpha) ||
-           (out != AnimOutType::None && out != AnimOutType::FadeAlpha);
-}
-}  // namespace
-
 template <class T>
 T& PanelAnim::Timed(T& tween) const {
     if (unscaleTime) tween.SetUpdate(engine::TweenUpdate::UnscaledTime);
@@ -24,8 +17,9 @@ UIPanel* PanelAnim::Target() const { return _target.Get(); }
 
 void PanelAnim::Setup(UIPanel* panel) {
     _target = panel;
-    const bool framed = popup && MovesOrScales(animIn, animOut);
-    _initLocalPosition = framed ? popup->GetTransform().LocalPosition() : GetTransform().LocalPosition();
+    // The frame's rest is where it stands, also when the animations only fade: every entrance and
+    // exit puts a frame back at this rest first, and the animator's own place would move it there.
+    _initLocalPosition = popup ? popup->GetTransform().LocalPosition() : GetTransform().LocalPosition();
     if (engine::Transform* canvas = CanvasTransform()) _canvasRest = canvas->LocalPosition();
 }
 

@@ -13,6 +13,7 @@ void Indicator::AssignTarget(IndicatorTarget* target) { _currentTarget = target;
 void Indicator::UpdatePositionAndRotation(const engine::Vec3& screenPos, const engine::Vec3& eulerAngle,
                                           bool isTargetVisible) {
     GetTransform().SetPosition(engine::Vec3(screenPos.x, screenPos.y, 0));
+    _onScreen = isTargetVisible;
     if (onScreenIndicator) onScreenIndicator->SetActive(isTargetVisible);
     if (offScreenIndicator) offScreenIndicator->SetActive(!isTargetVisible);
     if (isTargetVisible) return;
@@ -21,8 +22,21 @@ void Indicator::UpdatePositionAndRotation(const engine::Vec3& screenPos, const e
 }
 
 void Indicator::UpdateVisibility(bool isVisible, bool isFade) {
+    const bool hidden = isFade && _onScreen;
+    if (ring && ring->ActiveSelf() == hidden) ring->SetActive(!hidden);
+    if (outline && outline->ActiveSelf() != hidden) outline->SetActive(hidden);
+    for (auto& icon : icons) {
+        if (icon && icon->Object().ActiveSelf() == hidden) icon->Object().SetActive(!hidden);
+    }
     if (!canvasGroup) return;
     canvasGroup->alpha = !isVisible ? 0.0f : (isFade ? kFadedAlpha : 1.0f);
+}
+
+void Indicator::SetIcon(const std::string& sprite) {
+    if (sprite.empty()) return;
+    for (auto& icon : icons) {
+        if (icon && icon->sprite != sprite) icon->sprite = sprite;
+    }
 }
 
 void Indicator::UpdateScale(float scale) { GetTransform().SetLocalScale(engine::Vec3(scale)); }
@@ -36,6 +50,7 @@ void Indicator::Describe(engine::Fields<Indicator>& f) {
     f("onScreenIndicator", &Indicator::onScreenIndicator)("offScreenIndicator", &Indicator::offScreenIndicator)(
         "offScreenRotate", &Indicator::offScreenRotate)("offScreenIcon", &Indicator::offScreenIcon)(
         "canvasGroup", &Indicator::canvasGroup)("IndicatorButton", &Indicator::IndicatorButton);
+    f("ring", &Indicator::ring)("outline", &Indicator::outline)("icons", &Indicator::icons);
 }
 
 ENGINE_REGISTER(Indicator);

@@ -4,10 +4,17 @@
 #include "Scripts/Config/GameConfig.h"
 #include "Scripts/Config/GameplayConfig.h"
 #include "Scripts/EventGlobalManager.h"
+#include "Scripts/Quests/QuestCategoryConfig.h"
+#include "Scripts/Quests/QuestConfig.h"
 #include "Scripts/Quests/QuestManager.h"
 #include "Scripts/Quests/QuestStepConfig.h"
 #include "Scripts/UI/Indicators/TargetIndicatorManager.h"
 #include "engine/content/Fields.h"
+
+std::string IndicatorTarget::IconName() const {
+    const QuestConfig* quest = stepConfig ? stepConfig->MainQuest() : nullptr;
+    return quest && quest->Category ? quest->Category->Icon : std::string();
+}
 
 bool IndicatorTarget::UnderFocusRule() const {
     if (!isQuestTarget) return false;

@@ -23,6 +23,8 @@ public:
     engine::OutlineProfile* highlightProfile = nullptr;
 
     Indicator* CurrentIndicator() const { return _indicator.Get(); }
+    // The icon of the step's quest category (a content sprite name), empty without one.
+    std::string IconName() const;
 
     virtual void SetIndicator(bool isEnable);
     void SetStepConfig(QuestStepConfig* step) { stepConfig = step; }

@@ -104,6 +104,7 @@ void TargetIndicatorManager::DrawIndicators() {
         if (d > 0 && obstacleLayerMask != 0) {
             faded = engine::Physics::Raycast(camPos, toTarget / d, d, obstacleLayerMask).has_value();
         }
+        widget->SetIcon(target->IconName());
         widget->UpdateScale(ScaleAt(d));
         widget->UpdateVisibility(visible || target->NeedOffscreenIndicator, faded);
     }

@@ -1,6 +1,7 @@
 #include "Scripts/UI/Indicators/WorldIndicatorHelper.h"
 
 #include "QuorlinSDK/Scripts/Analytics/AnalyticManager.h"
+#include "Scripts/Gameplay/Player/Player.h"
 #include "Scripts/Quests/QuestConfig.h"
 #include "Scripts/Quests/QuestStepConfig.h"
 #include "Scripts/UI/Indicators/IndicatorTarget.h"
@@ -12,7 +13,8 @@ engine::Relay<engine::Vec3>& WorldIndicatorHelper::OnLookAtRequest() {
 }
 
 void WorldIndicatorHelper::Focus(Indicator* indicator) {
-    if (!indicator || !TargetIndicatorManager::HasInstance()) return;
+    // A tap turns the player's view: with no player there is nothing to turn, and nothing to report.
+    if (!indicator || !TargetIndicatorManager::HasInstance() || !Player::TryInstance()) return;
     IndicatorTarget* target = nullptr;
     if (!TargetIndicatorManager::Instance()->TryGetTarget(indicator, target) || !target) return;
     if (QuestStepConfig* step = target->stepConfig) {

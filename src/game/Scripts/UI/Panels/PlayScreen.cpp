@@ -8,6 +8,7 @@
 #include "Scripts/Quests/QuestManager.h"
 #include "Scripts/UI/Hud/InteractPanel.h"
 #include "Scripts/UI/Indicators/TargetIndicatorManager.h"
+#include "Scripts/UI/Panels/PopupQuestComplete.h"
 #include "Scripts/UI/RewardController.h"
 #include "Scripts/UI/Rewards/MoneyClaimFx.h"
 #include "Scripts/UI/Rewards/StarClaimFx.h"
@@ -71,7 +72,8 @@ void PlayScreen::Init() {
 }
 
 engine::UiGroup* PlayScreen::WorldIndicatorLayer() const {
-    TargetIndicatorManager* targets = TargetIndicatorManager::Instance();
+    // The world indicators belong to the gameplay scene: a HUD shown elsewhere makes none.
+    TargetIndicatorManager* targets = TargetIndicatorManager::TryInstance();
     return targets ? targets->MainCanvasGroup.Get() : nullptr;
 }
 
@@ -149,7 +151,7 @@ void PlayScreen::AssignMoneyClaimEffect() {
 void PlayScreen::HandleShopClicked() { ShowIfAuthored(UiPanelType::PopupOnlineShopping); }
 
 void PlayScreen::OnQuestComplete(QuestConfig* questConfig) {
-    ShowIfAuthored(UiPanelType::PopupQuestComplete);
+    PopupQuestComplete::Show(questConfig);
     GameManager* gm = Gm();
     if (!questConfig || !gm || questConfig->MoneyReward < 1) return;
     gm->AddMoney(questConfig->MoneyReward, "CompleteQuest", true);

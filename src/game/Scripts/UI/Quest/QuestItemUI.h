@@ -17,7 +17,7 @@ class QuestStepConfig;
 // is expanded to show its rows; otherwise only its title bar shows.
 class QuestItemUI : public engine::Component {
 public:
-    static constexpr float kWidth = 320;
+    static constexpr float kWidth = 260;
     static constexpr float kFocusDuration = 0.15f;
     static constexpr float kScrollDuration = 0.2f;
     static constexpr float kScrollDelay = 0.7f;

@@ -73,27 +73,28 @@ TEST_F(CutsceneControllerTest, PlaysForItsDurationThenClearsUnderTheFadeAndCalls
     EXPECT_EQ(PopupFade::Instance(), nullptr);
 }
 
-TEST_F(CutsceneControllerTest, ARefusedRequestCallsBackAtOnceSoTheCallerGetsItsControlsBack) {
+TEST_F(CutsceneControllerTest, ARefusedRequestNeverCallsBackAndTheRunningOneEndsAlone) {
     int firstEnds = 0;
     int refusedEnds = 0;
     ASSERT_TRUE(controller->PlayCutScene(Cutscene::BrokenChair, [&] { ++firstEnds; }));
     game.world.StepSeconds(1);
     EXPECT_FALSE(controller->PlayCutScene(Cutscene::BrokenChair, [&] { ++refusedEnds; }));
-    EXPECT_EQ(refusedEnds, 1);
     EXPECT_FALSE(controller->PlayCutScene(Cutscene::KoiPond, [&] { ++refusedEnds; }));  // no template either
-    EXPECT_EQ(refusedEnds, 2);
+    EXPECT_EQ(refusedEnds, 0);
     EXPECT_EQ(Spawned(), 1);  // the running one goes on alone
 
     game.world.StepSeconds(3);
     EXPECT_EQ(firstEnds, 1);
-    EXPECT_EQ(refusedEnds, 2);
+    EXPECT_EQ(refusedEnds, 0);
     EXPECT_EQ(Spawned(), 0);
+    EXPECT_FALSE(controller->IsPlaying());
 }
 
 TEST_F(CutsceneControllerTest, ACutsceneWithoutATemplateIsRefusedWhenIdleToo) {
     int ends = 0;
     EXPECT_FALSE(controller->PlayCutScene(Cutscene::BeeMale, [&] { ++ends; }));
-    EXPECT_EQ(ends, 1);
+    game.world.StepSeconds(2);
+    EXPECT_EQ(ends, 0);
     EXPECT_FALSE(controller->IsPlaying());
     EXPECT_EQ(Spawned(), 0);
     EXPECT_FALSE(controller->PlayCutScene(Cutscene::BeeMale, nullptr));  // no callback is fine

@@ -139,4 +139,19 @@ TEST_F(HouseContentTest, TheWallsStopAWalkerAndTheDoorsLetItThrough) {
     EXPECT_FALSE(Physics::Raycast({-0.5, 1.95, 0.0}, {0, 0, -1}, 2.0f).has_value());
 }
 
+// Between walks a character idles at its wandering points: none of them is in a doorway, the
+// corridor or a gap between furniture (the mesh is at least 1 m wide there), where it would stand
+// in everyone's way.
+TEST_F(HouseContentTest, NoCharacterIdlesInADoorwayOrAPassage) {
+    ASSERT_TRUE(NavMesh::Build());
+    for (WanderingPoints* set :
+         {house->FatherWanderingPoint.Get(), house->SisterWanderingPoint.Get(), house->NeighbourWanderingPoint.Get(),
+          house->NeighbourWanderingPointWoman.Get(), house->DogWanderingPoint.Get(), house->CatWanderingPoint.Get(),
+          house->CapybaraWanderingPoint.Get()}) {
+        for (const auto& p : set->points) {
+            EXPECT_GE(NavMesh::Width(p->GetTransform().Position()), 1.0f) << set->Object().name << "/" << p->name;
+        }
+    }
+}
+
 }  // namespace

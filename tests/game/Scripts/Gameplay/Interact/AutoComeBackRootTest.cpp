@@ -109,6 +109,32 @@ TEST_F(AutoComeBackRootTest, WithoutAHomeTheItemGoesBackWhereItStarted) {
     EXPECT_NEAR(loose->GetTransform().LocalEulerAngles().y, 30, 0.01f);
 }
 
+// With no home, the spot it started at stands in for the home: in view, the item stays away.
+TEST_F(AutoComeBackRootTest, WithoutAHomeTheItemReturnsOnlyWhenItsStartSpotIsOffScreenToo) {
+    struct Case {
+        const char* what;
+        Vec3 start;
+        bool returns;
+    };
+    for (const Case& c : {Case{"start spot in view", {0, 0, 8}, false}, Case{"start spot behind", {0, 0, -8}, true}}) {
+        SCOPED_TRACE(c.what);
+        SceneObject* room = CreateObject("Room");
+        room->GetTransform().SetPosition(c.start - Vec3{1, 0, 0});
+        SceneObject* loose = CreateObject("Cup", &room->GetTransform());
+        loose->GetTransform().SetLocalPosition({1, 0, 0});
+        auto* cup = loose->AddComponent<AutoComeBackRoot>();
+        world.Step();
+        // Left behind the camera, far away.
+        loose->GetTransform().SetParent(nullptr, true);
+        loose->GetTransform().SetPosition({0, 0, -20});
+        cup->EnableComeBackFlag();
+        world.StepSeconds(1.1);
+        EXPECT_EQ(loose->GetTransform().Parent() == &room->GetTransform(), c.returns);
+        EXPECT_EQ(cup->IsComeBackFlagOn(), !c.returns);
+        DestroyImmediate(room);
+    }
+}
+
 TEST_F(AutoComeBackRootTest, EnteringATriggerZoneArmsTheItemASecondLaterEvenWhenItLeavesAtOnce) {
     SceneObject* zone = CreateObject("Zone");
     zone->GetTransform().SetPosition({0, 0, -30});

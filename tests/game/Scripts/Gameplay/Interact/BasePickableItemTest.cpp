@@ -4,6 +4,8 @@
 #include "Scripts/Gameplay/Interact/AutoComeBackRoot.h"
 #include "Scripts/Gameplay/Interact/Interfaces/IHittable.h"
 #include "Scripts/Utils/Layer.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "support/GameUi.h"
 #include "support/PhysicsScene.h"
 #include "support/PlayerHands.h"
@@ -168,17 +170,27 @@ TEST_F(BasePickableItemTest, AThrownItemHitsAHittableOnceOnly) {
     EXPECT_EQ(hittable->hits, 1);
 }
 
-TEST_F(BasePickableItemTest, AThrowIsDisarmedByItsFirstContactAndByTheNextPickOrDrop) {
+// Thrown down at the floor, far from the hittable wall: the bounces leave it armed while it moves,
+// and it is disarmed once it lies still; the next pick or drop disarms a throw too.
+TEST_F(BasePickableItemTest, AThrowStaysArmedOffTheFloorUntilItComesToRestOrIsPickedOrDropped) {
     test::Floor(30);
-    SceneObject* wall = test::StaticBox("Wall", {0, 1, 8}, {6, 2, 0.5f});
+    SceneObject* wall = test::StaticBox("Wall", {0, 1, 12}, {6, 2, 0.5f});
     auto* hittable = wall->AddComponent<TestHittable>();
     auto* toy = hands.MakeItem("Toy", &config, {0, 0.3f, 0});
+    auto* log = toy->Object().AddComponent<test::ContactLog>();
     SceneObject* aim = CreateObject("Aim");
     aim->GetTransform().SetEulerAngles({60, 0, 0});  // down towards the floor first
     game.world.Step();
 
     toy->Throw(&aim->GetTransform());
-    game.world.StepSeconds(3);
+    for (int frame = 0; frame < 50 && log->collisions.empty(); ++frame) game.world.Step();
+    ASSERT_FALSE(log->collisions.empty());
+    EXPECT_EQ(log->collisions.front().object->name, "Floor");
+    game.world.Step(2);
+    EXPECT_GT(glm::length(Body(toy).Velocity()), 0.1f);  // still sliding on
+    EXPECT_TRUE(toy->CanHit());
+    game.world.StepSeconds(4);
+    EXPECT_LT(glm::length(Body(toy).Velocity()), 0.05f);
     EXPECT_FALSE(toy->CanHit());
     EXPECT_EQ(hittable->hits, 0);
 
@@ -189,6 +201,62 @@ TEST_F(BasePickableItemTest, AThrowIsDisarmedByItsFirstContactAndByTheNextPickOr
     toy->Throw(nullptr);
     toy->Drop();
     EXPECT_FALSE(toy->CanHit());
+}
+
+// A ball thrown by the hands bounces off the floor, rolls on and reaches the father (his body as
+// his template has it: a kinematic 0.25 m capsule): he is hit once, and touching him or another
+// hittable afterwards hits no one.
+TEST_F(BasePickableItemTest, AThrownBallThatBouncesOffTheFloorThenReachesTheFatherHitsHimOnce) {
+    test::Floor(30);
+    SceneObject* father = CreateObject("Father");
+    father->SetActive(false);
+    father->GetTransform().SetPosition({0, 0, 3.5f});
+    auto* capsule = father->AddComponent<CapsuleCollider>();
+    capsule->radius = 0.25f;
+    capsule->height = 1.75f;
+    capsule->center = Vec3(0, 0.875f, 0);
+    auto* body = father->AddComponent<RigidBody>();
+    body->isKinematic = true;
+    body->useGravity = false;
+    auto* fatherHits = father->AddComponent<TestHittable>();
+    father->SetActive(true);
+    SceneObject* sister = test::StaticBox("Sister", {1.2f, 0.9f, 3.5f}, {0.5f, 1.8f, 0.5f});
+    auto* sisterHits = sister->AddComponent<TestHittable>();
+
+    SceneObject* ballObj = CreateObject("Ball");
+    ballObj->SetActive(false);
+    ballObj->GetTransform().SetPosition({3, 0.2f, -3});
+    ballObj->layer = 9;
+    ballObj->AddComponent<SphereCollider>()->radius = 0.1f;
+    ballObj->AddComponent<RigidBody>()->mass = 0.4f;
+    ballObj->AddComponent<PhysicAgent>();
+    auto* ball = ballObj->AddComponent<BasicPickableItem>();
+    ball->ItemConfig = &config;
+    ball->carryType = CarryType::TwoHand;  // thrown at once, without the gesture
+    auto* log = ballObj->AddComponent<test::ContactLog>();
+    ballObj->SetActive(true);
+    hands.Container(CarryType::TwoHand)->SetLocalPosition({0, 0.8f, 0.4f});
+    hands.eye->GetTransform().SetLocalEulerAngles({60, 0, 0});  // she throws it down at her feet
+    game.world.Step();
+    hands.hands->ForceHoldItem(ball, true);
+    ASSERT_TRUE(ball->IsInHand());
+
+    ASSERT_TRUE(hands.hands->TryThrowItem());
+    for (int frame = 0; frame < 200 && fatherHits->hits == 0; ++frame) game.world.Step();
+    EXPECT_EQ(fatherHits->hits, 1);
+    ASSERT_GE(log->collisions.size(), 2u);
+    EXPECT_EQ(log->collisions.front().object->name, "Floor");
+    EXPECT_FALSE(ball->CanHit());
+
+    // Pushed into him again, and then into the sister beside him: nobody is hit a second time.
+    Body(ball).SetVelocity({0, 0, 3});
+    game.world.StepSeconds(1);
+    ballObj->GetTransform().SetPosition({1.2f, 0.2f, 2.8f});
+    Body(ball).SetVelocity({0, 0, 3});
+    game.world.StepSeconds(1);
+    EXPECT_EQ(fatherHits->hits, 1);
+    EXPECT_EQ(sisterHits->hits, 0);
+    EXPECT_GE(log->collisions.size(), 3u);
 }
 
 TEST_F(BasePickableItemTest, OnlyAnItemWithAComeBackRootCanBeRemovedAndItGoesHomeHidden) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "QuorlinSDK/Scripts/RemoteConfig/RemoteConfigManager.h"
 #include "Scripts/EventGlobalManager.h"
 #include "Scripts/Gameplay/Interact/Interfaces/IChangeClothesContext.h"
@@ -19,6 +21,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Layers.h"
 #include "support/GameUi.h"
 #include "support/PlayerHands.h"
 
@@ -209,6 +212,69 @@ TEST_F(PlayerInteractTest, AnObjectThatCannotBeUsedIsOnlyViewedUntilItCanThenItI
     EXPECT_FALSE(sw->highlighted);
     EXPECT_EQ(sw->viewsOff, 1);
     EXPECT_EQ(sw->stopViews, 1);
+}
+
+// The focus cast and the taps see only what the player sees: walls, floors, furniture and
+// characters between her and an object 2 m ahead stop them; a trigger zone does not, nor does a
+// solid part of the object itself or the furniture it lies in.
+TEST_F(PlayerInteractTest, WhatLiesBehindAWallFloorOrFurnitureIsNeitherFocusedNorTapped) {
+    auto* camera = hands.eye->AddComponent<Camera>();
+    hands.hands->cam = camera;
+    TestSwitch* sw = MakeSwitch();
+    const Vec3 seen = camera->WorldToScreenPoint(sw->GetTransform().Position());
+    ScriptedInput& input = InputSystem::Get().Scripted();
+    const struct {
+        const char* name;
+        const char* layer;
+        Vec3 center;
+        Vec3 size;
+        bool trigger;
+        bool partOfTheSwitch;
+        bool seenThrough;
+    } cases[] = {
+        {"nothing", nullptr, {}, {}, false, false, true},
+        {"an inner wall", "Wall", {0, 1.35f, 1}, {4, 2.7f, 0.12f}, false, false, false},
+        {"a floor", "Ground", {0, 1, 1.2f}, {4, 0.3f, 1.2f}, false, false, false},
+        {"a wardrobe", "Default", {0, 1, 1.2f}, {1, 2, 0.6f}, false, false, false},
+        {"a room's trigger zone", "Default", {0, 1, 1}, {4, 3, 1}, true, false, true},
+        {"the switch's own plate", "Default", {0, 1, 1.9f}, {0.5f, 0.5f, 0.05f}, false, true, true},
+        // A piece of furniture whose solid box holds the object (a baby in its crib).
+        {"the crib it lies in", "Default", {0, 1, 2}, {1, 0.6f, 1}, false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject* blocker = nullptr;
+        if (c.layer) {
+            blocker = CreateObject(c.name, c.partOfTheSwitch ? &sw->GetTransform() : nullptr);
+            blocker->layer = Layers::NameToLayer(c.layer);
+            blocker->GetTransform().SetPosition(c.center);
+            auto* box = blocker->AddComponent<BoxCollider>();
+            box->size = c.size;
+            box->isTrigger = c.trigger;
+        }
+        game.world.Step();
+        EXPECT_EQ(hands.data.FocusingItem(), c.seenThrough ? sw : nullptr);
+        EXPECT_EQ(hands.data.ViewingItem(), c.seenThrough ? sw : nullptr);
+        input.Tap(Vec2(seen.x, seen.y));
+        game.world.Step(3);
+        EXPECT_EQ(sw->uses, c.seenThrough ? 1 : 0) << "by the tap";
+        sw->uses = 0;
+        if (blocker) DestroyImmediate(blocker);
+    }
+}
+
+// The sight test does not hide a small toy lying on the floor, seen from above at a slant: the
+// sphere of the focus cast would meet the floor before it.
+TEST_F(PlayerInteractTest, ASmallToyOnTheFloorAtASlantIsStillFocused) {
+    SceneObject* floor = CreateObject("Floor");
+    floor->layer = Layers::NameToLayer("Ground");
+    floor->GetTransform().SetPosition({0, -0.5f, 0});
+    floor->AddComponent<BoxCollider>()->size = {20, 1, 20};
+    auto* toy = hands.MakeItem("Toy car", &config, {0, 0.05f, 2.4f});
+    toy->GetComponent<BoxCollider>()->size = {0.1f, 0.1f, 0.1f};
+    hands.eye->GetTransform().SetLocalEulerAngles({glm::degrees(std::atan2(0.95f, 2.4f)), 0, 0});
+    game.world.Step(10);
+    EXPECT_EQ(hands.data.FocusingItem(), toy);
 }
 
 TEST_F(PlayerInteractTest, InteractWithNothingUsableFocusedDoesNothingNotEvenTheRelay) {

@@ -7,6 +7,7 @@
 #include "Scripts/Gameplay/Situation/SituationManger.h"
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/runtime/World.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -38,7 +39,7 @@ protected:
         s->triggerRate = rate;
         return s;
     }
-    const std::vector<SituationItemBase*>& Active() { return SituationManger::Instance()->ActiveSituations(); }
+    std::vector<SituationItemBase*> Active() { return SituationManger::Instance()->ActiveSituations(); }
 
     test::TestWorld world;
     engine::Random random;
@@ -124,6 +125,45 @@ TEST_F(SituationTest, ACompletionAtTwentySecondsRestsNinetyLeavesTheListAndStops
     EXPECT_TRUE(s->IsOnCoolDown());  // the stopped time-out did not fire and rest only 45 s
     world.StepSeconds(0.3);
     EXPECT_TRUE(s->IsFree());
+}
+
+// A running situation whose object is destroyed gives its place up at once.
+TEST_F(SituationTest, ADestroyedRunningSituationLeavesTheListAndFreesItsPlace) {
+    PlainSituation* four[4] = {Add(), Add(), Add(), Add()};
+    for (int i = 0; i < 3; ++i) four[i]->OnTriggerEnter(*playerCollider);
+    ASSERT_TRUE(SituationManger::Instance()->IsReachMaxSituation());
+    engine::Destroy(&four[1]->Object());
+    world.Step();
+    EXPECT_FALSE(SituationManger::Instance()->IsReachMaxSituation());
+    EXPECT_EQ(Active(), (std::vector<SituationItemBase*>{four[0], four[2]}));
+    four[3]->OnTriggerEnter(*playerCollider);
+    EXPECT_EQ(four[3]->starts, 1);
+    EXPECT_EQ(Active().size(), 3u);
+    // The others still time out as before.
+    world.StepSeconds(90.1);
+    EXPECT_TRUE(Active().empty());
+}
+
+// Switched off while running (its room unloaded, the object hidden), a situation times out all the
+// same: its count runs on the manager.
+TEST_F(SituationTest, ASwitchedOffSituationStillTimesOutAndRests) {
+    PlainSituation* s = Add();
+    s->OnTriggerEnter(*playerCollider);
+    world.StepSeconds(30);
+    s->Object().SetActive(false);
+    EXPECT_TRUE(SituationManger::Instance()->IsTimingOut(s));
+    world.StepSeconds(59.9);
+    EXPECT_TRUE(s->IsExisting());
+    world.StepSeconds(0.2);
+    EXPECT_FALSE(s->IsExisting());
+    EXPECT_TRUE(Active().empty());
+    EXPECT_TRUE(s->IsOnCoolDown());
+    world.StepSeconds(45.1);
+    EXPECT_TRUE(s->IsFree());
+    s->Object().SetActive(true);
+    s->OnTriggerEnter(*playerCollider);
+    EXPECT_EQ(s->starts, 2);
+    EXPECT_TRUE(SituationManger::Instance()->IsTimingOut(s));
 }
 
 }  // namespace

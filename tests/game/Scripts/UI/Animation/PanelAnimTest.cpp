@@ -80,6 +80,29 @@ TEST_F(PanelAnimTest, FromTopStartsHalfACanvasAndHalfAFrameAboveRestAndEndsAtRes
     EXPECT_FLOAT_EQ(panel->panelAnimator->rootGraphic->alpha, 1.0f);
 }
 
+// A frame set off the centre, under animations that only fade, stays where it stands.
+TEST_F(PanelAnimTest, AFrameUnderFadesOnlyStaysWhereItStands) {
+    AddTemplate([](PanelAnim& a) {
+        a.animIn = AnimInType::FadeAlpha;
+        a.animOut = AnimOutType::FadeAlpha;
+        a.popup->GetTransform().SetLocalPosition({120, -80, 0});
+    });
+    UIPanel* panel = Show();
+    ASSERT_NE(panel, nullptr);
+    const engine::Vec3 placed{120, -80, 0};
+    test::ExpectNear(FrameOf(panel).LocalPosition(), placed);
+    game.world.StepSeconds(1);
+    test::ExpectNear(FrameOf(panel).LocalPosition(), placed);
+    EXPECT_FLOAT_EQ(panel->panelAnimator->rootGraphic->alpha, 1.0f);
+    panel->Close();
+    test::ExpectNear(FrameOf(panel).LocalPosition(), placed);
+    game.world.StepSeconds(1);
+    EXPECT_FALSE(panel->Object().ActiveSelf());
+    // And again.
+    panel = Show();
+    test::ExpectNear(FrameOf(panel).LocalPosition(), placed);
+}
+
 TEST_F(PanelAnimTest, AnExitWithoutAFrameMovesTheWholePanelAQuarterScreenAndHidesIt) {
     struct Case {
         AnimOutType out;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Scripts/EventGlobalManager.h"
+#include "Scripts/Gameplay/Player/Player.h"
 #include "Scripts/Quests/QuestConfig.h"
 #include "Scripts/Quests/QuestManager.h"
 #include "Scripts/Quests/QuestStepConfig.h"
@@ -138,6 +139,9 @@ TEST_F(TargetIndicatorTest, DrawnWidgetsFollowTheirTargets) {
     EXPECT_TRUE(onScreen->onScreenIndicator->ActiveInHierarchy());
     EXPECT_NEAR(onScreen->GetTransform().LocalScale().x, 0.4f, 1e-3);
     EXPECT_EQ(onScreen->Alpha(), 1);
+    ASSERT_TRUE(onScreen->ring && onScreen->outline);
+    EXPECT_TRUE(onScreen->ring->ActiveSelf());
+    EXPECT_FALSE(onScreen->outline->ActiveSelf());
 
     // Behind and to the right: the projection lands left of centre, mirrored, so the arrow goes
     // to the right edge, the side the player has to turn to.
@@ -155,6 +159,11 @@ TEST_F(TargetIndicatorTest, DrawnWidgetsFollowTheirTargets) {
     wall->AddComponent<engine::BoxCollider>()->size = {4, 4, 0.5f};
     game.world.Step(2);
     EXPECT_NEAR(onScreen->Alpha(), Indicator::kFadedAlpha, 1e-4);
+    // and shows the ring as its outline alone, the icon hidden.
+    EXPECT_FALSE(onScreen->ring->ActiveSelf());
+    EXPECT_TRUE(onScreen->outline->ActiveSelf());
+    ASSERT_FALSE(onScreen->icons.empty());
+    EXPECT_FALSE(onScreen->icons[0]->Object().ActiveSelf());
 
     // Without an edge arrow a target that leaves the screen keeps its widget at alpha 0.
     ahead->NeedOffscreenIndicator = false;
@@ -211,6 +220,7 @@ TEST_F(TargetIndicatorTest, QuestTargetsShowOnlyForTheFocusQuest) {
 }
 
 TEST_F(TargetIndicatorTest, TappingAnIndicatorAsksThePlayerToLookAtTheTarget) {
+    engine::CreateObject("Player")->AddComponent<Player>();
     const Vec3 where = Ahead(12, 1);
     IndicatorTarget* target = MakeTarget("Phone", where);
     target->SetIndicator(true);
@@ -224,6 +234,7 @@ TEST_F(TargetIndicatorTest, TappingAnIndicatorAsksThePlayerToLookAtTheTarget) {
 }
 
 TEST_F(TargetIndicatorTest, TappingAQuestTargetsIndicatorReportsItsQuestAndStep) {
+    engine::CreateObject("Player")->AddComponent<Player>();
     quests->AddQuest(Quest("make_milk"), false);
     quests->UpdateFocusQuest(Quest("make_milk"));
     IndicatorTarget* target = MakeTarget("Bottle", Ahead(10), R"(, "isQuestTarget": true,
@@ -237,6 +248,24 @@ TEST_F(TargetIndicatorTest, TappingAQuestTargetsIndicatorReportsItsQuestAndStep)
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].params[0].value, (services::EventParam{"quest", std::string("make_milk")}).value);
     EXPECT_EQ(events[0].params[1].value, (services::EventParam{"step", int64_t{1}}).value);
+}
+
+// In a scene with no player (a menu, a minigame) a tap turns nothing and reports nothing.
+TEST_F(TargetIndicatorTest, WithoutAPlayerATapSendsNoClickAndAsksNoLook) {
+    quests->AddQuest(Quest("make_milk"), false);
+    quests->UpdateFocusQuest(Quest("make_milk"));
+    IndicatorTarget* target = MakeTarget("Bottle", Ahead(10), R"(, "isQuestTarget": true,
+        "stepConfig": {"$asset": "quests/level1.json#fill_milk_bottle"})");
+    target->SetIndicator(true);
+    game.world.Step();
+    int requests = 0;
+    WorldIndicatorHelper::OnLookAtRequest().Add(&requests, [&requests](Vec3) { ++requests; });
+    ASSERT_TRUE(game.ui.Click("btnIndicator", &target->CurrentIndicator()->Object()));
+    WorldIndicatorHelper::OnLookAtRequest().Remove(&requests);
+    EXPECT_EQ(requests, 0);
+    auto* analytics = services::ServiceRegistry::Current().Find<services::SimAnalyticsService>();
+    ASSERT_NE(analytics, nullptr);
+    EXPECT_TRUE(analytics->EventsNamed("indicator_click").empty());
 }
 
 TEST_F(TargetIndicatorTest, WithoutAManagerNothingHappens) {

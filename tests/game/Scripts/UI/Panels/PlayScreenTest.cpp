@@ -14,6 +14,7 @@
 #include "Scripts/UI/Hud/PrankProgress.h"
 #include "Scripts/UI/Indicators/IndicatorTarget.h"
 #include "Scripts/UI/Indicators/TargetIndicatorManager.h"
+#include "Scripts/UI/Panels/PopupQuestComplete.h"
 #include "Scripts/UI/RewardController.h"
 #include "Scripts/UI/Rewards/MoneyClaimFx.h"
 #include "Scripts/UI/Rewards/StarClaimFx.h"
@@ -21,19 +22,6 @@
 #include "engine/render/Camera.h"
 #include "engine/runtime/World.h"
 #include "support/GameUi.h"
-
-// Stands for the quest-complete popup, which the game does not have yet.
-class QuestCompleteProbe : public UIPanel {
-public:
-    int appeared = 0;
-    UiPanelType GetId() override { return UiPanelType::PopupQuestComplete; }
-    void OnAppear() override {
-        UIPanel::OnAppear();
-        ++appeared;
-    }
-    static void Describe(engine::Fields<QuestCompleteProbe>& f) { f.Inherit<UIPanel>(); }
-};
-ENGINE_REGISTER(QuestCompleteProbe);
 
 namespace {
 
@@ -132,12 +120,11 @@ TEST_F(PlayScreenTest, WithTheTutorialDoneAShowIsAtOnceAndATouchChangesNothing) 
 }
 
 TEST_F(PlayScreenTest, ACompletedQuestPaysItsMoneyAndStarsOnlyWithAMoneyReward) {
-    auto* probe = engine::CreateObject("QuestCompleteProbe");
-    probe->SetActive(false);
-    probe->AddComponent<engine::UiRect>();
-    auto* popup = probe->AddComponent<QuestCompleteProbe>();
-    ConfigManager::Instance()->uiConfig->panelInstances.push_back(probe);
-
+    const auto* openSound = ConfigManager::Instance()->audioCfg->GetAudio(TypeSound::OpenPopup);
+    // A sound plays at most once in AudioAssistant::MixBufferClearDelay: the shows below are
+    // further apart.
+    game.ui.AdvanceGame(0.1);
+    const int opened = game.PlaysOf(openSound);
     QuestConfig* quest = Quest("make_milk");
     ASSERT_NE(quest, nullptr);
     const int reward = quest->MoneyReward;
@@ -146,21 +133,21 @@ TEST_F(PlayScreenTest, ACompletedQuestPaysItsMoneyAndStarsOnlyWithAMoneyReward) 
 
     quest->MoneyReward = 0;
     hud->OnQuestComplete(quest);
-    auto* shown = dynamic_cast<QuestCompleteProbe*>(game.gui->GetPanel(UiPanelType::PopupQuestComplete));
-    ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->appeared, 1);
+    ASSERT_NE(PopupQuestComplete::Instance(), nullptr);
+    EXPECT_EQ(game.ui.Text("txtQuestName"), "Make milk for the baby");
+    EXPECT_EQ(game.PlaysOf(openSound), opened + 1);
     EXPECT_EQ(gm->data.user.money, 0);
     EXPECT_EQ(gm->data.user.star, 0);
     EXPECT_EQ(hud->moneyClaimFx->claims, 0);
 
     quest->MoneyReward = reward;
+    game.ui.AdvanceGame(0.1);
     quests->onCompleteQuest.Invoke(quest);  // as the quest manager announces it
-    EXPECT_EQ(shown->appeared, 2);
+    EXPECT_EQ(game.PlaysOf(openSound), opened + 2);
     EXPECT_EQ(gm->data.user.money, reward);
     EXPECT_EQ(gm->data.user.star, stars);
     EXPECT_EQ(hud->moneyClaimFx->lastValue, reward);
     EXPECT_EQ(hud->starClaimFx->lastValue, stars);
-    (void)popup;
 }
 
 TEST_F(PlayScreenTest, SetActiveAlphaFadesTheWholeHudAndItsTaps) {
@@ -175,6 +162,18 @@ TEST_F(PlayScreenTest, SetActiveAlphaFadesTheWholeHudAndItsTaps) {
     EXPECT_LT(Alpha(hud->canvasGroup), 1);
     game.ui.AdvanceGame(0.15);
     EXPECT_EQ(Alpha(hud->canvasGroup), 1);
+}
+
+// The HUD over a scene without world indicators (a menu, a minigame) makes no indicator manager.
+TEST(PlayScreenWithoutIndicatorsTest, ShowingAndFadingTheHudMakesNoIndicatorManager) {
+    test::GameUi game;
+    PlayScreen* hud = PlayScreen::Show();
+    ASSERT_NE(hud, nullptr);
+    hud->SetActiveAlpha(false);
+    hud->SetActiveAlpha(true);
+    game.ui.AdvanceGame(0.3);
+    EXPECT_EQ(engine::FindFirst<TargetIndicatorManager>(), nullptr);
+    EXPECT_FALSE(TargetIndicatorManager::HasInstance());
 }
 
 TEST_F(PlayScreenTest, ClosingTheHudSwitchesItsControlsOffAndStopsPaying) {

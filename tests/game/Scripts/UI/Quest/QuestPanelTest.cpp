@@ -79,6 +79,21 @@ TEST_F(QuestPanelTest, FirstQuestTakesTheFocusAndALaterOneComesCollapsed) {
     EXPECT_EQ(HeightOf(Card(1)), 50);
 }
 
+// Cards are 260 wide, collapsed, focused and in between, and the list column holds them.
+TEST_F(QuestPanelTest, EveryCardIs260WideWhateverItsHeight) {
+    manager->AddQuest(Quest("make_milk"), false);
+    manager->AddQuest(Quest("water_flowers"), false);
+    ASSERT_EQ(panel->ActiveQuests().size(), 2u);
+    for (int tap = 0; tap < 3; ++tap) {
+        for (size_t i = 0; i < 2; ++i) EXPECT_EQ(Card(i)->rectTrans->SizeDelta().x, 260) << "card " << i;
+        ASSERT_TRUE(game.ui.Click("btnQuest", &Card(1)->Object()));
+        game.ui.AdvanceGame(0.07);
+        for (size_t i = 0; i < 2; ++i) EXPECT_EQ(Card(i)->rectTrans->SizeDelta().x, 260) << "card " << i;
+        game.ui.AdvanceGame(0.3);
+    }
+    EXPECT_GE(panel->panelRectTrans->Width(), 260);
+}
+
 TEST_F(QuestPanelTest, RemovingTheLastCardHidesTheListAfterHalfASecond) {
     QuestConfig* quest = Quest("tidy_living_room");
     manager->AddQuest(quest, false);

@@ -4,6 +4,7 @@
 #include "Scripts/Gameplay/House/WanderingPoints.h"
 #include "Scripts/Gameplay/Interact/Human/CharacterSkinController.h"
 #include "Scripts/Gameplay/Interact/Human/NPCBaseInteractController.h"
+#include "Scripts/Gameplay/Interact/Human/NpcActionPoint.h"
 #include "Scripts/Utils/AnimatorParam.h"
 #include "engine/content/Fields.h"
 #include "engine/routine/Routine.h"
@@ -17,7 +18,9 @@ engine::Routine SetMovingLater(engine::Ref<engine::Animator> animator, engine::R
     co_await engine::Wait(kFirstMoveDelay);
     engine::Animator* a = animator.Get();
     const QLNavMeshAgent* walker = agent.Get();
-    if (a && (!walker || walker->IsMoving())) a->SetBool(AnimatorParam::IsMoving, true);
+    // Not when it was stopped meanwhile (put in a seat, its agent switched off).
+    const bool walking = !walker || (walker->IsMoving() && walker->Agent && walker->Agent->IsActiveAndEnabled());
+    if (a && walking) a->SetBool(AnimatorParam::IsMoving, true);
 }
 }  // namespace
 
@@ -43,6 +46,7 @@ void BaseNPC::DisableGraphBehavior() {
 }
 
 void BaseNPC::EnableGraphBehavior() {
+    StepOffPose();
     if (QLNavMeshAgent* agent = QLAgent.Get()) agent->SetAgentEnable(true);
     if (engine::GraphAgent* graph = behaviorAgent.Get()) graph->Enable();
 }
@@ -52,11 +56,29 @@ void BaseNPC::ForceStopMovingAnim() {
     SetMovingAnim(false);
 }
 
+void BaseNPC::HoldAt(NpcActionPoint* point) { _heldAt = point; }
+
+void BaseNPC::StepOffPose() {
+    NpcActionPoint* point = _heldAt.Get();
+    _heldAt = nullptr;
+    if (point) GetTransform().SetPosition(point->GetTransform().Position());
+}
+
 void BaseNPC::OnCreate() {
     if (QLNavMeshAgent* agent = QLAgent.Get()) {
         _startMoveConnection = agent->onStartMoving.Connect(this, &BaseNPC::HandleStartMove);
         _stopMoveConnection = agent->onDestinationReached.Connect(this, &BaseNPC::HandleStopMove);
     }
+}
+
+void BaseNPC::OnUpdate() {
+    const QLNavMeshAgent* walker = QLAgent.Get();
+    const engine::NavAgent* agent = walker ? walker->Agent.Get() : nullptr;
+    const bool aside = agent && agent->IsActiveAndEnabled() && agent->IsGivingWay();
+    if (aside == _steppingAside) return;
+    _steppingAside = aside;
+    // A walk under way keeps its own animation.
+    if (!walker || !walker->IsMoving()) SetMovingAnim(aside);
 }
 
 void BaseNPC::HandleStartMove() {

@@ -13,6 +13,7 @@
 class CharacterAnimationBase;
 class CharacterSkinController;
 class NPCBaseInteractController;
+class NpcActionPoint;
 class WanderingPoints;
 
 // A walking character other than the player and the baby. Between activities its behaviour
@@ -48,6 +49,11 @@ public:
     void EnableGraphBehavior();
     // Ends the action pose at once and stops the walking animation.
     void ForceStopMovingAnim();
+    // An activity holds it at the point's exact pose, which may be off the floor (a seat, a bed).
+    void HoldAt(NpcActionPoint* point);
+    // Back on its feet at the point that held it, before its agent walks it again: an agent
+    // switched on up there would take the nearest mesh, a bed's top as readily as the floor.
+    void StepOffPose();
 
     // The wandering rule for a roll in [0, 100]: on when the roll reaches 100 - wanderingRate.
     static bool KeepsWandering(float roll, int wanderingRate);
@@ -55,6 +61,8 @@ public:
     static constexpr const char* kWanderingPointsVariable = "Wandering Points";
 
     void OnCreate() override;
+    // Walks while its agent steps out of the player's way.
+    void OnUpdate() override;
     static void Describe(engine::Fields<BaseNPC>& f);
 
 protected:
@@ -78,6 +86,8 @@ private:
     static void StartActivity(NPCBaseInteractController* controller);
 
     bool _doneFirstMove = false;
+    bool _steppingAside = false;
+    engine::Ref<NpcActionPoint> _heldAt;
     engine::Connection _startMoveConnection;
     engine::Connection _stopMoveConnection;
 };

@@ -22,6 +22,8 @@ void NPCBaseInteractController::GoToInteractPoint() {
     if (!owner) return;
     owner->ForceStopMovingAnim();
     owner->DisableGraphBehavior();
+    // From a pose an earlier activity left it in (cancelled at a seat), the walk starts on the floor.
+    owner->StepOffPose();
     NpcActionPoint* point = InteractPoint();
     QLNavMeshAgent* agent = owner->QLAgent.Get();
     if (!point || !agent) {
@@ -48,15 +50,10 @@ void NPCBaseInteractController::OnDoneAction() {
     SetActiveInteractableCollider(false);
     BaseNPC* owner = npc.Get();
     if (!owner) return;
+    // Held at a pose off the floor (in bed, on a chair) he steps back to the point first.
+    owner->StepOffPose();
     if (QLNavMeshAgent* agent = owner->QLAgent.Get()) {
-        // Held at a pose off the floor (in bed, on a chair) he steps back to the point first: an
-        // agent switched on up there would take the nearest mesh, a bed's top as readily as the floor.
-        engine::NavAgent* navAgent = agent->Agent.Get();
-        NpcActionPoint* point = InteractPoint();
-        if (navAgent && !navAgent->Enabled() && point) {
-            owner->GetTransform().SetPosition(point->GetTransform().Position());
-            navAgent->SetEnabled(true);
-        }
+        if (engine::NavAgent* navAgent = agent->Agent.Get()) navAgent->SetEnabled(true);
         agent->SetEnabled(true);
     }
     owner->EnableGraphBehavior();
@@ -67,6 +64,7 @@ void NPCBaseInteractController::PlaceAtMainPoint(NpcActionPoint& point) {
     if (!owner) return;
     const engine::Transform& pose = point.MainTransform();
     owner->GetTransform().SetPositionAndRotation(pose.Position(), pose.Rotation());
+    owner->HoldAt(&point);
 }
 
 void NPCBaseInteractController::SetActiveInteractableCollider(bool isActive) {

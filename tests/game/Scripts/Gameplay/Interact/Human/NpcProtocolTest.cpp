@@ -5,6 +5,7 @@
 #include "Scripts/Utils/AnimatorParam.h"
 #include "engine/anim/Animator.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/nav/NavObstacle.h"
 #include "services/analytics/SimAnalyticsService.h"
 #include "services/registry/ServiceRegistry.h"
 #include "support/NpcWorld.h"
@@ -101,6 +102,31 @@ TEST_F(NpcProtocolTest, AFirstWalkShorterThanTheDelayLeavesTheWalkingAnimationOf
     ASSERT_FALSE(npc->QLAgent->IsMoving()) << "still walking after " << frames << " frames";
     house.world.Step(10);
     EXPECT_FALSE(npc->animator->GetBool(AnimatorParam::IsMoving));
+}
+
+TEST_F(NpcProtocolTest, StepsOutOfThePlayersWayWalkingAndStandsAgainAfterwards) {
+    npc->QLAgent->GoTo({-2, 0, -4});
+    for (int i = 0; i < 200 && npc->QLAgent->IsMoving(); ++i) house.world.Step();
+    engine::Animator& animator = *npc->animator;
+    ASSERT_FALSE(animator.GetBool(AnimatorParam::IsMoving));
+    // A player's body walks along the line it stands on.
+    engine::SceneObject* body = engine::CreateObject("Body");
+    auto* obstacle = body->AddComponent<engine::NavObstacle>();
+    obstacle->shape = engine::NavObstacleShape::Capsule;
+    obstacle->radius = 0.3f;
+    obstacle->center = {0, 0.85f, 0};
+    obstacle->agentsGiveWay = true;
+    bool walkedAside = false;
+    for (float x = -5.5f; x < 5; x += 2.5f * 0.02f) {
+        body->GetTransform().SetPosition({x, 0, -4});
+        house.world.Step();
+        walkedAside |= Nav().IsGivingWay() && animator.GetBool(AnimatorParam::IsMoving);
+    }
+    EXPECT_TRUE(walkedAside);
+    house.world.StepSeconds(3);
+    EXPECT_FALSE(Nav().IsGivingWay());
+    EXPECT_FALSE(animator.GetBool(AnimatorParam::IsMoving));
+    EXPECT_GT(std::abs(At().z + 4), 0.7f);
 }
 
 TEST_F(NpcProtocolTest, AnActivityWalksToItsPointAndTakesTheMainPoseOnArrival) {

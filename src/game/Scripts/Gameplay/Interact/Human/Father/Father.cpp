@@ -2,6 +2,7 @@
 
 #include "Scripts/Gameplay/Animation/FatherAnimation.h"
 #include "Scripts/Gameplay/House/HouseManager.h"
+#include "Scripts/Gameplay/Interact/Human/Father/FatherInteractController.h"
 #include "Scripts/Gameplay/Interact/Human/Father/FatherWatchTVController.h"
 #include "engine/content/Fields.h"
 
@@ -52,7 +53,8 @@ void Father::OnCreate() {
 
 void Father::Describe(engine::Fields<Father>& f) {
     f.Inherit<BaseNPC>();
-    f("Animation", &Father::Animation)("WatchTVController", &Father::WatchTVController);
+    f("Animation", &Father::Animation)("EatingController", &Father::EatingController);
+    f("WatchTVController", &Father::WatchTVController)("ChangeController", &Father::ChangeController);
     f("interactActionControllers", &Father::interactActionControllers)("randomActivities", &Father::randomActivities);
 }
 

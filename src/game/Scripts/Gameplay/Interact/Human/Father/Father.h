@@ -4,6 +4,7 @@
 #include "Scripts/Gameplay/Interact/Human/NPCBaseInteractController.h"
 
 class FatherAnimation;
+class FatherInteractController;
 class FatherWatchTVController;
 
 // The father: wanders the house between his activities and idles in one of his idle poses;
@@ -11,7 +12,11 @@ class FatherWatchTVController;
 class Father : public BaseNPC {
 public:
     engine::Ref<FatherAnimation> Animation;
+    // His eating activity, which the eating table asks when it serves a special dish, and his
+    // clothes change; set in the scene once those activities exist.
+    engine::Ref<FatherInteractController> EatingController;
     engine::Ref<FatherWatchTVController> WatchTVController;
+    engine::Ref<FatherInteractController> ChangeController;
     // The controller of each action, for SetInteractAction.
     SerializedDictionary<FatherAction, engine::Ref<NPCBaseInteractController>> interactActionControllers;
     // What ChooseActivity picks from.

@@ -32,6 +32,8 @@ void FatherInteractController::SetUpAtPoint() {
     Father* f = father.Get();
     if (!f) return;
     f->DisableGraphBehavior();
+    // Set up mid-walk (a quest puts him in his seat at once), he stops walking.
+    f->ForceStopMovingAnim();
     if (NpcActionPoint* point = InteractPoint()) PlaceAtMainPoint(*point);
     SetUp();
     f->SetInteractAction(Action());

@@ -35,7 +35,7 @@ protected:
                             {{"type", "Father"},
                              {"Animation", Ref("self/FatherAnimation")},
                              {"WatchTVController", Ref("self/FatherWatchTVController")},
-                                             {"interactActionControllers", controllers},
+                             {"interactActionControllers", controllers},
                              {"randomActivities", controllers}},
                             {{{"type", "FatherAnimation"}, {"animator", Ref("model/Animator")}},
                              {{"type", "FatherSleepController"}, {"npc", Ref("self/Father")}},
@@ -157,6 +157,31 @@ TEST_F(FatherTest, AQuestWatchUnseenPutsHimInHisSeatAtOnceAndWaitsForTheTv) {
     EXPECT_EQ(father->CurrentBehaviorAction(), FatherAction::WatchTV);
     house.world.StepSeconds(0.2);
     EXPECT_EQ(father->CurrentBehaviorAction(), FatherAction::None);
+}
+
+TEST_F(FatherTest, AQuestWatchTakenMidWalkSeatsHimWithoutTheWalkingAnimation) {
+    struct Case {
+        const char* name;
+        int framesWalked;
+    };
+    // Within his first walk's delay before its animation starts, and late in a later walk.
+    for (const Case& c : {Case{"just as he first sets off", 3}, Case{"a second into a walk", 50}}) {
+        SCOPED_TRACE(c.name);
+        work->OnStartAction();
+        house.world.Step(c.framesWalked);
+        ASSERT_TRUE(Walking());
+        house.LookAway();
+        tv->OnQuestStart();
+        ExpectNear(At(), {4, 0.3f, -3.5f});
+        EXPECT_FALSE(father->animator->GetBool(AnimatorParam::IsMoving));
+        house.world.StepSeconds(1);
+        EXPECT_FALSE(father->animator->GetBool(AnimatorParam::IsMoving));
+        EXPECT_EQ(father->CurrentBehaviorAction(), FatherAction::WatchTV);
+        tv->OnQuestComplete();
+        house.world.StepSeconds(15.1);
+        ASSERT_EQ(father->CurrentBehaviorAction(), FatherAction::None);
+        house.camera->GetTransform().SetRotation(engine::IdentityQuat());
+    }
 }
 
 TEST_F(FatherTest, AQuestWatchWhileHeIsSeenWalksToTheSeat) {
