@@ -24,6 +24,7 @@
 #include "engine/input/RandomInput.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/Prefs.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Runtime.h"
@@ -170,6 +171,9 @@ int main(int argc, char** argv) {
                 if (!offscreen && engine::AudioSystem::Get().UseOpenAL()) engine::Log::Info("sound through OpenAL");
             }
         }
+        // With no renderer nobody reads what the cameras would draw: they build no lists.
+        if (engine::RenderSystem::Get().Null())
+            engine::RenderSystem::Get().SetBackend(std::make_unique<engine::NullRenderBackend>(false));
         FrameStats* stats = options.stats ? &runtime.GetOrCreateSystem<FrameStats>(FrameStats::kOrder) : nullptr;
         if (stats) stats->WaitForGl(window != nullptr);
         if (stats) stats->WatchLoads(runtime.Scenes());
@@ -225,7 +229,10 @@ int main(int argc, char** argv) {
             engine::Log::Error("could not write " + options.screenshot);
             return false;
         };
+        auto* windows = runtime.FindSystem<engine::WindowSystem>();
         while (!runEnds()) {
+            // The frame a screenshot is taken of is drawn in full, whatever asked to keep the last.
+            if (windows && offscreen && frameLimit) windows->mayKeepFrames = runtime.FramesRun() + 1 < *frameLimit;
             runtime.Step();
             if (window) {
                 if (offscreen && runEnds() && !takeShot()) return 1;

@@ -159,6 +159,32 @@ TEST_F(GlRenderTest, WithoutACameraTheWindowShowsItsClearColour) {
     EXPECT_RGB_NEAR(Centre(), ToRgb(windows->clearColor), 1);
 }
 
+TEST_F(GlRenderTest, AKeptFrameShowsTheLastPictureUntilAFrameIsDrawnAgain) {
+    DestroyImmediate(&camera->Object());
+    const engine::Color first{1, 0, 0, 1}, second{0, 0, 1, 1};
+    windows->clearColor = first;
+    Frame();
+    windows->GetWindow()->Present();
+    windows->clearColor = second;
+    windows->KeepLastFrame();
+    Frame();
+    EXPECT_TRUE(windows->KeptLastFrame());
+    EXPECT_RGB_NEAR(Centre(), ToRgb(first), 1);
+    windows->GetWindow()->Present();
+    // Asked once, kept once.
+    Frame();
+    EXPECT_FALSE(windows->KeptLastFrame());
+    EXPECT_RGB_NEAR(Centre(), ToRgb(second), 1);
+    windows->GetWindow()->Present();
+    // A frame that must be drawn (a screenshot's) is drawn, asked or not.
+    windows->clearColor = first;
+    windows->mayKeepFrames = false;
+    windows->KeepLastFrame();
+    Frame();
+    EXPECT_FALSE(windows->KeptLastFrame());
+    EXPECT_RGB_NEAR(Centre(), ToRgb(first), 1);
+}
+
 TEST_F(GlRenderTest, ALaterCameraDrawsOverTheEarlierOneWithoutClearingIt) {
     AddMesh("Box", PrimitiveType::Box, {0, 0, 3}, MakeMaterial("red", {1, 0, 0, 1}));
     AddLight(LightType::Directional, {}, {}, 1);

@@ -24,13 +24,18 @@ public:
     // a back-end that draws later keeps its own copy.
     virtual void Draw(const DrawList& list) = 0;
     virtual Image ReadPixels(const RenderTarget& target) = 0;
+    // False for a back-end that neither draws nor keeps the lists: cameras build none for it.
+    virtual bool WantsDrawLists() const { return true; }
 };
 
 // Draws nothing; keeps the lists of the frame (the last one per camera) for tests to read, and
-// reads back blank images.
+// reads back blank images. Made not to keep them (a headless run, where nobody reads them), it is
+// handed no list at all and counts no draws.
 class NullRenderBackend : public RenderBackend {
 public:
+    explicit NullRenderBackend(bool keepLists = true) : keepLists_(keepLists) {}
     const char* Name() const override { return "null"; }
+    bool WantsDrawLists() const override { return keepLists_; }
     void BeginFrame() override;
     void Draw(const DrawList& list) override;
     Image ReadPixels(const RenderTarget& target) override;
@@ -42,6 +47,7 @@ public:
     int TotalDraws() const { return total_; }
 
 private:
+    bool keepLists_;
     std::unordered_map<uint64_t, int> draws_;
     // The first kept_ are this frame's; the rest keep their storage for the next.
     std::vector<DrawList> lists_;

@@ -57,6 +57,7 @@ void RenderSystem::Render() {
 }
 
 void RenderSystem::DrawCamera(const Camera& camera) {
+    if (!backend_->WantsDrawLists()) return;
     BuildDrawList(camera, scratch_);
     backend_->Draw(scratch_);
     // Holds no mesh or renderer until the next camera.

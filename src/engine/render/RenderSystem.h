@@ -58,7 +58,8 @@ public:
 
     // What the camera would draw now, into `out` (emptied first).
     void BuildDrawList(const Camera& camera, DrawList& out);
-    // Builds the camera's list and has the back-end draw it.
+    // Builds the camera's list and has the back-end draw it (nothing, for a back-end that wants
+    // no lists).
     void DrawCamera(const Camera& camera);
 
     ActiveSet<Camera> cameras;

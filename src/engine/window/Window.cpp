@@ -174,7 +174,16 @@ void Window::EndUiFrame() {
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
+void Window::KeepUiFrame() {
+    ImGui::EndFrame();
+    keepPicture_ = true;
+}
+
 void Window::Present() {
+    if (keepPicture_) {
+        keepPicture_ = false;
+        return;
+    }
     SDL_GL_SwapWindow(window_);
     // A frame ends only once the one before it is drawn. A shown window's swap holds the game back
     // that way on most drivers, but nothing holds back an offscreen one: a software driver queues

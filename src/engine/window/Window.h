@@ -47,6 +47,9 @@ public:
     void BeginUiFrame();
     // Draws the ImGui frame into the back buffer.
     void EndUiFrame();
+    // Ends the ImGui frame undrawn and has the next Present show nothing new: the window keeps
+    // the picture it shows (offscreen, the one surface keeps the last frame drawn).
+    void KeepUiFrame();
     // Shows the back buffer, once the frame before it has been drawn (so no more than two frames
     // are in flight, offscreen too).
     void Present();
@@ -73,6 +76,7 @@ private:
     bool imgui_ = false;
     void* frameFence_ = nullptr;  // the GLsync of the last frame presented
     bool closeRequested_ = false;
+    bool keepPicture_ = false;  // the frame was not drawn: Present swaps nothing
     std::string renderer_;
 };
 

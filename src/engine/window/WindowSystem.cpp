@@ -63,7 +63,19 @@ void WindowSystem::FrameStart() {
 }
 
 void WindowSystem::Render() {
+    const bool asked = keepAsked_;
+    keepAsked_ = false;
+    kept_ = false;
     if (!window_) return;
+    if (asked && mayKeepFrames && drawnOnce_ && !inspectorVisible && drawnWidth_ == window_->Width() &&
+        drawnHeight_ == window_->Height()) {
+        kept_ = true;
+        window_->KeepUiFrame();
+        return;
+    }
+    drawnOnce_ = true;
+    drawnWidth_ = window_->Width();
+    drawnHeight_ = window_->Height();
     glViewport(0, 0, window_->Width(), window_->Height());
     glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -28,6 +28,16 @@ public:
     void FrameStart() override;
     void Render() override;
 
+    // Asks that this frame show what the last one showed (a screen that did not change): it is
+    // neither drawn nor presented, and the window keeps its last picture. Ask before the render
+    // point, each frame anew. A first frame, a new window size, the inspector, or a frame after
+    // mayKeepFrames was cleared are drawn all the same.
+    void KeepLastFrame() { keepAsked_ = true; }
+    // Whether the last render point kept the frame before it.
+    bool KeptLastFrame() const { return kept_; }
+    // Cleared: every frame is drawn (the one a screenshot is taken of).
+    bool mayKeepFrames = true;
+
     Color clearColor{0.53f, 0.72f, 0.90f, 1.0f};
     bool inspectorVisible = false;
 
@@ -39,6 +49,10 @@ private:
     std::unique_ptr<Window> window_;
     std::unique_ptr<DesktopInput> input_;
     std::vector<Layer> layers_;
+    bool keepAsked_ = false;
+    bool kept_ = false;
+    bool drawnOnce_ = false;
+    int drawnWidth_ = 0, drawnHeight_ = 0;
 };
 
 // The debug inspector: scenes, objects, components and their fields (toggled with F1).

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
@@ -136,6 +137,23 @@ TEST_F(CameraTest, TheMainCameraIsTheEnabledOneTaggedMainCamera) {
     EXPECT_EQ(Camera::AllCameras(), (std::vector<Camera*>{other, cam}));
     cam->SetEnabled(false);
     EXPECT_EQ(Camera::Main(), nullptr);
+}
+
+TEST_F(CameraTest, ABackEndThatKeepsNoListsIsHandedNoneAndStillReadsBackBlankImages) {
+    RenderSystem::Get().SetBackend(std::make_unique<NullRenderBackend>(false));
+    NullRenderBackend* null = RenderSystem::Get().Null();
+    ASSERT_NE(null, nullptr);
+    world.Step(2);
+    auto target = RenderTarget::Create(8, 4);
+    cam->targetTexture = target.get();
+    cam->Render();
+    EXPECT_EQ(null->TotalDraws(), 0);
+    EXPECT_EQ(null->LastList(*cam), nullptr);
+    EXPECT_EQ(target->ReadPixels().rgba, std::vector<uint8_t>(8u * 4 * 4, 0));
+    // Back on a keeping one, the cameras' lists are built again.
+    RenderSystem::Get().SetBackend(nullptr);
+    world.Step();
+    ASSERT_NE(RenderSystem::Get().Null()->LastList(*cam), nullptr);
 }
 
 TEST_F(CameraTest, HeadlessRenderingCountsDrawsAndReadsBackBlankImages) {

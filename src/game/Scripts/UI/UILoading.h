@@ -25,7 +25,19 @@ public:
 
     static void Describe(engine::Fields<UILoading>& f);
 
+    // While the overlay covers the window and the bar has moved less than this since the screen
+    // was last drawn, the window keeps the last picture instead of drawing the same screen again.
+    static constexpr float kRedrawStep = 0.01f;
+
+    void OnLateUpdate() override;
+
 private:
+    // What the overlay showed in the last frame drawn.
+    struct Look {
+        float value = -1;
+        std::string caption, background;
+    };
+    Look _drawn;
     engine::Tween _move;
     float _moveTarget = -1;
     float _moveSpeed = 0;
