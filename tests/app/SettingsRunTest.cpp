@@ -10,12 +10,7 @@
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test::ReadFile;
 
 // Esc opens the settings over the HUD; taps switch sound, music and vibration off, put the camera
 // sensitivity at its top, and choose German in the language list. Points are the settings'

@@ -10,6 +10,8 @@
 
 namespace {
 
+using test::ReadFile;
+
 // A long headless run of seeded random play: walking, looking, every button, taps and drags. It
 // ends cleanly, memory stays flat once the level is in, and the save it leaves loads.
 void SoakRun(int frames) {
@@ -64,13 +66,6 @@ TEST(SoakTest, ADrawnOffscreenRunWithoutStatsKeepsItsMemoryFlat) {
     EXPECT_LE(played.peakResidentKb, loaded.peakResidentKb * 105 / 100)
         << "at most " << loaded.peakResidentKb / 1024 << " MB after 500 frames, " << played.peakResidentKb / 1024
         << " MB after 1500";
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // The game is deterministic: the same seed, input and calendar start give the same save, for

@@ -14,17 +14,12 @@
 
 namespace {
 
+using test::ReadFile;
+
 std::string RunGame(const std::string& args) {
     const test::HearthRun r = test::RunHearth("--headless --content " + std::string(HEARTH_CONTENT_DIR) + " " + args);
     EXPECT_EQ(r.exitCode, 0) << r.output;
     return r.output;
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 // The saved game in the prefs file of a data folder.

@@ -7,6 +7,8 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 
 namespace test {
 
@@ -42,6 +44,13 @@ HearthRun RunHearth(const std::string& args, const std::string& env, const std::
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     r.peakResidentKb = usage.ru_maxrss;
     return r;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 }  // namespace test

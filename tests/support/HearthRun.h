@@ -15,4 +15,7 @@ struct HearthRun {
 // another user).
 HearthRun RunHearth(const std::string& args, const std::string& env = "", const std::string& launcher = "");
 
+// The whole of a file a run wrote or read (a save, a log, a script), empty when it is not there.
+std::string ReadFile(const std::string& path);
+
 }  // namespace test
