@@ -270,9 +270,11 @@ std::shared_ptr<Mesh> ReadPrimitive(const tinygltf::Model& m, const tinygltf::Pr
     return mesh;
 }
 
-std::string Folder(const std::string& file) {
-    const std::string parent = fs::path(file).parent_path().generic_string();
-    return parent.empty() ? "" : parent + "/";
+// A texture file a model names, beside the model: one content path however the model reaches it
+// ("models/house/../../textures/wood.png" is "textures/wood.png"), so every model that uses a
+// texture shares its one load.
+std::string ImagePath(const std::string& file, const std::string& uri) {
+    return (fs::path(file).parent_path() / uri).lexically_normal().generic_string();
 }
 
 std::string NodeName(const tinygltf::Model& m, int i) {
@@ -379,7 +381,7 @@ Json Document(const tinygltf::Model& m, const std::string& file) {
             const int img = m.textures[static_cast<size_t>(tex)].source;
             if (img >= 0 && img < static_cast<int>(m.images.size())) {
                 const auto& image = m.images[static_cast<size_t>(img)];
-                a["texture"] = image.uri.empty() ? file + "#image/" + std::to_string(img) : Folder(file) + image.uri;
+                a["texture"] = image.uri.empty() ? file + "#image/" + std::to_string(img) : ImagePath(file, image.uri);
             }
         }
         assets["material/" + std::to_string(i)] = a;
@@ -503,7 +505,7 @@ std::unique_ptr<Model> Model::Read(Content& content, const std::string& file) {
                 Fail(file, "/images/" + std::to_string(i) + ": its buffer view reaches past the end of its buffer");
             data.assign(reinterpret_cast<const char*>(buf.data() + v.byteOffset), v.byteLength);
         } else if (!img.uri.empty()) {
-            const std::string path = Folder(file) + img.uri;
+            const std::string path = ImagePath(file, img.uri);
             if (content.FullPath(path).empty() || !content.Exists(path)) {
                 Fail(file, "image " + std::to_string(i) + ": no texture file '" + path + "'");
             }
