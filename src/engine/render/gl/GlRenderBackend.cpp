@@ -120,12 +120,9 @@ GlRenderBackend* GlRenderBackend::Install(WindowSystem& windows, std::string& er
 
 bool GlRenderBackend::Build(std::string& error) {
     // The usual programs are built now, so a shader that does not build says so at once.
-    for (int lamps = 0; lamps <= 2; ++lamps) {
-        LitProgram* lit = Lit(1, lamps);
-        if (!lit) {
-            error = litError_;
-            return false;
-        }
+    if (!LitFor(1, 0)) {
+        error = litError_;
+        return false;
     }
     if (!depth_.Build("depth", {glsl::kDepthVertexInputs, glsl::kSkinning, glsl::kDepthVertexMain},
                       {glsl::kDepthFragment}, error))
@@ -339,6 +336,8 @@ GlRenderBackend::LitProgram* GlRenderBackend::Lit(int suns, int lamps) {
     std::unique_ptr<LitProgram>& slot = lit_[suns][lamps];
     if (!slot) {
         slot = std::make_unique<LitProgram>();
+        slot->suns = suns;
+        slot->lamps = lamps;
         const std::string counts = "#define SUNS " + std::to_string(suns) + "\n#define LAMPS " +
                                    std::to_string(lamps) + "\n";
         const std::string name = "lit " + std::to_string(suns) + "+" + std::to_string(lamps);
@@ -349,6 +348,13 @@ GlRenderBackend::LitProgram* GlRenderBackend::Lit(int suns, int lamps) {
         }
     }
     return slot->failed ? nullptr : slot.get();
+}
+
+GlRenderBackend::LitProgram* GlRenderBackend::LitFor(int suns, int lamps) {
+    // The usual case, the sun and up to three lamps, shares one program, black lights filling the
+    // slots an item has no light for: every program costs the software driver megabytes.
+    if (suns <= 1 && lamps <= 3) return Lit(1, 3);
+    return Lit(suns, lamps);
 }
 
 void GlRenderBackend::CountLights(const Pass& pass, uint32_t mask, int& suns, int& lamps) {
@@ -383,20 +389,30 @@ void GlRenderBackend::UseLit(LitProgram& lit, const Pass& pass, uint32_t mask) {
     }
     if (lit.mask == static_cast<int64_t>(mask)) return;
     lit.mask = mask;
+    // Directional lights from slot 0, lamps after the program's directional slots; slots the item
+    // has no light for hold a black one.
     Vec4 position[glsl::kMaxLights], color[glsl::kMaxLights], spot[glsl::kMaxLights];
     Vec4 areaMin[glsl::kMaxLights], areaMax[glsl::kMaxLights];
-    int count = 0;
+    for (int k = 0; k < glsl::kMaxLights; ++k) {
+        position[k] = Vec4(0, k < lit.suns ? -1 : 0, 0, 0);
+        color[k] = Vec4(0, 0, 0, 1);
+        spot[k] = Vec4(0, 0, 1, -2);
+        areaMin[k] = Vec4(0);
+        areaMax[k] = Vec4(0);
+    }
+    const int count = lit.suns + lit.lamps;
+    int sun = 0, lamp = lit.suns;
     int shadow = -1;
-    // The list holds its directional lights first, so packing in order puts them first here too.
     for (int i = 0; i < pass.lightCount; ++i) {
         if (((mask >> i) & 1u) == 0) continue;
-        if (pass.shadowed && i == pass.list->shadowLight) shadow = count;
-        position[count] = pass.position[i];
-        color[count] = pass.color[i];
-        spot[count] = pass.spot[i];
-        areaMin[count] = pass.areaMin[i];
-        areaMax[count] = pass.areaMax[i];
-        ++count;
+        int& slot = pass.list->lights[i].type == LightType::Directional ? sun : lamp;
+        if (pass.shadowed && i == pass.list->shadowLight) shadow = slot;
+        position[slot] = pass.position[i];
+        color[slot] = pass.color[i];
+        spot[slot] = pass.spot[i];
+        areaMin[slot] = pass.areaMin[i];
+        areaMax[slot] = pass.areaMax[i];
+        ++slot;
     }
     p.SetArray("uLightPosition", position, count);
     p.SetArray("uLightColor", color, count);
@@ -433,7 +449,7 @@ void GlRenderBackend::DrawMeshes(Pass& pass, const std::vector<DrawItem>& items,
         if (!mesh) continue;
         int suns = 0, lamps = 0;
         CountLights(pass, item.lightMask, suns, lamps);
-        LitProgram* lit = Lit(suns, lamps);
+        LitProgram* lit = LitFor(suns, lamps);
         if (!lit) continue;
         if (lit != current || lit->mask != static_cast<int64_t>(item.lightMask)) UseLit(*lit, pass, item.lightMask);
         current = lit;

@@ -91,6 +91,8 @@ private:
     // built the first time it is asked for; null when it does not build.
     struct LitProgram;
     LitProgram* Lit(int suns, int lamps);
+    // The program that draws an item with these lights (its own counts or more).
+    LitProgram* LitFor(int suns, int lamps);
     // Counts the pass's lights whose bits are set in the mask: directional lights, then lamps.
     static void CountLights(const Pass& pass, uint32_t mask, int& suns, int& lamps);
     // Readies the program for the pass (its uniforms for the whole list) once a pass, and gives it
@@ -111,6 +113,7 @@ private:
     // a uniform over a packed array.
     struct LitProgram {
         GlProgram program;
+        int suns = 0, lamps = 0;
         bool failed = false;
         int64_t pass = -1;    // the pass it was last readied for
         int64_t mask = -1;    // the lights it was last given in that pass
