@@ -302,4 +302,49 @@ TEST_F(GlRenderTest, ADirectionalLightCastsShadowsFromOutOfView) {
     }
 }
 
+// Each mesh is shaded by the lights that reach it alone, packed into the shader's first slots: two
+// boxes side by side under three lamps at the camera, one lamp kept off the right box's layer and
+// one kept to an area round the left box, each show ambient light plus their own two lamps.
+TEST_F(GlRenderTest, EachMeshIsShadedByItsOwnLightsAndALampKeptToAnAreaEndsAtItsEdge) {
+    const Color grey{0.5f, 0.5f, 0.5f, 1};
+    MeshView* left = AddMesh("Left", PrimitiveType::Box, {-1.5f, 0, 3}, MakeMaterial("left", grey));
+    MeshView* right = AddMesh("Right", PrimitiveType::Box, {1.5f, 0, 3}, MakeMaterial("right", grey));
+    right->Object().layer = 5;
+    Light* both = AddLight(LightType::Point, {}, {}, 0.3f);
+    Light* rightOnly = AddLight(LightType::Point, {}, {}, 0.2f);
+    rightOnly->cullingMask = 1u << 5;
+    Light* leftArea = AddLight(LightType::Point, {}, {}, 0.25f);
+    leftArea->areaCenter = {-1.5f, 0, 3};
+    leftArea->areaSize = {2, 2, 2};
+    for (Light* l : {both, rightOnly, leftArea}) l->range = 10;
+    world.Step();  // the brain puts the camera in place
+    Frame();
+    const Vec3 front(0, 0, -1);
+    for (const auto& [box, lamps] : {std::pair{left, 0.3f + 0.25f}, std::pair{right, 0.3f + 0.2f}}) {
+        SCOPED_TRACE(box->Object().name);
+        // The middle of the face turned to the camera, lit at a slant from the origin.
+        const Vec3 face = box->GetTransform().Position() + Vec3(0, 0, -0.5f);
+        const float d = glm::length(face);
+        const float direct = lamps * (face.z / d) * std::pow(1 - d * d / 100, 2.0f);
+        const Vec3 at = camera->WorldToScreenPoint(face);
+        EXPECT_RGB_NEAR(At(static_cast<int>(at.x), static_cast<int>(at.y)), OnScreen(grey, Ambient(front) + Vec3(direct)),
+                        3);
+    }
+
+    // One wide wall under the lamp kept to the left: lit where the area is, dark a hand past it.
+    DestroyImmediate(&left->Object());
+    DestroyImmediate(&right->Object());
+    DestroyImmediate(&both->Object());
+    DestroyImmediate(&rightOnly->Object());
+    AddMesh("Wall", PrimitiveType::Box, {0, 0, 3}, MakeMaterial("wall", grey))->GetTransform().SetLocalScale({6, 2, 1});
+    leftArea->areaCenter = {-1.5f, 0, 3};
+    leftArea->areaSize = {3, 2, 2};  // x from -3 to 0
+    Frame();
+    const Vec3 lit = camera->WorldToScreenPoint({-1, 0, 2.5f});
+    const Vec3 dark = camera->WorldToScreenPoint({0.5f, 0, 2.5f});
+    EXPECT_GT(At(static_cast<int>(lit.x), static_cast<int>(lit.y)).r,
+              OnScreen(grey, Ambient(front)).r + 20);
+    EXPECT_RGB_NEAR(At(static_cast<int>(dark.x), static_cast<int>(dark.y)), OnScreen(grey, Ambient(front)), 3);
+}
+
 }  // namespace

@@ -37,6 +37,9 @@ public:
         // Cosine of half the spot's cone.
         float spotCos = 0;
         uint32_t cullingMask = 0xFFFFFFFFu;
+        // The box it is kept to (Light::areaCenter), when it has one.
+        bool bounded = false;
+        Bounds area;
     };
 
     // A highlight round a drawn item: the widened hull of its mesh.

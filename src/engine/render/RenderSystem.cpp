@@ -23,6 +23,10 @@ namespace {
 
 Vec4 ToVec(const Color& c) { return {c.r, c.g, c.b, c.a}; }
 
+// A light kept to an area shines a little past its faces (Light::kAreaEdge).
+Bounds Widened(const Bounds& area) { return Bounds(area.center, area.Size() + Vec3(2 * Light::kAreaEdge)); }
+bool Reaches(const Bounds& area, const Bounds& item) { return Widened(area).Intersects(item); }
+
 }  // namespace
 
 RenderSystem& RenderSystem::Get() { return Runtime::Current().GetOrCreateSystem<RenderSystem>(kOrder); }
@@ -121,7 +125,9 @@ void RenderSystem::BuildDrawList(const Camera& camera, DrawList& out) {
             if (l.type == LightType::Directional || !((item.lightMask >> i) & 1u)) continue;
             const Vec3 nearest = glm::clamp(l.position, item.bounds.Min(), item.bounds.Max());
             const Vec3 apart = nearest - l.position;
-            if (glm::dot(apart, apart) >= l.range * l.range) item.lightMask &= ~(1u << i);
+            if (glm::dot(apart, apart) >= l.range * l.range || (l.bounded && !Reaches(l.area, item.bounds))) {
+                item.lightMask &= ~(1u << i);
+            }
         }
         const bool opaque = item.color.w >= 0.999f;
         if (opaque && out.shadowLight >= 0 && ((item.lightMask >> out.shadowLight) & 1u)) out.casters.push_back(item);
@@ -164,6 +170,7 @@ void RenderSystem::ChooseLights(const Camera& camera, const Frustum& view, DrawL
         const Vec3 at = l.GetTransform().Position();
         const float range = std::max(l.range, 1e-3f);
         if (!view.Intersects(Bounds(at, Vec3(2 * range)))) return;
+        if (l.HasArea() && !view.Intersects(Widened(l.Area()))) return;
         const float outside = std::max(0.0f, glm::distance(at, out.eye) - range);
         lamps_.push_back({&l, brightness / (1 + outside * outside)});
     });
@@ -184,6 +191,10 @@ void RenderSystem::ChooseLights(const Camera& camera, const Frustum& view, DrawL
             item.range = std::max(l.range, 1e-3f);
             item.spotCos = std::cos(glm::radians(std::clamp(l.spotAngle, 0.0f, 179.0f) * 0.5f));
             item.cullingMask = l.cullingMask;
+            if (l.HasArea()) {
+                item.bounded = true;
+                item.area = l.Area();
+            }
             if (out.shadowLight < 0 && l.castShadows && l.type == LightType::Directional) {
                 out.shadowLight = static_cast<int>(out.lights.size());
             }

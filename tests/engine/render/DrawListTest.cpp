@@ -276,6 +276,46 @@ TEST_F(DrawListTest, LightsThatLightNothingSeenAreLeftOutAndEachItemKnowsWhichRe
     }
 }
 
+// A lamp kept to a room: what lies in the room, or within the fading edge past its faces, is lit by
+// it; what lies wholly beyond is not, however near; a lamp whose room is out of view is left out.
+TEST_F(DrawListTest, ALampKeptToAnAreaReachesOnlyWhatMeetsTheAreaAndItsEdge) {
+    Light* lamp = AddLight(LightType::Point, {0, 0, 8}, 1, 20);
+    lamp->areaSize = {4, 4, 4};  // from 2 before the lamp to 2 past it on each axis
+    // Unit boxes: their near faces lie 0.5 before their centres.
+    struct Case {
+        const char* name;
+        Vec3 at;
+        bool lit;
+    };
+    const Case cases[] = {
+        {"inside", {0, 0, 8}, true},
+        {"straddling the face", {2.2f, 0, 8}, true},
+        {"within the edge past the face", {2.5f + Light::kAreaEdge - 0.05f, 0, 8}, true},
+        {"beyond the edge", {2.5f + Light::kAreaEdge + 0.05f, 0, 8}, false},
+        {"far beyond, in range", {0, 0, 16}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MeshView* box = Box("Box", c.at);
+        const DrawList& list = Frame();
+        ASSERT_EQ(list.lights.size(), 1u);
+        EXPECT_TRUE(list.lights[0].bounded);
+        ASSERT_EQ(list.opaque.size(), 1u);
+        EXPECT_EQ(list.opaque[0].lightMask, c.lit ? 1u : 0u);
+        DestroyImmediate(&box->Object());
+    }
+    // Moving the area off behind the camera leaves the lamp out, though its range still reaches.
+    Box("Box", {0, 0, 8});
+    lamp->areaCenter = {0, 0, -12};
+    EXPECT_TRUE(Frame().lights.empty());
+    // No size on one axis: unbounded.
+    lamp->areaSize = {4, 0, 4};
+    const DrawList& unbounded = Frame();
+    ASSERT_EQ(unbounded.lights.size(), 1u);
+    EXPECT_FALSE(unbounded.lights[0].bounded);
+    EXPECT_EQ(unbounded.opaque[0].lightMask, 1u);
+}
+
 TEST_F(DrawListTest, ShadowCastersIncludeSolidObjectsOutOfViewOnlyUnderAShadowingSun) {
     Box("Ground", {0, 0, 5});
     MeshView* roof = Box("Roof", {0, 10, -5});

@@ -76,7 +76,7 @@ bool GlProgram::Build(const char* name, std::initializer_list<const char*> verte
 void GlProgram::Use() const { glUseProgram(id_); }
 
 int GlProgram::Location(const char* uniform) {
-    auto it = locations_.find(uniform);
+    auto it = locations_.find(std::string_view(uniform));
     if (it == locations_.end()) it = locations_.emplace(uniform, glGetUniformLocation(id_, uniform)).first;
     return it->second;
 }

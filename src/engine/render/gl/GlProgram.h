@@ -1,6 +1,7 @@
 #pragma once
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/core/Math.h"
@@ -37,7 +38,12 @@ public:
 
 private:
     unsigned id_ = 0;
-    std::unordered_map<std::string, int> locations_;
+    // Looked up by the caller's name without making a string of it: uniforms are set per draw.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> locations_;
 };
 
 }  // namespace engine

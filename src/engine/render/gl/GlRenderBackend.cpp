@@ -59,6 +59,9 @@ struct GlRenderBackend::Pass {
     Vec4 position[glsl::kMaxLights];
     Vec4 color[glsl::kMaxLights];
     Vec4 spot[glsl::kMaxLights];
+    // The box a light is kept to: its corners (as far as floats go when it has none).
+    Vec4 areaMin[glsl::kMaxLights];
+    Vec4 areaMax[glsl::kMaxLights];
     // The bounce of the brightest directional light: its colour and the way it comes from.
     Vec3 bounceColor{0};
     Vec3 bounceDirection{0, -1, 0};
@@ -88,7 +91,10 @@ struct GlRenderBackend::Pass {
                     break;
             }
             color[i] = Vec4(light.color, light.range);
-            spot[i] = Vec4(light.direction, light.spotCos);
+            spot[i] = Vec4(light.direction, light.type == LightType::Spot ? light.spotCos : -2.0f);
+            constexpr float kEverywhere = 1e30f;
+            areaMin[i] = Vec4(light.bounded ? light.area.Min() : Vec3(-kEverywhere), 0);
+            areaMax[i] = Vec4(light.bounded ? light.area.Max() : Vec3(kEverywhere), 0);
         }
     }
 };
@@ -113,9 +119,11 @@ GlRenderBackend* GlRenderBackend::Install(WindowSystem& windows, std::string& er
 }
 
 bool GlRenderBackend::Build(std::string& error) {
-    if (!lit_.Build("lit", {glsl::kLitVertexInputs, glsl::kSkinning, glsl::kLitVertexMain}, {glsl::kLitFragment},
-                    error))
+    // The usual programs are built now, so a shader that does not build says so at once.
+    if (!LitFor(1, 0)) {
+        error = litError_;
         return false;
+    }
     if (!depth_.Build("depth", {glsl::kDepthVertexInputs, glsl::kSkinning, glsl::kDepthVertexMain},
                       {glsl::kDepthFragment}, error))
         return false;
@@ -141,7 +149,11 @@ bool GlRenderBackend::Build(std::string& error) {
 GlRenderBackend::~GlRenderBackend() {
     // The window may have gone first, taking its context and everything in it.
     if (!SDL_GL_GetCurrentContext()) {
-        lit_.Abandon();
+        for (auto& row : lit_) {
+            for (auto& lit : row) {
+                if (lit) lit->program.Abandon();
+            }
+        }
         depth_.Abandon();
         unlit_.Abandon();
         outline_.Abandon();
@@ -320,24 +332,101 @@ void GlRenderBackend::DrawShadowMap(Pass& pass) {
     counts_.shadows = true;
 }
 
+GlRenderBackend::LitProgram* GlRenderBackend::Lit(int suns, int lamps) {
+    std::unique_ptr<LitProgram>& slot = lit_[suns][lamps];
+    if (!slot) {
+        slot = std::make_unique<LitProgram>();
+        slot->suns = suns;
+        slot->lamps = lamps;
+        const std::string counts = "#define SUNS " + std::to_string(suns) + "\n#define LAMPS " +
+                                   std::to_string(lamps) + "\n";
+        const std::string name = "lit " + std::to_string(suns) + "+" + std::to_string(lamps);
+        if (!slot->program.Build(name.c_str(), {glsl::kLitVertexInputs, glsl::kSkinning, glsl::kLitVertexMain},
+                                 {glsl::kLitFragmentVersion, counts.c_str(), glsl::kLitFragment}, litError_)) {
+            slot->failed = true;
+            Log::Error("[GlRenderBackend] " + litError_);
+        }
+    }
+    return slot->failed ? nullptr : slot.get();
+}
+
+GlRenderBackend::LitProgram* GlRenderBackend::LitFor(int suns, int lamps) {
+    // The usual case, the sun and up to three lamps, shares one program, black lights filling the
+    // slots an item has no light for: every program costs the software driver megabytes.
+    if (suns <= 1 && lamps <= 3) return Lit(1, 3);
+    return Lit(suns, lamps);
+}
+
+void GlRenderBackend::CountLights(const Pass& pass, uint32_t mask, int& suns, int& lamps) {
+    suns = lamps = 0;
+    for (int i = 0; i < pass.lightCount; ++i) {
+        if (((mask >> i) & 1u) == 0) continue;
+        if (pass.list->lights[i].type == LightType::Directional) {
+            ++suns;
+        } else {
+            ++lamps;
+        }
+    }
+}
+
+void GlRenderBackend::UseLit(LitProgram& lit, const Pass& pass, uint32_t mask) {
+    GlProgram& p = lit.program;
+    p.Use();
+    if (lit.pass != passSerial_) {
+        const DrawList& list = *pass.list;
+        lit.pass = passSerial_;
+        lit.mask = -1;
+        p.Set("uViewProjection", list.viewProjection);
+        p.Set("uSkyAmbient", kSkyAmbient);
+        p.Set("uGroundAmbient", kGroundAmbient);
+        p.Set("uBounceColor", pass.bounceColor);
+        p.Set("uBounceDirection", pass.bounceDirection);
+        p.Set("uAreaEdge", Light::kAreaEdge);
+        p.Set("uShadowMatrix", list.shadowMatrix);
+        p.Set("uShadowMap", 0);
+        p.Set("uTexture", 1);
+        p.Set("uJoints", 2);
+    }
+    if (lit.mask == static_cast<int64_t>(mask)) return;
+    lit.mask = mask;
+    // Directional lights from slot 0, lamps after the program's directional slots; slots the item
+    // has no light for hold a black one.
+    Vec4 position[glsl::kMaxLights], color[glsl::kMaxLights], spot[glsl::kMaxLights];
+    Vec4 areaMin[glsl::kMaxLights], areaMax[glsl::kMaxLights];
+    for (int k = 0; k < glsl::kMaxLights; ++k) {
+        position[k] = Vec4(0, k < lit.suns ? -1 : 0, 0, 0);
+        color[k] = Vec4(0, 0, 0, 1);
+        spot[k] = Vec4(0, 0, 1, -2);
+        areaMin[k] = Vec4(0);
+        areaMax[k] = Vec4(0);
+    }
+    const int count = lit.suns + lit.lamps;
+    int sun = 0, lamp = lit.suns;
+    int shadow = -1;
+    for (int i = 0; i < pass.lightCount; ++i) {
+        if (((mask >> i) & 1u) == 0) continue;
+        int& slot = pass.list->lights[i].type == LightType::Directional ? sun : lamp;
+        if (pass.shadowed && i == pass.list->shadowLight) shadow = slot;
+        position[slot] = pass.position[i];
+        color[slot] = pass.color[i];
+        spot[slot] = pass.spot[i];
+        areaMin[slot] = pass.areaMin[i];
+        areaMax[slot] = pass.areaMax[i];
+        ++slot;
+    }
+    p.SetArray("uLightPosition", position, count);
+    p.SetArray("uLightColor", color, count);
+    p.SetArray("uLightSpot", spot, count);
+    p.SetArray("uLightAreaMin", areaMin, count);
+    p.SetArray("uLightAreaMax", areaMax, count);
+    p.Set("uShadowLight", shadow);
+    // The bounce is the first light's, and reaches what that light reaches.
+    p.Set("uBounce", (mask & 1u) ? 1 : 0);
+}
+
 void GlRenderBackend::DrawMeshes(Pass& pass, const std::vector<DrawItem>& items, bool transparent) {
     if (items.empty()) return;
-    const DrawList& list = *pass.list;
-    lit_.Use();
-    lit_.Set("uViewProjection", list.viewProjection);
-    lit_.Set("uSkyAmbient", kSkyAmbient);
-    lit_.Set("uGroundAmbient", kGroundAmbient);
-    lit_.Set("uBounceColor", pass.bounceColor);
-    lit_.Set("uBounceDirection", pass.bounceDirection);
-    lit_.Set("uLightCount", pass.lightCount);
-    lit_.SetArray("uLightPosition", pass.position, pass.lightCount);
-    lit_.SetArray("uLightColor", pass.color, pass.lightCount);
-    lit_.SetArray("uLightSpot", pass.spot, pass.lightCount);
-    lit_.Set("uShadowLight", pass.shadowed ? list.shadowLight : -1);
-    lit_.Set("uShadowMatrix", list.shadowMatrix);
-    lit_.Set("uShadowMap", 0);
-    lit_.Set("uTexture", 1);
-    lit_.Set("uJoints", 2);
+    ++passSerial_;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadowMap_);
 
@@ -353,24 +442,32 @@ void GlRenderBackend::DrawMeshes(Pass& pass, const std::vector<DrawItem>& items,
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
     }
+    // Each item gets only the lights that reach it, in the program made for that many.
+    LitProgram* current = nullptr;
     for (const DrawItem& item : items) {
         const GpuMesh* mesh = Upload(item.mesh);
         if (!mesh) continue;
+        int suns = 0, lamps = 0;
+        CountLights(pass, item.lightMask, suns, lamps);
+        LitProgram* lit = LitFor(suns, lamps);
+        if (!lit) continue;
+        if (lit != current || lit->mask != static_cast<int64_t>(item.lightMask)) UseLit(*lit, pass, item.lightMask);
+        current = lit;
+        GlProgram& p = lit->program;
         const glm::mat3 linear(item.world);
-        lit_.Set("uModel", item.world);
-        lit_.Set("uNormalMatrix", glm::inverseTranspose(linear));
-        lit_.Set("uColor", Vec4(ToLinear(Vec3(item.color)), item.color.w));
-        lit_.Set("uEmission", ToLinear(item.emission));
-        lit_.Set("uLightMask", static_cast<int>(item.lightMask));
+        p.Set("uModel", item.world);
+        p.Set("uNormalMatrix", glm::inverseTranspose(linear));
+        p.Set("uColor", Vec4(ToLinear(Vec3(item.color)), item.color.w));
+        p.Set("uEmission", ToLinear(item.emission));
         const unsigned texture = item.texture ? textures_.Get(*item.texture) : 0;
-        lit_.Set("uTextured", texture ? 1 : 0);
-        lit_.Set("uTextureST", item.textureST);
+        p.Set("uTextured", texture ? 1 : 0);
+        p.Set("uTextureST", item.textureST);
         if (texture) {
             glActiveTexture(GL_TEXTURE1);
             glBindTexture(GL_TEXTURE_2D, texture);
             glActiveTexture(GL_TEXTURE0);
         }
-        BindPalette(lit_, item, *mesh);
+        BindPalette(p, item, *mesh);
         // Without colours of its own a mesh is unoccluded.
         if (!mesh->colored) glVertexAttrib4f(5, 1, 1, 1, 1);
         // Front faces wind clockwise on screen; a mirroring scale turns that round.

@@ -87,6 +87,17 @@ private:
     void Render(const DrawList& list, bool clearColor, bool stencil);
     void DrawShadowMap(Pass& pass);
     void DrawMeshes(Pass& pass, const std::vector<DrawItem>& items, bool transparent);
+    // The lit program for a number of directional lights and of lamps (point and spot lights),
+    // built the first time it is asked for; null when it does not build.
+    struct LitProgram;
+    LitProgram* Lit(int suns, int lamps);
+    // The program that draws an item with these lights (its own counts or more).
+    LitProgram* LitFor(int suns, int lamps);
+    // Counts the pass's lights whose bits are set in the mask: directional lights, then lamps.
+    static void CountLights(const Pass& pass, uint32_t mask, int& suns, int& lamps);
+    // Readies the program for the pass (its uniforms for the whole list) once a pass, and gives it
+    // the lights whose bits are set in the mask, packed in order.
+    void UseLit(LitProgram& lit, const Pass& pass, uint32_t mask);
     void DrawUnlit(Pass& pass);
     void DrawOutlines(Pass& pass);
     const GpuMesh* Upload(const std::shared_ptr<const Mesh>& mesh);
@@ -96,7 +107,20 @@ private:
     void Prune();
     void ResetState();
 
-    GlProgram lit_, depth_, unlit_, outline_;
+    GlProgram depth_, unlit_, outline_;
+    // The lit programs by their light counts: each runs its lights' loops a fixed number of times,
+    // unrolled by the compiler, which on a software rasteriser costs a fraction of a loop bound by
+    // a uniform over a packed array.
+    struct LitProgram {
+        GlProgram program;
+        int suns = 0, lamps = 0;
+        bool failed = false;
+        int64_t pass = -1;    // the pass it was last readied for
+        int64_t mask = -1;    // the lights it was last given in that pass
+    };
+    std::unique_ptr<LitProgram> lit_[DrawList::kMaxLights + 1][DrawList::kMaxLights + 1];
+    int64_t passSerial_ = 0;
+    std::string litError_;
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     // Surfaces' pictures are sRGB, read back linear by the shader.
     GlTextureCache textures_{GlTextureCache::Encoding::Srgb};

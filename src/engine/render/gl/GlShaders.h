@@ -67,10 +67,16 @@ void main() {
 }
 )";
 
-// Lights: position.w is the type (0 directional, 1 point, 2 spot) and position.xyz the place, or
-// the direction the light travels for a directional one; colour.rgb is colour times intensity
-// and colour.a the range; spot.xyz the spot's axis and spot.w the cosine of its half angle.
-inline constexpr const char* kLitFragment = R"(#version 330 core
+// The lit fragment stage is built from a version line, the light counts (`#define SUNS n` and
+// `#define LAMPS m`) and this body. Each draw gets only the lights that reach it: its directional
+// lights from slot 0, then its lamps (point and spot lights). Per slot, position.xyz is the way a
+// directional light shines, or a lamp's place; colour.rgb is colour times intensity and colour.a a
+// lamp's range; spot.xyz a spot's axis and spot.w the cosine of its half angle (-2 for a point
+// light, which no cone narrows); areaMin and areaMax the corners of the box a lamp is kept to (as
+// far as floats go for a lamp kept to none). uShadowLight is the shadowed light's slot (-1 for
+// none) and uBounce whether the key light's bounce reaches the draw.
+inline constexpr const char* kLitFragmentVersion = "#version 330 core\n";
+inline constexpr const char* kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vShadow;
@@ -84,11 +90,13 @@ uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform vec3 uBounceColor;
 uniform vec3 uBounceDirection;
-uniform int uLightCount;
-uniform int uLightMask;
+uniform int uBounce;
 uniform vec4 uLightPosition[8];
 uniform vec4 uLightColor[8];
 uniform vec4 uLightSpot[8];
+uniform vec4 uLightAreaMin[8];
+uniform vec4 uLightAreaMax[8];
+uniform float uAreaEdge;
 uniform int uShadowLight;
 uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
@@ -115,29 +123,24 @@ void main() {
     if (!gl_FrontFacing) n = -n;
     vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
     // Light the key light throws back from what it lights: strongest on faces turned its way.
-    // It is the first light's (a directional one), so it reaches what that light reaches.
-    if ((uLightMask & 1) != 0) light += uBounceColor * (0.5 + 0.5 * dot(n, uBounceDirection));
-    for (int i = 0; i < uLightCount; ++i) {
-        if ((uLightMask & (1 << i)) == 0) continue;
-        vec4 pos = uLightPosition[i];
-        vec3 toLight;
+    if (uBounce != 0) light += uBounceColor * (0.5 + 0.5 * dot(n, uBounceDirection));
+    for (int i = 0; i < SUNS; ++i) {
+        float ndotl = max(dot(n, -uLightPosition[i].xyz), 0.0);
         float fade = 1.0;
-        if (pos.w < 0.5) {
-            toLight = -pos.xyz;
-        } else {
-            vec3 d = pos.xyz - vWorld;
-            float dist = length(d);
-            toLight = d / max(dist, 1e-5);
-            float r = clamp(1.0 - (dist * dist) / (uLightColor[i].a * uLightColor[i].a), 0.0, 1.0);
-            fade = r * r;
-            if (pos.w > 1.5) {
-                float c = dot(-toLight, uLightSpot[i].xyz);
-                fade *= smoothstep(uLightSpot[i].w, mix(uLightSpot[i].w, 1.0, 0.2), c);
-            }
-        }
-        float ndotl = max(dot(n, toLight), 0.0);
-        if (i == uShadowLight && ndotl > 0.0) fade *= Shadow(ndotl);
+        if (i == uShadowLight && ndotl > 0.0) fade = Shadow(ndotl);
         light += uLightColor[i].rgb * ndotl * fade;
+    }
+    for (int i = SUNS; i < SUNS + LAMPS; ++i) {
+        vec3 d = uLightPosition[i].xyz - vWorld;
+        float dist = length(d);
+        vec3 toLight = d / max(dist, 1e-5);
+        float r = clamp(1.0 - (dist * dist) / (uLightColor[i].a * uLightColor[i].a), 0.0, 1.0);
+        float w = uLightSpot[i].w;
+        float fade = r * r * smoothstep(w, mix(w, 1.0, 0.2), dot(-toLight, uLightSpot[i].xyz));
+        // Kept to an area: gone uAreaEdge past its faces.
+        vec3 outside = max(max(uLightAreaMin[i].xyz - vWorld, vWorld - uLightAreaMax[i].xyz), 0.0);
+        fade *= clamp(1.0 - length(outside) / uAreaEdge, 0.0, 1.0);
+        light += uLightColor[i].rgb * max(dot(n, toLight), 0.0) * fade;
     }
     vec4 albedo = uTextured != 0 ? uColor * texture(uTexture, vUv) : uColor;
     fragColor = vec4(ToScreen(albedo.rgb * vOcclusion * light + uEmission), albedo.a);
