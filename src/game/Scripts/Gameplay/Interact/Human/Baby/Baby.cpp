@@ -1,5 +1,8 @@
 #include "Scripts/Gameplay/Interact/Human/Baby/Baby.h"
 
+#include <cstdio>
+#include <string>
+
 #include "Scripts/GameManager.h"
 #include "Scripts/Gameplay/Interact/Human/Baby/BabyAnimation.h"
 #include "Scripts/Gameplay/Interact/Human/Baby/BabyBathController.h"
@@ -27,8 +30,17 @@
 #include "Scripts/Quests/QuestStepConfig.h"
 #include "Scripts/Utils/QLNavMeshAgent.h"
 #include "engine/content/Fields.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace {
+// The baby's moments in the log, with the game time, so a played run can be read back.
+void LogMoment(const std::string& what) {
+    char at[32];
+    std::snprintf(at, sizeof at, "%.2f", engine::Time::GameTime());
+    engine::Log::Info("baby: " + what + " at " + at + " s");
+}
+
 // The one diaper record of a baby without a diaper controller: never in a change.
 DiaperChangeData& NoChange() {
     static DiaperChangeData none;
@@ -162,6 +174,7 @@ void Baby::Pick(engine::Transform* parent) {
     if (pickUpBabyStep) pickUpBabyStep->Done();
     if (catchBabyStep) catchBabyStep->Done();
     onPickedEvent.Invoke();
+    LogMoment(pickUpBabyStep && pickUpBabyStep->IsDone() ? "picked up, its pick step done" : "picked up");
 }
 
 void Baby::Unpick() {
@@ -175,6 +188,7 @@ void Baby::Throw(engine::Transform*) { Drop(); }
 void Baby::Drop() {
     BasePickableItem::Drop();
     StartDroppedTimer();
+    LogMoment("put down on the floor");
 }
 
 void Baby::UpdateTransformDuringDrop() {
@@ -200,6 +214,7 @@ engine::Routine Baby::DroppedTimer() {
     co_await engine::Wait(DroppedCryDelay);
     DroppedTooLong = true;
     UpdateAnimCurrentPosture();
+    LogMoment("cries, left on the floor too long");
 }
 
 void Baby::ResetDroppedStatus() {

@@ -207,10 +207,16 @@ TEST(BabyTableTest, TheCarriedItemIsRoutedToTheCareThatTakesItOrTheBabyIsLifted)
         t.game.world.Step();
         EXPECT_TRUE(row.reached(t, item)) << row.item;
         EXPECT_EQ(t.Carries(t.baby), row.lifted) << row.item;
-        // A use that gives the item away empties the hands; a refused one leaves it there.
-        if (!row.lifted && item && std::string(row.item) != "milk, not ready" && std::string(row.item) != "powder" &&
-            std::string(row.item) != "soap" && std::string(row.item) != "sprayer")
+        // A use that gives the item away empties the hands at once; the others keep it there for now.
+        const bool givenAway = std::string(row.item) == "milk, ready" || std::string(row.item) == "pacifier" ||
+                               std::string(row.item) == "new diaper in its state" ||
+                               std::string(row.item) == "medicine after measuring" ||
+                               std::string(row.item) == "right toy";
+        if (givenAway) {
             EXPECT_TRUE(t.hands.data.IsNotCarryingItem()) << row.item;
+        } else if (!row.lifted && item) {
+            EXPECT_TRUE(t.Carries(item)) << row.item;
+        }
     }
 }
 
@@ -292,16 +298,16 @@ TEST(BabyTableTest, DropAndThrowSeatTheBabyFacingThePlayerAndItCriesTwentySecond
         } else {
             EXPECT_TRUE(t.hands.hands->TryDropItem(true));
         }
-        t.game.world.Step();
         const char* how = thrown ? "thrown" : "dropped";
+        // Beside the player, turned round to her: her heading 30 degrees, the baby's 210.
+        test::ExpectNear(t.baby->GetTransform().Position(), t.movement->GetNavmeshPositionAround());
+        test::ExpectNear(t.baby->GetTransform().Forward(), -t.hands.playerObject->GetTransform().Forward(), 1e-3f);
+        t.game.world.Step();
         EXPECT_FALSE(t.Carries(t.baby)) << how;
         EXPECT_EQ(t.baby->GetTransform().Parent(), nullptr) << how;
         EXPECT_FALSE(t.pickStep.IsDone()) << how;
         EXPECT_EQ(t.baby->CurrentPosture(), BabyPosture::Sitting) << how;
         EXPECT_EQ(t.Clip(), t.anim->sitIdle.clip) << how;
-        // Beside the player, turned round to her: her heading 30 degrees, the baby's 210.
-        test::ExpectNear(t.baby->GetTransform().Position(), t.movement->GetNavmeshPositionAround());
-        test::ExpectNear(t.baby->GetTransform().Forward(), -t.hands.playerObject->GetTransform().Forward(), 1e-3f);
 
         t.game.world.StepSeconds(19.9);
         EXPECT_FALSE(t.baby->DroppedTooLong) << how;
@@ -416,15 +422,20 @@ TEST(BabyTableTest, TheThermometerAlwaysCompletesItsStepFeverOrNot) {
 TEST_F(BabyTest, TheIdleBabyHasAHappyMomentEveryThreeToFiveSeconds) {
     baby->SetBabyPosture(BabyPosture::Sitting);
     int happy = 0;
-    anim->onHappy.AddListener(this, [&] { ++happy; });
+    const AnimationClip* clipWhenHappy = nullptr;
+    anim->onHappy.AddListener(this, [&] {
+        ++happy;
+        clipWhenHappy = Clip();
+    });
     game.world.StepSeconds(2.9);
     EXPECT_EQ(happy, 0);
     game.world.StepSeconds(2.2);
     EXPECT_EQ(happy, 1);
-    EXPECT_EQ(Clip(), anim->sitHappy.clip);
-    // The happy clip ends in the idle one, which starts the wait again.
+    EXPECT_EQ(clipWhenHappy, anim->sitHappy.clip);
+    // The 1 s happy clip ends in the idle one, which starts the next 3-5 s wait.
     game.world.StepSeconds(1.1);
     EXPECT_EQ(Clip(), anim->sitIdle.clip);
+    EXPECT_EQ(happy, 1);
 }
 
 TEST_F(BabyTest, PostureOffsetsMoveTheModel) {
