@@ -64,6 +64,8 @@ def humanoid(name, scale, head, limbs, width, colours):
     base_clips(m, s, hips_y, leg_up)
     if name == "Adult":
         activity_clips(m, s, hips_y, leg_up)
+    if name == "Baby":
+        baby_clips(m, s, hips_y, leg_up)
     return m
 
 
@@ -202,6 +204,86 @@ def activity_clips(m, s, hips_y, leg_up):
         "RightLowerArm": {"r": [(0, (-70, 0, 0)), (0.35, (-60, 0, 0)), (0.6, (-5, 0, 0)), (1, (0, 0, 0))]},
         "Hips": {"t": [(0, (0, 0, 0)), (0.3, (0, -0.08 * s, 0)), (0.55, (0, 0.04 * s, 0)), (1, (0, 0, 0))]},
     }, loop=False)
+
+
+def baby_clips(m, s, hips_y, leg_up):
+    """The baby's poses: sitting and lying (on its back) versions of idle, crying, drinking, playing
+    and a happy moment, and crawling and drawing on all fours."""
+    drop = hips_y - 0.05 * s
+
+    def hold(pose):
+        return {joint: {"r": [(0, r), (1, r)]} for joint, r in pose.items()}
+
+    def sitting(extra):
+        keys = {
+            "Hips": {"t": [(0, (0, -drop, 0)), (1, (0, -drop, 0))]},
+            **hold({"LeftUpperLeg": (-80, 0, 20), "RightUpperLeg": (-80, 0, -20),
+                    "LeftLowerLeg": (40, 0, 0), "RightLowerLeg": (40, 0, 0)}),
+        }
+        keys.update(extra)
+        return keys
+
+    def lying(extra):
+        keys = {
+            "Root": {"r": [(0, (-90, 0, 0)), (1, (-90, 0, 0))], "t": [(0, (0, 0.1 * s, 0)), (1, (0, 0.1 * s, 0))]},
+            **hold({"LeftUpperLeg": (-30, 0, 10), "RightUpperLeg": (-30, 0, -10),
+                    "LeftLowerLeg": (40, 0, 0), "RightLowerLeg": (40, 0, 0)}),
+        }
+        keys.update(extra)
+        return keys
+
+    arms_down = {"LeftUpperArm": (-20, 0, 15), "RightUpperArm": (-20, 0, -15),
+                 "LeftLowerArm": (-30, 0, 0), "RightLowerArm": (-30, 0, 0)}
+    idle = {
+        **hold(arms_down),
+        "Head": {"r": [(0, (0, 0, 0)), (0.5, (-4, 8, 0)), (1, (0, 0, 0))]},
+        "Chest": {"r": [(0, (0, 0, 0)), (0.5, (3, 0, 0)), (1, (0, 0, 0))]},
+    }
+    cry = {
+        "LeftUpperArm": {"r": cycle((-60, 0, 40), (-80, 0, 50), (-60, 0, 40), (-80, 0, 50))},
+        "RightUpperArm": {"r": cycle((-60, 0, -40), (-80, 0, -50), (-60, 0, -40), (-80, 0, -50))},
+        **hold({"LeftLowerArm": (-60, 0, 0), "RightLowerArm": (-60, 0, 0)}),
+        "Head": {"r": cycle((-18, 0, 0), (-22, 6, 0), (-18, 0, 0), (-22, -6, 0))},
+    }
+    drink = {
+        **hold({"LeftUpperArm": (-55, 0, 20), "RightUpperArm": (-55, 0, -20),
+                "LeftLowerArm": (-95, 0, 0), "RightLowerArm": (-95, 0, 0), "Head": (-15, 0, 0)}),
+        "Chest": {"r": [(0, (0, 0, 0)), (0.5, (2, 0, 0)), (1, (0, 0, 0))]},
+    }
+    play = {
+        "LeftUpperArm": {"r": cycle((-50, -10, 10), (-60, 0, 10), (-50, 10, 10), (-60, 0, 10))},
+        "RightUpperArm": {"r": cycle((-50, 10, -10), (-60, 0, -10), (-50, -10, -10), (-60, 0, -10))},
+        **hold({"LeftLowerArm": (-70, 0, 0), "RightLowerArm": (-70, 0, 0)}),
+        "Head": {"r": [(0, (15, 0, 0)), (0.5, (12, 5, 0)), (1, (15, 0, 0))]},
+    }
+    happy = {
+        "LeftUpperArm": {"r": [(0, (-20, 0, 15)), (0.3, (-150, 0, 30)), (0.6, (-120, 0, 25)), (1, (-20, 0, 15))]},
+        "RightUpperArm": {"r": [(0, (-20, 0, -15)), (0.3, (-150, 0, -30)), (0.6, (-120, 0, -25)), (1, (-20, 0, -15))]},
+        "Head": {"r": [(0, (0, 0, 0)), (0.4, (-12, 0, 0)), (1, (0, 0, 0))]},
+    }
+    for name, pose, length, loop in (("idle", idle, 2.0, True), ("cry", cry, 0.8, True), ("drink", drink, 2.0, True),
+                                     ("play", play, 1.2, True), ("happy", happy, 1.0, False)):
+        m.clip("sit_" + name, length, sitting(dict(pose)), loop=loop)
+        m.clip("lie_" + name, length, lying(dict(pose)), loop=loop)
+    on_all_fours = {
+        "Hips": {"t": [(0, (0, -drop + 0.1 * s, 0)), (1, (0, -drop + 0.1 * s, 0))]},
+        "Spine": {"r": [(0, (80, 0, 0)), (1, (80, 0, 0))]},
+        "Head": {"r": [(0, (-60, 0, 0)), (1, (-60, 0, 0))]},
+    }
+    m.clip("crawl", 1.0, {
+        **on_all_fours,
+        "LeftUpperArm": {"r": cycle((-70, 0, 5), (-90, 0, 5), (-110, 0, 5), (-90, 0, 5))},
+        "RightUpperArm": {"r": cycle((-110, 0, -5), (-90, 0, -5), (-70, 0, -5), (-90, 0, -5))},
+        "LeftUpperLeg": {"r": cycle((-100, 0, 0), (-90, 0, 0), (-80, 0, 0), (-90, 0, 0))},
+        "RightUpperLeg": {"r": cycle((-80, 0, 0), (-90, 0, 0), (-100, 0, 0), (-90, 0, 0))},
+        **hold({"LeftLowerLeg": (90, 0, 0), "RightLowerLeg": (90, 0, 0)}),
+    })
+    m.clip("drawing", 1.0, {
+        **on_all_fours,
+        **hold({"LeftUpperArm": (-90, 0, 5), "LeftUpperLeg": (-90, 0, 0), "RightUpperLeg": (-90, 0, 0),
+                "LeftLowerLeg": (90, 0, 0), "RightLowerLeg": (90, 0, 0)}),
+        "RightUpperArm": {"r": cycle((-80, 10, -5), (-85, 0, -15), (-80, -10, -5), (-85, 0, 5))},
+    })
 
 
 def first_person_arms():

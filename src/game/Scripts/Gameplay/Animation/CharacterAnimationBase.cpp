@@ -4,7 +4,7 @@
 
 engine::ClipLayer* CharacterAnimationBase::ActionLayer() const {
     engine::ClipPlayer* player = clipPlayer.Get();
-    return player ? &player->Layer(ActionLayerIndex) : nullptr;
+    return player ? &player->Layer(_actionLayerIndex) : nullptr;
 }
 
 void CharacterAnimationBase::OnCreate() {

@@ -13,7 +13,7 @@ class CharacterAnimationBase : public QLMonoBehaviour {
 public:
     // Seconds the action layer takes to fade out when an action ends.
     static constexpr float FadeDuration = 0.2f;
-    // The action layer's index on the clip player.
+    // The action layer's index on the clip player, for most characters.
     static constexpr int ActionLayerIndex = 1;
 
     // The clip player over the animator; taken from this object when the content leaves it empty.
@@ -44,7 +44,10 @@ public:
 
 protected:
     CharacterAnimationBase() = default;
+    // A character whose whole body is its action (the baby) plays on layer 0.
+    explicit CharacterAnimationBase(int actionLayerIndex) : _actionLayerIndex(actionLayerIndex) {}
 
 private:
+    int _actionLayerIndex = ActionLayerIndex;
     void SetEnd(engine::ClipState& state, bool autoEnd, std::function<void()> customEndAction);
 };

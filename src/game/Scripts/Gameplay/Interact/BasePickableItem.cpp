@@ -71,6 +71,22 @@ void BasePickableItem::UnpickInternal() {
     UnpickedEvent().Invoke();
 }
 
+void BasePickableItem::ReleaseAndComeBack(InteractData* interactData) {
+    Player* player = interactData ? interactData->GetPlayer() : nullptr;
+    PlayerInteract* hands = player ? player->Interact.Get() : nullptr;
+    if (hands && interactData->CarryingItem() == this) {
+        hands->ForceReleaseOnHandItem(false);
+    } else if (_isInHand) {
+        Unpick();
+    }
+    if (AutoComeBackRoot* comeBack = _autoComeBackRoot.Get()) {
+        comeBack->ComeBackRoot();
+    } else {
+        UpdateTransformDuringDrop();
+        UpdatePhysicDuringDrop();
+    }
+}
+
 void BasePickableItem::Unpick() {
     UnpickInternal();
     UpdatePhysicDuringUnpick();

@@ -19,7 +19,7 @@ class AutoComeBackRoot;
 // with physics, loaded into a container, taken away by the toilet or the bin and sent home.
 // Items override the steps (the Update... hooks, Pick, Unpick) and add their own around them.
 class BasePickableItem : public QLMonoBehaviour,
-                         public IPickable,
+                         public virtual IPickable,
                          public IInteractableLoadableItem,
                          public IRemovable,
                          public IPutOnWashingMachine,
@@ -74,6 +74,9 @@ public:
 
     // Out of the hands: in-hand off, layers restored, the unpicked relay raised; physics untouched.
     void UnpickInternal();
+    // After a use that gives the item away (the bottle to the baby, the soap after the bath): the
+    // hands let go of it when they hold it, and it goes home; with no home it is dropped where it is.
+    void ReleaseAndComeBack(InteractData* interactData);
     // Armed by a throw until it first touches something hittable, comes to rest, or is picked or
     // dropped again; the floor and the walls it bounces off leave it armed.
     bool CanHit() const { return _canHit; }

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/HearthRun.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+// The game time of every "baby: <what> at T s" line of the log, in order.
+std::vector<std::pair<std::string, double>> BabyMoments(const std::string& log) {
+    std::vector<std::pair<std::string, double>> out;
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);) {
+        const size_t start = line.find("baby: ");
+        const size_t at = line.rfind(" at ");
+        if (start == std::string::npos || at == std::string::npos || at < start) continue;
+        out.emplace_back(line.substr(start + 6, at - start - 6), std::stod(line.substr(at + 4)));
+    }
+    return out;
+}
+
+// Played as a player plays it: the baby on the living-room floor is picked up (its pick step
+// done), put down, and cries 20 s after.
+TEST(BabyRunTest, ThePlayerPicksTheBabyUpPutsItDownAndItCriesTwentySecondsLater) {
+    test::TempDir data;
+    const test::HearthRun r =
+        test::RunHearth("--headless --frames 3000 --content " + std::string(HEARTH_CONTENT_DIR) + " --data-dir " +
+                        data.Path() + " --script " + std::string(HEARTH_CONTENT_DIR) + "/scripts/baby-cry.txt");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const auto moments = BabyMoments(r.output);
+    ASSERT_EQ(moments.size(), 3u) << r.output;
+    EXPECT_EQ(moments[0].first, "picked up, its pick step done");
+    EXPECT_EQ(moments[1].first, "put down on the floor");
+    EXPECT_EQ(moments[2].first, "cries, left on the floor too long");
+    EXPECT_NEAR(moments[2].second - moments[1].second, 20.0, 0.05);
+}
+
+}  // namespace
