@@ -577,7 +577,7 @@ def pool_nodes(t, model_path):
         {"type": "BoxCollider", "size": r3((px1 - px0, 2.0, pz1 - pz0))}], layer="Wall", active=False)
     water = t.node("pool-water", "Pool water", (cx, WATER_TOP - height / 2, cz), None, [
         {"type": "BoxCollider", "isTrigger": True, "size": r3((px1 - px0 - 0.04, height, pz1 - pz0 - 0.04))},
-        {"type": "FluidVolume", "density": 1000, "drag": 2, "angularDrag": 2},
+        {"type": "FluidVolume", "density": 1000, "drag": 3, "angularDrag": 3},
         {"type": "PoolSurface", "Fluid": ref("pool-water", "FluidVolume"), "waterSplashEffect": ref("pool-splash"),
          "poolUpperBound": ref("pool-upper-bound")}], [splash, bound], "Water")
     exits = []

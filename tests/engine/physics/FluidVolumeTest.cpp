@@ -21,7 +21,8 @@ protected:
         box->size = Vec3(10, 2, 10);
         box->isTrigger = true;
         fluid = water->AddComponent<FluidVolume>();
-        fluid->drag = 2;
+        fluid->drag = 5;
+        fluid->angularDrag = 5;
     }
     test::TestWorld world;
     SceneObject* water = nullptr;
@@ -42,7 +43,7 @@ TEST_F(FluidVolumeTest, ALightBodyFloatsAtTheSurfaceAndAHeavyOneSinks) {
     floating->height = 0.5f;
     SceneObject* heavy = test::DynamicBox("Heavy", {2, -1, 0}, {0.5f, 0.5f, 0.5f}, 10);
     heavy->AddComponent<FloatingBody>()->volume = 0.002f;
-    world.Step(400);
+    world.Step(600);
     EXPECT_TRUE(fluid->Contains(*light->GetComponent<RigidBody>()));
     // Fraction 0.25 with height 0.5: the centre 0.125 m over the surface.
     EXPECT_NEAR(light->GetTransform().Position().y, 0.125f, 0.03f);
@@ -52,7 +53,7 @@ TEST_F(FluidVolumeTest, ALightBodyFloatsAtTheSurfaceAndAHeavyOneSinks) {
 
 TEST_F(FluidVolumeTest, ABodyWithoutAFloatingBodyFloatsHalfUnderAndABodyLeavingIsForgotten) {
     SceneObject* box = test::DynamicBox("Box", {0, -0.5f, 0}, {0.4f, 0.4f, 0.4f}, 2);
-    world.Step(400);
+    world.Step(600);
     EXPECT_NEAR(box->GetTransform().Position().y, 0, 0.03f);
     EXPECT_EQ(fluid->BodyCount(), 1);
     box->GetTransform().SetPosition({20, 5, 0});

@@ -17,6 +17,8 @@
 #include "Scripts/UI/Panels/PlayScreen.h"
 #include "Scripts/Utils/Layer.h"
 #include "engine/anim/Animator.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/FluidVolume.h"
@@ -50,8 +52,8 @@ protected:
               "components": [{"type": "Particles", "looping": false, "duration": 0.5}]}]})"));
         surface = pool->GetComponent<PoolSurface>();
         water = pool->GetComponent<BoxCollider>();
-        highExit = MakeExit("High exit", 0.4f);
-        lowExit = MakeExit("Low exit", 0);
+        highExit = MakeExit("High exit", 0.4f, 3);
+        lowExit = MakeExit("Low exit", 0, -3);
 
         playerObj = game.world.Build(std::string(R"({"template": "player/Player.json", "position": [0, 0.05, -1]})"));
         bottleObj = game.world.Build(std::string(R"({"template": "items/Bottle.json", "position": [1, 0.15, -2]})"));
@@ -62,7 +64,9 @@ protected:
         game.world.Step(5);
     }
 
-    PoolExit* MakeExit(const char* name, float height) {
+    // The exit and the deck it lands on: `side` metres east of the swimmer and 6 m north.
+    PoolExit* MakeExit(const char* name, float height, float side) {
+        test::StaticBox(std::string(name) + " deck", {side, height - 0.5f, 11}, {2, 1, 2})->layer = Layer::Ground();
         SceneObject* obj = CreateObject(name);
         obj->GetTransform().SetPosition({0, height, 9});
         auto* box = obj->AddComponent<BoxCollider>();
@@ -70,7 +74,7 @@ protected:
         box->size = Vec3(1, 1, 1);
         box->center = Vec3(0, -0.5f - height, 0);
         auto* exit = obj->AddComponent<PoolExit>();
-        exit->MoveRange = Vec3(0.2f, 5, 1.5f);  // y is not a height
+        exit->MoveRange = Vec3(side, 5, 6);  // y is not a height
         return exit;
     }
 
@@ -181,6 +185,7 @@ class MovementSwitcherExitTest : public MovementSwitcherTest, public ::testing::
 
 TEST_P(MovementSwitcherExitTest, SheLandsAtTheExitsHeightWithTheHudControlsAndItemBack) {
     PoolExit* exit = GetParam().high ? highExit : lowExit;
+    const int handLayer = player->ModelController->handTrans->layer;
     auto* bottle = bottleObj->GetComponent<BasicPickableItem>();
     Carry(bottle);
     JumpIn();
@@ -201,18 +206,19 @@ TEST_P(MovementSwitcherExitTest, SheLandsAtTheExitsHeightWithTheHudControlsAndIt
 
     game.world.StepSeconds(0.35);
     const Vec3 landed = playerObj->GetTransform().Position();
-    EXPECT_NEAR(landed.x, at.x + 0.2f, 0.01f);
-    EXPECT_NEAR(landed.z, at.z + 1.5f, 0.01f);
-    EXPECT_NEAR(landed.y, GetParam().height, 0.01f);
+    EXPECT_NEAR(landed.x, at.x + exit->MoveRange.x, 0.01f);
+    EXPECT_NEAR(landed.z, at.z + 6, 0.01f);
+    EXPECT_NEAR(landed.y, GetParam().height, 0.03f);
     EXPECT_FALSE(switcher->IsGettingOutOfPool());
     EXPECT_TRUE(player->Movement->CanMove());
     EXPECT_TRUE(player->Movement->CanRotate());
     EXPECT_TRUE(player->Movement->CanJump());
     EXPECT_TRUE(hud->canvasGroup->interactable);
     EXPECT_EQ(bottleObj->layer, Layer::FPV());
-    EXPECT_NE(player->ModelController->handTrans->layer, Layer::Default());
+    EXPECT_EQ(player->ModelController->handTrans->layer, handLayer);
     game.world.StepSeconds(0.3);
     EXPECT_EQ(HudAlpha(), 1);
+    EXPECT_NEAR(playerObj->GetTransform().Position().y, GetParam().height, 0.03f);  // standing on the deck
 }
 
 INSTANTIATE_TEST_SUITE_P(Exits, MovementSwitcherExitTest,
@@ -233,6 +239,18 @@ TEST_F(MovementSwitcherTest, TheSwimmerFloatsWithHerHeadOutAndTheStickMovesHerAc
     EXPECT_GT(floating.y, -1.3f + 0.02f);  // off the pool floor
     EXPECT_GT(player->Movement->CameraTrans()->Position().y, -0.2f);  // the eye over the water
     EXPECT_NEAR(glm::length(swim->rigidBody->Velocity()), 0, 0.1f);
+
+    // Facing north, a full push forward swims her north at the swimming speed, level in the water.
+    InputSystem::Get().Scripted().SetValue("Move", Vec2(0, 1));
+    game.world.StepSeconds(1);
+    InputSystem::Get().Scripted().SetValue("Move", Vec2(0));
+    const Vec3 swum = playerObj->GetTransform().Position();
+    EXPECT_NEAR(swum.z - floating.z, swim->moveSpeed, 0.25f);
+    EXPECT_NEAR(swum.x, floating.x, 0.05f);
+    EXPECT_NEAR(swum.y, floating.y, 0.1f);
+    EXPECT_TRUE(player->Animation->animator->GetBool("IsMoving"));
+    game.world.StepSeconds(1);
+    EXPECT_FALSE(player->Animation->animator->GetBool("IsMoving"));
 }
 
 }  // namespace

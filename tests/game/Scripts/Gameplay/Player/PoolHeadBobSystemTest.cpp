@@ -28,7 +28,7 @@ protected:
     }
     float Offset() const { return glm::length(holder->LocalPosition() - kRest); }
 
-    static constexpr Vec3 kRest{0, 1.6f, 0};
+    const Vec3 kRest{0, 1.6f, 0};
     test::TestWorld world;
     RigidBody* body = nullptr;
     Transform* holder = nullptr;

@@ -40,9 +40,11 @@ protected:
 
 TEST_F(ItemHelpersTest, ElectricFxFiresOnlyWhenTheWaterIsStrictlyOverTheThreshold) {
     SceneObject* obj = CreateObject("Socket");
+    obj->SetActive(false);
     auto* sparks = obj->AddComponent<Particles>();
     sparks->playOnEnable = false;
     sparks->looping = false;
+    obj->SetActive(true);
     auto* fx = obj->AddComponent<ElectricFx>();
     fx->fx = sparks;
     fx->waterThreshold = 1;
