@@ -28,6 +28,7 @@ TEST(PoolSwimRunTest, ThePlayerWalksIntoThePoolSwimsToTheLadderAndStandsOnTheDec
         << out;
     // On the north deck beyond the rim (the pool's inner edge is at z = 15.5), at the deck's height.
     EXPECT_GT(std::stof(landed[3]), 15.7f);
+    EXPECT_LT(std::stof(landed[3]), 17.2f);
     EXPECT_NEAR(std::stof(landed[2]), 0.05f, 0.01f);
     EXPECT_NEAR(std::stof(landed[1]), 4.0f, 0.6f);
     EXPECT_EQ(out.find("runtime error"), std::string::npos) << out;

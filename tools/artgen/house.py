@@ -537,8 +537,8 @@ ROOM_POINTS = {
 # touched it; she lands at the exit's own height, the deck's).
 WATER_TOP = -0.2
 POOL_EXITS = [  # id, ladder foot (x, z) on the inner wall face, the wall's inward normal, MoveRange
-    ("pool-exit-north", (4.2, 15.5), (0, -1), (0, 0, 1.3)),
-    ("pool-exit-west", (2.5, 12.5), (1, 0), (-1.3, 0, 0)),
+    ("pool-exit-north", (4.2, 15.5), (0, -1), (0, 0, 1.8)),
+    ("pool-exit-west", (2.5, 12.5), (1, 0), (-1.8, 0, 0)),
 ]
 
 
