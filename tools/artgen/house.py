@@ -550,11 +550,11 @@ def pool_ladders():
         along = (abs(nz), abs(nx))  # the wall's direction
         for side in (-0.25, 0.25):
             cx, cz = x + along[0] * side + nx * 0.08, z + along[1] * side + nz * 0.08
-            p.slab((cx - 0.02, -d, cz - 0.02), (cx + 0.02, 0.8, cz + 0.02), "trim")
-            # Over the rim and down onto the deck.
-            bx, bz = cx - nx * 0.3, cz - nz * 0.3
+            p.slab((cx - 0.02, -d - 0.05, cz - 0.02), (cx + 0.02, 0.8, cz + 0.02), "trim")  # set into the floor
+            # Over the rim and down into the paving beyond it, clear of the rim's and the paving's edges.
+            bx, bz = cx - nx * 0.36, cz - nz * 0.36
             p.slab((min(cx, bx) - 0.02, 0.78, min(cz, bz) - 0.02), (max(cx, bx) + 0.02, 0.82, max(cz, bz) + 0.02), "trim")
-            p.slab((bx - 0.02, 0, bz - 0.02), (bx + 0.02, 0.8, bz + 0.02), "trim")
+            p.slab((bx - 0.02, -0.05, bz - 0.02), (bx + 0.02, 0.8, bz + 0.02), "trim")
         for k in range(4):
             y = -d + 0.3 * (k + 1)
             lo = (x - along[0] * 0.25 + nx * 0.04, y - 0.02, z - along[1] * 0.25 + nz * 0.04)
