@@ -531,6 +531,68 @@ ROOM_POINTS = {
 }
 
 
+
+# The pool's ways out: a ladder on the north wall and one on the west wall, each with the trigger a
+# swimmer touches at its foot and where the climb lands her on the deck (x and z added to where she
+# touched it; she lands at the exit's own height, the deck's).
+WATER_TOP = -0.2
+POOL_EXITS = [  # id, ladder foot (x, z) on the inner wall face, the wall's inward normal, MoveRange
+    ("pool-exit-north", (4.2, 15.5), (0, -1), (0, 0, 1.8)),
+    ("pool-exit-west", (2.5, 12.5), (1, 0), (-1.8, 0, 0)),
+]
+
+
+def pool_ladders():
+    """Both ladders as one model: two rails rising from the pool floor over the rim, and rungs."""
+    p = structure("PoolLadders", "trim")
+    d = POOL_DEPTH
+    for _, (x, z), (nx, nz), _ in POOL_EXITS:
+        along = (abs(nz), abs(nx))  # the wall's direction
+        for side in (-0.25, 0.25):
+            cx, cz = x + along[0] * side + nx * 0.08, z + along[1] * side + nz * 0.08
+            p.slab((cx - 0.02, -d - 0.05, cz - 0.02), (cx + 0.02, 0.8, cz + 0.02), "trim")  # set into the floor
+            # Over the rim and down into the paving beyond it, clear of the rim's and the paving's edges.
+            bx, bz = cx - nx * 0.36, cz - nz * 0.36
+            p.slab((min(cx, bx) - 0.02, 0.78, min(cz, bz) - 0.02), (max(cx, bx) + 0.02, 0.82, max(cz, bz) + 0.02), "trim")
+            p.slab((bx - 0.02, -0.05, bz - 0.02), (bx + 0.02, 0.8, bz + 0.02), "trim")
+        for k in range(4):
+            y = -d + 0.3 * (k + 1)
+            lo = (x - along[0] * 0.25 + nx * 0.04, y - 0.02, z - along[1] * 0.25 + nz * 0.04)
+            hi = (x + along[0] * 0.25 + nx * 0.12, y + 0.02, z + along[1] * 0.25 + nz * 0.12)
+            p.slab(tuple(min(a, b) for a, b in zip(lo, hi)), tuple(max(a, b) for a, b in zip(lo, hi)), "trim")
+    return p
+
+
+def pool_nodes(t, model_path):
+    """The water (its trigger, buoyancy, splash and the bound shown while riding) and the exits."""
+    px0, pz0, px1, pz1 = POOL
+    d = POOL_DEPTH
+    cx, cz = (px0 + px1) / 2, (pz0 + pz1) / 2
+    height = WATER_TOP + d
+    splash = t.node("pool-splash", "Splash", None, None, [
+        {"type": "Particles", "looping": False, "duration": 0.4, "startLifetime": 0.6, "emissionRate": 0,
+         "burstCount": 24, "stopAction": "Callback"},
+        {"type": "ParticleAutoDespawn", "particles": ref("pool-splash", "Particles")}], active=False)
+    bound = t.node("pool-upper-bound", "Bound over the pool", (0, d / 2 + 1.2, 0), None, [
+        {"type": "BoxCollider", "size": r3((px1 - px0, 2.0, pz1 - pz0))}], layer="Wall", active=False)
+    water = t.node("pool-water", "Pool water", (cx, WATER_TOP - height / 2, cz), None, [
+        {"type": "BoxCollider", "isTrigger": True, "size": r3((px1 - px0 - 0.04, height, pz1 - pz0 - 0.04))},
+        {"type": "FluidVolume", "density": 1000, "drag": 3, "angularDrag": 3},
+        {"type": "PoolSurface", "Fluid": ref("pool-water", "FluidVolume"), "waterSplashEffect": ref("pool-splash"),
+         "poolUpperBound": ref("pool-upper-bound")}], [splash, bound], "Water")
+    exits = []
+    for id, (x, z), (nx, nz), move in POOL_EXITS:
+        # At the deck's height (where she lands), its trigger down in the water at the ladder.
+        exits.append(t.node(id, "Pool exit", (x + nx * 0.35, 0.05, z + nz * 0.35), None, [
+            {"type": "BoxCollider", "isTrigger": True, "center": [0, -0.75, 0],
+             "size": r3((0.9 if nz else 0.7, 1.0, 0.7 if nz else 0.9))},
+            {"type": "PoolExit", "MoveRange": r3(move)}], layer="Water"))
+    ladders = t.node("pool-ladders", "PoolLadders", (0, 0, 0), None, None,
+                     [{"template": model_path("pool_ladders"), "id": "pool-ladders-model"}])
+    t.ids.add("pool-ladders-model")
+    return t.node("pool-swimming", "Pool swimming", children=[water, ladders] + exits)
+
+
 def files():
     out = {}
     t = Template()
@@ -674,6 +736,8 @@ def files():
     fields["BasicToys"] = {"keyData": [n["components"][-1]["toyType"] for n in toy_nodes],
                            "valueData": [ref(n["id"], "BasicToy") for n in toy_nodes]}
     children.append(t.node("objects", "Objects", children=misc))
+    out[model_path("pool_ladders")] = pool_ladders().write()
+    children.append(pool_nodes(t, model_path))
 
     house = {"type": "HouseManager"}
     house.update(fields)

@@ -17,6 +17,7 @@
 #include "Scripts/Gameplay/Interact/Interfaces/IHighlightOverrider.h"
 #include "Scripts/Gameplay/Interact/Interfaces/IRaiseStopView.h"
 #include "Scripts/Gameplay/Interact/Interfaces/IViewable.h"
+#include "Scripts/Gameplay/Player/MovementSwitcher.h"
 #include "Scripts/Gameplay/Player/Player.h"
 #include "Scripts/Gameplay/Player/PlayerMovement.h"
 #include "Scripts/Gameplay/Player/QLInput.h"
@@ -359,6 +360,7 @@ void PlayerInteract::TryPickCurrentCarryingItem() {
     if (!item) return;
     // An item already put into the hands (a forced hold) is not picked a second time.
     if (!item->IsInHand()) item->Pick(GetCarryItemContainer(item->GetCarryType()));
+    if (movementSwitcher && movementSwitcher->IsPoolMovement()) ForceUpdateLayerCarryingItem(false);
     if (PlayerAnimation* animation = AnimationOf(player)) animation->TryEnableCarryIK(item->GetCarryType());
 }
 
@@ -429,7 +431,8 @@ void PlayerInteract::CarryItemContainer::Describe(engine::Fields<CarryItemContai
 }
 
 void PlayerInteract::Describe(engine::Fields<PlayerInteract>& f) {
-    f("player", &PlayerInteract::player)("raycastOrigin", &PlayerInteract::raycastOrigin);
+    f("player", &PlayerInteract::player)("movementSwitcher", &PlayerInteract::movementSwitcher)(
+        "raycastOrigin", &PlayerInteract::raycastOrigin);
     f("interactLayer", &PlayerInteract::interactLayer)("interactRange", &PlayerInteract::interactRange);
     f("carryItemContainerMap", &PlayerInteract::carryItemContainerMap);
     f("throwDirection", &PlayerInteract::throwDirection)("cam", &PlayerInteract::cam);

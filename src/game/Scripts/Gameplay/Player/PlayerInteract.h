@@ -12,6 +12,7 @@
 #include "engine/physics/Physics.h"
 
 class InteractData;
+class MovementSwitcher;
 class Player;
 class QuestStepConfig;
 namespace engine {
@@ -34,6 +35,8 @@ public:
     };
 
     engine::Ref<Player> player;
+    // Tells whether she swims: an item picked then is drawn with the world, not in first person.
+    engine::Ref<MovementSwitcher> movementSwitcher;
     // Origin and direction of the focus cast and the crosshair rays.
     engine::Ref<engine::SceneObject> raycastOrigin;
     uint32_t interactLayer = 0;

@@ -19,7 +19,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/UiTouchPad.h"
 
 using engine::Quat;
 using engine::Transform;
@@ -31,12 +30,8 @@ namespace {
 constexpr float kLookAtPitchLimit = 60;
 constexpr float kLookAtTurnTime = 0.3f;
 constexpr float kResetCamTime = 0.35f;
-// Look input at or below this squared step is noise.
-constexpr float kLookDeadZoneSquared = 0.05f;
 constexpr float kMoveThreshold = 0.1f;
 }  // namespace
-
-float PlayerMovement::SignedPitch(float degrees) { return degrees > 180 ? degrees - 360 : degrees; }
 
 Vec3 PlayerMovement::Position() const {
     return controller ? controller->GetTransform().Position() : GetTransform().Position();
@@ -100,11 +95,7 @@ void PlayerMovement::UpdatePosition() {
     const float dt = engine::Time::DeltaTime();
     if (_playerVelocity.y < 0 && mover->IsGrounded()) _playerVelocity.y = 0;
 
-    Vec2 stick = moveInput ? moveInput->ReadValue<Vec2>() : Vec2(0);
-    // A stick pushed past its rim (a script's value, two devices at once) walks no faster than a
-    // full push; a value that is not a finite number is no push at all.
-    if (!std::isfinite(stick.x) || !std::isfinite(stick.y)) stick = Vec2(0);
-    if (const float length = glm::length(stick); length > 1) stick /= length;
+    const Vec2 stick = ReadMoveStick();
     const Vec3 d = GetTransform().TransformDirection(Vec3(stick.x, 0, stick.y));
     _playerVelocity.y += engine::Physics::Gravity().y * dt;
 
@@ -120,39 +111,8 @@ void PlayerMovement::UpdatePosition() {
     }
 }
 
-Vec2 PlayerMovement::ReadLook() const {
-    Vec2 axes(0);
-    if (const engine::UiTouchPad* pad = engine::UiTouchPad::Find("Rotate")) axes += pad->Axes();
-    if (lookInput) axes += lookInput->ReadValue<Vec2>();
-    return axes;
-}
-
 void PlayerMovement::UpdateRotation() {
-    const Vec2 look = ReadLook();
-    float p = -look.y * _rotateSpeed;
-    float w = look.x * _rotateSpeed;
-    // The pad and the sticks have a dead zone; a mouse gives only what the hand moved.
-    const bool padOrStick = p * p + w * w > kLookDeadZoneSquared;
-    if (!padOrStick) p = w = 0;
-    const Vec2 mouse = mouseLookInput ? mouseLookInput->ReadValue<Vec2>() : Vec2(0);
-    p -= mouse.y * _rotateSpeed;
-    w += mouse.x * _rotateSpeed;
-    // Input may be as large as a device or script makes it: a turn that is not a finite number is
-    // dropped, and the yaw is kept within one turn, [0, 360), however far the view has turned.
-    if (!std::isfinite(p) || !std::isfinite(w)) return;
-    if (p == 0 && w == 0) return;
-
-    _pitch = std::clamp(SignedPitch(_pitch + p), minRotateAngle, maxRotateAngle);
-    _yaw = std::fmod(_yaw + w, 360.0f);
-    if (_yaw < 0) _yaw += 360;
-    if (_yaw >= 360) _yaw = 0;  // a tiny negative turn rounds up to a whole one
-    // The pad and the sticks ease the view after them; the mouse turns it at once.
-    const float k = padOrStick ? std::min(1.0f, engine::Time::DeltaTime() * 30) : 1.0f;
-    Transform& body = GetTransform();
-    body.SetRotation(glm::slerp(body.Rotation(), engine::EulerToQuat({0, _yaw, 0}), k));
-    if (Transform* cam = Camera())
-        cam->SetLocalRotation(glm::slerp(cam->LocalRotation(), engine::EulerToQuat({_pitch, 0, 0}), k));
-    AnalyticManager::TrackTutFunnel("21");
+    if (TurnByLook(_pitch, _yaw)) AnalyticManager::TrackTutFunnel("21");
 }
 
 void PlayerMovement::UpdateMoveAnim() {

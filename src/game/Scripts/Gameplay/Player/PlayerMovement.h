@@ -64,9 +64,6 @@ public:
     // A navigation-mesh point next to the player (the player's own position when none is found).
     engine::Vec3 GetNavmeshPositionAround() const;
 
-    // An angle above 180 degrees read as its negative turn (200 reads as -160).
-    static float SignedPitch(float degrees);
-
     void SetMoveCapability(bool canMove) override;
     void SetRotateCapability(bool canRotate) override;
 
@@ -80,8 +77,6 @@ protected:
     void UpdateMoveAnim() override;
 
 private:
-    // The look axes this frame: the "Rotate" touchpad's plus the look action's.
-    engine::Vec2 ReadLook() const;
     void ReadLookAngles();
     void HearJump();
     void HearLookAtRequest(engine::Vec3 target);

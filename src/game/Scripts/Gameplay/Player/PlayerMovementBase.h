@@ -58,11 +58,22 @@ public:
     void OnUpdate() override;
     static void Describe(engine::Fields<PlayerMovementBase>& f);
 
+    // An angle above 180 degrees read as its negative turn (200 reads as -160).
+    static float SignedPitch(float degrees);
+
 protected:
     virtual void UpdatePosition() = 0;
     virtual void UpdateRotation() = 0;
     virtual void UpdateMoveAnim() = 0;
     engine::Transform* Camera() const;
+    // The move stick this frame, no longer than a full push; a value that is not a finite number
+    // is no push at all.
+    engine::Vec2 ReadMoveStick() const;
+    // The look axes this frame: the "Rotate" touchpad's plus the look action's.
+    engine::Vec2 ReadLook() const;
+    // Turns the body (yaw) and the camera holder (pitch) by this frame's look input, from and into
+    // `pitch` and `yaw`. False when there was no turn.
+    bool TurnByLook(float& pitch, float& yaw);
 
     bool _canMove = true;
     bool _canRotate = true;
