@@ -49,6 +49,9 @@ protected:
         LevelManager::Instance()->onLevelLoaded.Invoke(&level);
         world.Step();
         engine::NavMesh::Build();
+        // In the garden by the fence, whatever spawn the start chose.
+        player->SetPositionAndRotation({8.0f, 0.05f, 5.0f}, engine::Quat(1, 0, 0, 0));
+        world.Step();
         rose = engine::FindFirst<BasicHatchable>();
     }
 
@@ -61,7 +64,7 @@ protected:
     // Walks to `stopAt` from the point over the ground, then looks at it.
     void WalkAndLookAt(const Vec3& at, float stopAt) {
         engine::Transform& body = playerObj->GetTransform();
-        for (int frame = 0; frame < 1500; ++frame) {
+        for (int frame = 0; frame < 400; ++frame) {
             Vec3 to = at - body.Position();
             to.y = 0;
             if (glm::length(to) <= stopAt) break;
