@@ -19,6 +19,7 @@
 #include "Scripts/Utils/AnimatorParam.h"
 #include "Scripts/Utils/Yielders.h"
 #include "engine/content/Fields.h"
+#include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 
 namespace {
@@ -118,6 +119,7 @@ void Neighbour::ChasePlayer() {
     DisableGraphBehavior();
     CheckCancelCurrentAction();
     engine::StopRoutine(_chaseCrt);
+    engine::Log::Info("neighbour: " + Object().name + " chases the player");
     ++_chaseSerial;
     _chaseCrt = engine::StartRoutine(this, Chasing());
 }
@@ -190,6 +192,7 @@ engine::Routine Neighbour::Chasing() {
 }
 
 void Neighbour::Escaped() {
+    engine::Log::Info("neighbour: the player escaped " + Object().name);
     OnPlayerFleeSucceed();
     onStopChase.Invoke();
     onAggressive.Invoke();
@@ -226,6 +229,7 @@ void Neighbour::CaughtPlayer() {
     _isPlayerCaught = true;
     _holdingPlayer = true;
     _catcher = this;
+    engine::Log::Info("neighbour: " + Object().name + " caught the player");
     if (QLNavMeshAgent* agent = QLAgent.Get()) agent->SetAgentEnable(false);
     Player* player = Player::TryInstance();
     if (player) {
@@ -277,6 +281,7 @@ engine::Routine Neighbour::ResetAfterCaught() {
     }
     if (PlayerMovement* movement = MovementOf(player)) movement->SetAllMovementCapability(true);
     _holdingPlayer = false;
+    engine::Log::Info("neighbour: the player is back at the respawn point");
     co_await Yielders::Get(kPrankPopupDelay);
     PopupPrankNeighbor::Show(neighbourType);
 }
