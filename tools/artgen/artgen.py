@@ -34,6 +34,7 @@ def files():
         sheet[name] = entry
     out["sprites/sprites.json"] = (json.dumps({"assets": sheet}, indent=2, sort_keys=True) + "\n").encode()
     out.update(house.files())
+    out.update(house.neighbour_prop_files())
     out.update(textures.files())
     out.update(sounds.files())
     return out

@@ -386,6 +386,34 @@ def toys():
     ]
 
 
+def neighbour_props():
+    """The neighbour woman's basket and what it offers: (file key, model). The basket stands on its
+    origin; the chicken and the cake are placed in it."""
+    basket = F.prop("TradingBasket", "wood_light", "wood")
+    basket.slab((-0.18, 0, -0.12), (0.18, 0.02, 0.12), "wood")
+    for lo, hi in (((-0.18, 0.02, -0.12), (0.18, 0.14, -0.1)), ((-0.18, 0.02, 0.1), (0.18, 0.14, 0.12)),
+                   ((-0.18, 0.02, -0.1), (-0.16, 0.14, 0.1)), ((0.16, 0.02, -0.1), (0.18, 0.14, 0.1))):
+        basket.slab(lo, hi, "wood_light")
+    basket.slab((-0.015, 0.14, -0.01), (0.015, 0.32, 0.01), "wood")
+    basket.slab((-0.16, 0.3, -0.01), (0.16, 0.33, 0.01), "wood")
+    chicken = F.prop("TradingChicken", "orange", "yellow")
+    chicken.slab((-0.09, 0, -0.06), (0.09, 0.09, 0.06), "orange")
+    for x in (-0.1, 0.1):
+        chicken.slab((x - 0.02, 0.03, -0.015), (x + 0.02, 0.11, 0.015), "yellow")
+    cake = F.prop("TradingCake", "wood_light", "pink", "red", "white")
+    cake.slab((-0.1, 0, -0.1), (0.1, 0.07, 0.1), "wood_light")
+    cake.slab((-0.1, 0.07, -0.1), (0.1, 0.09, 0.1), "pink")
+    cake.slab((-0.02, 0.09, -0.02), (0.02, 0.12, 0.02), "red")
+    cake.slab((-0.1, 0.04, -0.101), (0.1, 0.05, 0.101), "white")
+    for p in (basket, chicken, cake):
+        p.ao_reach = 0.05
+    return [("trading_basket", basket), ("trading_chicken", chicken), ("trading_cake", cake)]
+
+
+def neighbour_prop_files():
+    return {"models/neighbour/%s.glb" % key: p.write() for key, p in neighbour_props()}
+
+
 def area_of(pos):
     """The room or outdoor area a position lies in."""
     x, _, z = pos

@@ -64,6 +64,7 @@ def humanoid(name, scale, head, limbs, width, colours):
     base_clips(m, s, hips_y, leg_up)
     if name == "Adult":
         activity_clips(m, s, hips_y, leg_up)
+        neighbour_clips(m)
     if name == "Baby":
         baby_clips(m, s, hips_y, leg_up)
     return m
@@ -284,6 +285,39 @@ def baby_clips(m, s, hips_y, leg_up):
                 "LeftLowerLeg": (90, 0, 0), "RightLowerLeg": (90, 0, 0)}),
         "RightUpperArm": {"r": cycle((-80, 10, -5), (-85, 0, -15), (-80, -10, -5), (-85, 0, 5))},
     })
+
+
+def neighbour_clips(m):
+    """The neighbours' upper-body gestures: the angry shake, the slap, holding the basket and flinching
+    when hit. They play over the legs' walk or run, so they key nothing below the spine."""
+    m.clip("angry", 1.2, {
+        "LeftUpperArm": {"r": [(0, (0, 0, 5)), (0.2, (-100, 0, 30)), (0.4, (-120, 0, 30)), (0.6, (-100, 0, 30)),
+                                (0.8, (-120, 0, 30)), (1, (0, 0, 5))]},
+        "RightUpperArm": {"r": [(0, (0, 0, -5)), (0.2, (-100, 0, -30)), (0.4, (-120, 0, -30)), (0.6, (-100, 0, -30)),
+                                 (0.8, (-120, 0, -30)), (1, (0, 0, -5))]},
+        "LeftLowerArm": {"r": [(0, (0, 0, 0)), (0.2, (-90, 0, 0)), (0.8, (-90, 0, 0)), (1, (0, 0, 0))]},
+        "RightLowerArm": {"r": [(0, (0, 0, 0)), (0.2, (-90, 0, 0)), (0.8, (-90, 0, 0)), (1, (0, 0, 0))]},
+        "Chest": {"r": [(0, (0, 0, 0)), (0.3, (8, 0, 0)), (0.7, (8, 0, 0)), (1, (0, 0, 0))]},
+        "Head": {"r": [(0, (0, 0, 0)), (0.3, (10, -10, 0)), (0.5, (10, 10, 0)), (0.7, (10, -10, 0)), (1, (0, 0, 0))]},
+    }, loop=False)
+    m.clip("slap", 0.7, {
+        "RightUpperArm": {"r": [(0, (0, 0, -5)), (0.35, (-80, -40, -70)), (0.6, (-80, 40, -40)), (1, (0, 0, -5))]},
+        "RightLowerArm": {"r": [(0, (0, 0, 0)), (0.35, (-30, 0, 0)), (0.6, (-10, 0, 0)), (1, (0, 0, 0))]},
+        "Chest": {"r": [(0, (0, 0, 0)), (0.35, (0, 20, 0)), (0.6, (0, -20, 0)), (1, (0, 0, 0))]},
+    }, loop=False)
+    m.clip("hold_basket", 1.0, {
+        "LeftUpperArm": {"r": [(0, (-30, 0, 10)), (1, (-30, 0, 10))]},
+        "RightUpperArm": {"r": [(0, (-30, 0, -10)), (1, (-30, 0, -10))]},
+        "LeftLowerArm": {"r": [(0, (-70, -20, 0)), (1, (-70, -20, 0))]},
+        "RightLowerArm": {"r": [(0, (-70, 20, 0)), (1, (-70, 20, 0))]},
+        "Head": {"r": [(0, (5, 0, 0)), (0.5, (2, 4, 0)), (1, (5, 0, 0))]},
+    })
+    m.clip("hit", 0.5, {
+        "Chest": {"r": [(0, (0, 0, 0)), (0.3, (-15, 0, 5)), (1, (0, 0, 0))]},
+        "Head": {"r": [(0, (0, 0, 0)), (0.3, (-20, 0, 0)), (1, (0, 0, 0))]},
+        "LeftUpperArm": {"r": [(0, (0, 0, 5)), (0.3, (-40, 0, 25)), (1, (0, 0, 5))]},
+        "RightUpperArm": {"r": [(0, (0, 0, -5)), (0.3, (-40, 0, -25)), (1, (0, 0, -5))]},
+    }, loop=False)
 
 
 def first_person_arms():

@@ -129,6 +129,26 @@ GOLD = (0.98, 0.76, 0.15, 1)
 GOLD_DARK = (0.85, 0.55, 0.08, 1)
 
 
+def neighbour_icons():
+    """What the neighbour woman's thought bubble asks for in a trade: a flower, or a coffee for the rest."""
+    stem = (0.3, 0.6, 0.3, 1)
+
+    def flower(head):
+        return [(line(32, 30, 32, 54, 3), stem), (ellipse(25, 44, 6, 3), stem)] + head
+
+    rose, tulip, sun = (0.85, 0.2, 0.3, 1), (0.95, 0.45, 0.6, 1), (0.98, 0.8, 0.2, 1)
+    return {
+        "bubble_rose": flower([(circle(32, 22, 11), DARK), (circle(32, 22, 9), rose), (ring(32, 22, 3, 5), DARK)]),
+        "bubble_tulip": flower([(poly((21, 14), (27, 20), (32, 12), (37, 20), (43, 14), (41, 30), (23, 30)), DARK),
+                                (poly((23, 17), (27, 22), (32, 15), (37, 22), (41, 17), (39, 28), (25, 28)), tulip)]),
+        "bubble_sunflower": flower([(circle(32, 22, 13), DARK), (circle(32, 22, 11), sun),
+                                    (circle(32, 22, 5), (0.45, 0.28, 0.12, 1))]),
+        "bubble_coffee": [(rect(18, 24, 42, 50, 4), DARK), (rect(21, 27, 39, 47, 2), WHITE),
+                          (ring(44, 36, 4, 7), DARK), (rect(21, 27, 39, 31), (0.45, 0.28, 0.12, 1)),
+                          (line(26, 12, 28, 20, 2), DARK), (line(34, 12, 36, 20, 2), DARK)],
+    }
+
+
 def icon_set():
     disc = (circle(32, 32, 30), DARK)
     icons = {
@@ -251,6 +271,7 @@ def icon_set():
         "cell_selected": [(rect(0, 0, 63.99, 63.99, 16), (1, 0.96, 0.82, 1)),
                           (minus(rect(1, 1, 62.99, 62.99, 15), rect(6, 6, 57.99, 57.99, 10)), GOLD)],
     }
+    icons.update(neighbour_icons())
     return {name: draw(layers) for name, layers in icons.items()}
 
 

@@ -126,6 +126,10 @@ TEST(ModelTest, ADamagedModelIsAContentErrorNamingTheFileAndThePointer) {
             return w.Glb();
         };
     };
+    // The counts the messages give, of the adult model as the art tool makes it now.
+    test::GltfWriter whole = Adult();
+    const std::string accessors = std::to_string(whole.doc["accessors"].size());
+    const std::string claimedBin = std::to_string(whole.Bin().size() + 8);
     const Case cases[] = {
         {"an accessor count of 2^62", set("/accessors/0/count", uint64_t(1) << 62),
          "/accessors/0/count: 4611686018427387904 elements of 3 numbers are more than an accessor may hold"},
@@ -152,7 +156,7 @@ TEST(ModelTest, ADamagedModelIsAContentErrorNamingTheFileAndThePointer) {
         {"a joint index out of range", set("/skins/0/joints/3", 29),
          "/skins/0/joints/3: there is no node 29 (there are 29)"},
         {"an index accessor out of range", set("/meshes/0/primitives/0/indices", 9999),
-         "/meshes/0/primitives/0/indices: there is no accessor 9999 (there are 257)"},
+         "/meshes/0/primitives/0/indices: there is no accessor 9999 (there are " + accessors + ")"},
         {"a sampler out of range", set("/animations/0/channels/0/sampler", 500),
          "/animations/0/channels/0/sampler: there is no sampler 500 (there are 4)"},
         {"a 20,000-deep chain of nodes",
@@ -215,7 +219,7 @@ TEST(ModelTest, ADamagedModelIsAContentErrorNamingTheFileAndThePointer) {
              std::memcpy(glb.data() + 20 + jsonLength, &claimed, 4);
              return glb;
          },
-         "not a readable glTF file (the BIN chunk of 40660 bytes runs past the end of the file)"},
+         "not a readable glTF file (the BIN chunk of " + claimedBin + " bytes runs past the end of the file)"},
     };
     test::TempDir dir;
     dir.Write("models/whole.glb", Adult().Glb());

@@ -150,9 +150,14 @@ TEST_F(CharactersInTheHouseTest, WithinMinutesOfGameTimeTheFatherDoesAllHisActiv
                 ADD_FAILURE() << npc->Object().name << " off the mesh at " << at.x << ", " << at.y << ", " << at.z
                               << " at " << frame * step << " s";
             } else {
-                // Only the father's activities take a character off its agent, and only at their pose.
+                // Only the father's activities and the neighbours' stay take a character off its agent,
+                // and only at their pose.
                 const auto pose = poses.find(doing);
                 if (npc == father && pose != poses.end() && glm::length(at - pose->second) < 1e-3f) continue;
+                const auto* neighbour = dynamic_cast<const Neighbour*>(npc);
+                if (neighbour && neighbour->CurrentBehaviorAction() == NeighbourAction::Test &&
+                    glm::length(at - house->NeighbourTestPoint->MainTransform().Position()) < 1e-3f)
+                    continue;
                 ++faults;
                 ADD_FAILURE() << npc->Object().name << " off its agent at " << at.x << ", " << at.y << ", " << at.z
                               << " doing " << engine::EnumName(doing) << " at " << frame * step << " s";

@@ -1,0 +1,7 @@
+#include "Scripts/Gameplay/Interact/InteractItems/Garden/PlantArea.h"
+
+#include "engine/content/Fields.h"
+
+void PlantArea::Describe(engine::Fields<PlantArea>&) {}
+
+ENGINE_REGISTER(PlantArea);
