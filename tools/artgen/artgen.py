@@ -16,6 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import house  # noqa: E402
 import humanoid  # noqa: E402
 import icons  # noqa: E402
+import pets  # noqa: E402
 import sounds  # noqa: E402
 import textures  # noqa: E402
 
@@ -33,6 +34,7 @@ def files():
             entry["border"] = icons.BORDERS[name]
         sheet[name] = entry
     out["sprites/sprites.json"] = (json.dumps({"assets": sheet}, indent=2, sort_keys=True) + "\n").encode()
+    out.update(pets.files())
     out.update(house.files())
     out.update(house.neighbour_prop_files())
     out.update(textures.files())

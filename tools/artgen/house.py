@@ -536,6 +536,16 @@ POSITIONS = {
 SPAWNS = [((1.4, 0.05, 2.9), -90), ((4.6, 0.05, -0.25), -90), ((-2.5, 0.05, 1.3), 0), ((4.0, 0.05, 6.3), 0),
           ((8.0, 0.05, 5.0), -90), ((-0.5, 0.05, -2.0), 180)]
 
+# Where each pet comes out of its house, facing the garden.
+PET_SPAWNS = {"dog": ((-10.2, 0, 2.0), 90), "cat": ((-10.5, 0, -1.0), 90), "capybara": ((-10.1, 0, -4.0), 90)}
+
+
+def pet_house_component(pet):
+    """A pet's house: the pet's inventory id, its template and where it comes out."""
+    return {"type": "PetHouse", "petId": pet, "petTemplate": {"$template": "characters/%s.json" % pet.capitalize()},
+            "petSpawn": ref(pet + "-spawn")}
+
+
 # Where characters idle between walks: never in a doorway, the corridor or a gap between furniture
 # (the mesh is at least 1 m wide at each), where they would stand in everyone's way.
 WANDERING = {
@@ -674,8 +684,10 @@ def files():
     add_component("dining-table", {"type": "EatingTable"})
     add_component("magic-bean-plot", {"type": "MagicBean"})
     for pet in ("dog", "cat", "capybara"):
-        add_component(pet + "-house", {"type": "PetHouse"})
-        add_component(pet + "-bowl", {"type": "PetBowl"})
+        add_component(pet + "-house", pet_house_component(pet))
+        add_component(pet + "-house", {"type": "PetUnlockListener", "petType": pet.capitalize(),
+                                        "petHouse": ref(pet + "-house", "PetHouse")})
+        add_component(pet + "-bowl", {"type": "PetBowl", "petType": pet.capitalize()})
     add_component("dog-bowl", {"type": "PetBowlSwitcher"})
     add_component("cat-bowl", {"type": "PetBowlSwitcher"})
     add_component("capy-pond", {"type": "CapyPond"})
@@ -696,6 +708,8 @@ def files():
     for field, (pos, yaw) in POSITIONS.items():
         points.append(t.node(field, field, pos, yaw))
         fields[field] = ref(field)
+    for pet, (pos, yaw) in PET_SPAWNS.items():
+        points.append(t.node(pet + "-spawn", pet.capitalize() + " spawn", pos, yaw))
     spawn_nodes = [t.node("spawn-%d" % i, "Spawn %d" % i, pos, yaw) for i, (pos, yaw) in enumerate(SPAWNS)]
     points.append(t.node("spawns", "Player spawn points", children=spawn_nodes))
     fields["playerSpawnPoints"] = [ref(n["id"]) for n in spawn_nodes]

@@ -42,6 +42,40 @@ void AdManager::InitInterRewardBanner() {
     Mediation().CreateBanner(s->bannerId, services::BannerPosition::BottomCenter);
 }
 
+void AdManager::ShowRewardedAds(const std::string& placement, std::function<void()> onRewarded) {
+    if (_rewardedShowing) return;
+    services::MediationService& mediation = Mediation();
+    const std::string unit = Setting()->rewardId;
+    if (!mediation.IsRewardedReady(unit)) {
+        mediation.LoadRewarded(unit);
+        return;
+    }
+    _rewardedShowing = true;
+    _rewardedPlacement = placement;
+    _onRewarded = std::move(onRewarded);
+    _rewardReceived = mediation.onRewardReceived.Connect(
+        this,
+        [this](const services::AdInfo& info) {
+            if (!info.placement.empty() && info.placement != _rewardedPlacement) return;
+            if (auto reward = std::exchange(_onRewarded, {})) reward();
+        },
+        this);
+    _rewardedHidden = mediation.rewarded.onHidden.Connect(this, [this](const services::AdInfo&) { EndRewarded(); }, this);
+    _rewardedFailed = mediation.rewarded.onDisplayFailed.Connect(
+        this, [this](const services::AdInfo&, const std::string&) { EndRewarded(); }, this);
+    mediation.ShowRewarded(unit, placement);
+}
+
+void AdManager::EndRewarded() {
+    _rewardReceived.Disconnect();
+    _rewardedHidden.Disconnect();
+    _rewardedFailed.Disconnect();
+    _onRewarded = {};
+    _rewardedShowing = false;
+    // The next one loads at once.
+    Mediation().LoadRewarded(Setting()->rewardId);
+}
+
 void CorvidManager::Init() {
     if (_started) return;
     _started = true;
