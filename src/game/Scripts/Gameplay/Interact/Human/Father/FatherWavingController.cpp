@@ -2,6 +2,7 @@
 
 #include "Scripts/Gameplay/Animation/FatherAnimation.h"
 #include "Scripts/Gameplay/House/HouseManager.h"
+#include "Scripts/Level/LevelNpcManager.h"
 #include "engine/content/Fields.h"
 #include "engine/runtime/World.h"
 
@@ -30,6 +31,7 @@ void FatherWavingController::OnQuestDone() {
     // Whatever he was doing stops first, so none of its routines or listeners outlive him.
     f->CheckCancelCurrentAction();
     f->ClearInteraction();
+    if (LevelNpcManager* npcs = LevelNpcManager::Instance()) npcs->Forget(f);
     engine::Destroy(&f->Object());
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Scripts/Config/ConfigManager.h"
 #include "Scripts/EventGlobalManager.h"
 #include "Scripts/Gameplay/Controllers/CamController.h"
 #include "Scripts/Gameplay/Interact/Human/Father/Father.h"
@@ -55,6 +56,7 @@ protected:
         hands.player->ModelController = model;
         hands.player->Interact = hands.hands;
 
+        ConfigManager::Instance();  // the UI config with the panels' templates
         engine::Content& content = house.world.Runtime().GetContent();
         gui = engine::Instantiate(content.LoadTemplate("ui/GUI.json"))->GetComponent<GUIManager>();
         gui->Init();
@@ -138,6 +140,8 @@ TEST_F(FatherChangeClothesTest, ConfirmingOrClosingThePopupRestoresTheViewHandsA
 class FatherWavingTest : public ::testing::Test {
 protected:
     FatherWavingTest() {
+        // The hub is there before the house, as in the game.
+        hub = EventGlobalManager::Instance();
         NpcActionPoint* bed = house.Point("Bed", {-4, 0, 3}, 90, {-4.6f, 0.5f, 3});
         house.FatherPoints(bed, bed, bed);
         house.registry->FatherWavingPoint = house.Point("Gate", {4, 0, -4}, 0, {4, 0, -4.2f});
@@ -173,7 +177,6 @@ protected:
         npcs->fatherTemplate = proto->GetComponent<Father>();
         npcs->fatherSpawn = spawn;
         house.world.Step();
-        hub = EventGlobalManager::Instance();
         listenersBefore = hub->OnStartWaving.Count();
         npcs->Init(&level);
         house.world.Step();
@@ -230,6 +233,10 @@ TEST_F(FatherWavingTest, AfterHisWaveHeIsGoneWithHisListenersAndHisActivityCance
 
 TEST_F(FatherWavingTest, ASpecialDishWhileHeIsNotEatingClearsHisPlates) {
     engine::SceneObject& plate = table->platesByCharacter.Find(CharacterId::Father)->plates[0]->Object();
+    plate.SetActive(true);
+    table->ServeSpecialDish(SpecialDish::Crab);
+    EXPECT_FALSE(plate.ActiveSelf());
+    // Bought through the dish offer, the same.
     plate.SetActive(true);
     hub->OnGetSpecialDish.Invoke(SpecialDish::Crab);
     EXPECT_FALSE(plate.ActiveSelf());

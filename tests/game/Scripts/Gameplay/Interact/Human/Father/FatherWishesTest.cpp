@@ -54,6 +54,9 @@ public:
 class FatherWishesTest : public ::testing::Test {
 protected:
     FatherWishesTest() {
+        // The rewards' bank, without the start-up it would run (the services, the ads and the
+        // gameplay scene's load over this house).
+        GameManager::Instance()->SetEnabled(false);
         bed = house.Point("Bed", {4, 0, -4}, 90, {4.6f, 0.5f, -4});
         desk = house.Point("Desk", {4, 0, 4}, 0, {4, 0.2f, 4.4f});
         seat = house.Point("TV Seat", {3, 0, -2}, 180, {3, 0.3f, -2.5f});
@@ -124,8 +127,10 @@ protected:
         zone->size = {2, 2, 2};
         zone->isTrigger = true;
 
+        // Put away, as the content keeps them until an activity shows one.
         for (const char* name : {"Cup In Hand", "Phone", "Fork"}) {
             props.push_back(engine::CreateObject(name, &obj->GetTransform()));
+            props.back()->SetActive(false);
         }
         coffee->coffeeCup = props[0];
         coffee->phone = props[1];
@@ -335,10 +340,11 @@ TEST_F(FatherWishesTest, AfterTheDribbleAndTheArcTheBallIsAtTheBasketWithItsPhys
     EXPECT_TRUE(ballStep.IsDone());
     EXPECT_EQ(hands.data.CarryingItem(), nullptr);
     // 3 s of dribble, 0.4 s to the release, 0.6 s of arc.
-    house.world.StepSeconds(3.9);
+    house.world.StepSeconds(3.5);
     EXPECT_TRUE(ball->physicAgent->rgBody->isKinematic.Get());
-    EXPECT_GT(glm::length(ball->GetTransform().Position() - basket->GetTransform().Position()), 0.2f);
-    house.world.StepSeconds(0.12);
+    EXPECT_EQ(ball->GetTransform().Parent(), nullptr);  // out of his hand, on its way
+    EXPECT_GT(glm::length(ball->GetTransform().Position() - basket->GetTransform().Position()), 0.5f);
+    house.world.StepSeconds(0.52);
     EXPECT_LT(glm::length(ball->GetTransform().Position() - basket->GetTransform().Position()), 0.15f);
     EXPECT_EQ(ball->GetTransform().Parent(), nullptr);
     EXPECT_FALSE(ball->physicAgent->rgBody->isKinematic.Get());
