@@ -143,9 +143,6 @@ def neighbour_icons():
                                 (poly((23, 17), (27, 22), (32, 15), (37, 22), (41, 17), (39, 28), (25, 28)), tulip)]),
         "bubble_sunflower": flower([(circle(32, 22, 13), DARK), (circle(32, 22, 11), sun),
                                     (circle(32, 22, 5), (0.45, 0.28, 0.12, 1))]),
-        "bubble_coffee": [(rect(18, 24, 42, 50, 4), DARK), (rect(21, 27, 39, 47, 2), WHITE),
-                          (ring(44, 36, 4, 7), DARK), (rect(21, 27, 39, 31), (0.45, 0.28, 0.12, 1)),
-                          (line(26, 12, 28, 20, 2), DARK), (line(34, 12, 36, 20, 2), DARK)],
     }
 
 
@@ -229,6 +226,16 @@ def icon_set():
                    (circle(14, 8, 2.5), WHITE), (circle(21, 14, 5), DARK), (circle(21, 14, 3.5), WHITE)],
         "bubble_tv": [(rect(12, 18, 52, 46, 4), DARK), (rect(16, 22, 48, 42, 2), (0.45, 0.7, 0.95, 1)),
                       (line(26, 12, 32, 18, 3), DARK), (line(38, 12, 32, 18, 3), DARK), (rect(22, 48, 42, 51), DARK)],
+        # The father's wishes: a basketball, a cup of coffee, a fried egg, a plate of spaghetti.
+        "bubble_basketball": [(circle(32, 34, 17), DARK), (circle(32, 34, 15), (0.95, 0.5, 0.15, 1)),
+                              (line(17, 34, 47, 34, 1.5), DARK), (line(32, 19, 32, 49, 1.5), DARK)],
+        "bubble_coffee": [(rect(18, 20, 40, 48, 4), DARK), (rect(21, 23, 37, 45, 2), WHITE),
+                          (rect(21, 38, 37, 45, 2), (0.45, 0.28, 0.15, 1)), (ring(42, 34, 4, 7), DARK)],
+        "bubble_egg": [(ellipse(32, 34, 19, 14), DARK), (ellipse(32, 34, 17, 12), WHITE),
+                       (circle(32, 34, 6), (0.98, 0.75, 0.1, 1))],
+        "bubble_spaghetti": [(ellipse(32, 30, 20, 9), DARK), (ellipse(32, 30, 18, 7), WHITE),
+                             (line(20, 34, 44, 38, 2), (0.95, 0.8, 0.35, 1)),
+                             (line(22, 40, 42, 34, 2), (0.95, 0.8, 0.35, 1)), (circle(32, 40, 4), (0.85, 0.2, 0.15, 1))],
         # White, so an image's colour tints it; a soft rim inside the rounded corners.
         "panel": [(rect(0, 0, 63.99, 63.99, 16), WHITE),
                   (minus(rect(2, 2, 61.99, 61.99, 14), rect(5, 5, 58.99, 58.99, 11)), (0.82, 0.85, 0.9, 1))],

@@ -14,7 +14,7 @@ class DiggableObject;
 class PlantStockSlot;
 class IStockable;
 class AdCountDown;
-class SpecialDish;
+enum class SpecialDish : int;
 
 // The hub of the game's typed relays, through which subsystems tell each other what happened,
 // and the one-second tick that timers and countdowns listen to.
@@ -47,7 +47,7 @@ public:
     engine::Relay<bool> OnPlayPiano;
     engine::Relay<int> OnUpdatePlantSeedCount;
     engine::Relay<int> OnShowEarnMoneyFadeNoti;
-    engine::Relay<SpecialDish*> OnGetSpecialDish;
+    engine::Relay<SpecialDish> OnGetSpecialDish;
     engine::Relay<std::string, int> onCustomizingItemConfig;
     engine::Relay<> onIndicatorTargetHighlightingObject;
     engine::Relay<DartTrophyType> onUnlockDartTrophy;

@@ -50,6 +50,14 @@ void LevelNpcManager::Init(LevelConfig* levelConfig) {
     }
 }
 
+void LevelNpcManager::Forget(const BaseNPC* npc) {
+    if (!npc) return;
+    if (_father.Get() == npc) _father = nullptr;
+    if (_sister.Get() == npc) _sister = nullptr;
+    if (_neighbourMan.Get() == npc) _neighbourMan = nullptr;
+    if (_neighbourWoman.Get() == npc) _neighbourWoman = nullptr;
+}
+
 void LevelNpcManager::Describe(engine::Fields<LevelNpcManager>& f) {
     f("fatherTemplate", &LevelNpcManager::fatherTemplate)("sisterTemplate", &LevelNpcManager::sisterTemplate);
     f("neighbourTemplate", &LevelNpcManager::neighbourTemplate);

@@ -34,6 +34,9 @@ public:
 
     // Creates the four characters; nothing without a level.
     void Init(LevelConfig* levelConfig);
+    // A character leaving the level (destroyed by its own scripted goodbye): from now on it is not
+    // handed out, so the code that looks it up skips it.
+    void Forget(const BaseNPC* npc);
 
     void OnCreate() override;
     void OnStart() override;

@@ -9,11 +9,13 @@
 #include "Scripts/Gameplay/House/HouseManager.h"
 #include "Scripts/Gameplay/House/WanderingPoints.h"
 #include "Scripts/Gameplay/Interact/Human/Father/Father.h"
+#include "Scripts/Gameplay/Interact/Human/Father/FatherBasketballController.h"
 #include "Scripts/Gameplay/Interact/Human/Father/FatherWatchTVController.h"
 #include "Scripts/Gameplay/Interact/Human/Father/FatherWorkingController.h"
 #include "Scripts/Gameplay/Interact/Human/Neighbour/Neighbour.h"
 #include "Scripts/Gameplay/Interact/Human/NpcActionPoint.h"
 #include "Scripts/Gameplay/Interact/Human/Sister/Sister.h"
+#include "Scripts/Gameplay/Interact/InteractItems/Garden/Basketball.h"
 #include "Scripts/Level/LevelConfig.h"
 #include "Scripts/Level/LevelManager.h"
 #include "Scripts/Level/LevelNpcManager.h"
@@ -88,6 +90,7 @@ TEST_F(CharactersInTheHouseTest, TheFirstLevelPutsTheFourOnTheNavMeshAndTheFathe
         {"bed", house->FatherSleepPoint->GetTransform().Position()},
         {"desk", house->FatherWorkingPoint->GetTransform().Position()},
         {"TV seat", house->FatherWatchTVSeat->GetTransform().Position()},
+        {"basketball court", house->FatherBasketballPoint->GetTransform().Position()},
     };
     for (const auto& p : house->FatherWanderingPoint->points) goals.emplace_back(p->name, p->GetTransform().Position());
     const auto reachable = [](const Vec3& a, const Vec3& b) {
@@ -124,6 +127,7 @@ TEST_F(CharactersInTheHouseTest, WithinMinutesOfGameTimeTheFatherDoesAllHisActiv
         {FatherAction::Sleep, house->FatherSleepPoint->MainTransform().Position()},
         {FatherAction::Working, house->FatherWorkingPoint->MainTransform().Position()},
         {FatherAction::WatchTV, house->FatherWatchTVSeat->MainTransform().Position()},
+        {FatherAction::Basketball, house->FatherBasketballPoint->MainTransform().Position()},
     };
 
     std::set<FatherAction> fatherDid;
@@ -132,10 +136,14 @@ TEST_F(CharactersInTheHouseTest, WithinMinutesOfGameTimeTheFatherDoesAllHisActiv
     for (BaseNPC* npc : everyone) last[npc] = npc->GetTransform().Position();
     int faults = 0;
     const float step = world.Runtime().Options().frameSeconds;
-    // Five minutes, and on to fifteen until he has done all three.
+    // Five minutes, and on to thirty until he has done the three he does indoors (his basketball
+    // in the garden is a fourth he may choose).
     const int frames = static_cast<int>(5 * 60 / step);
-    const auto allThree = [&fatherDid] { return fatherDid.size() >= 3; };
-    for (int frame = 0; frame < 3 * frames && faults < 5 && (frame < frames || !allThree()); ++frame) {
+    const auto allThree = [&fatherDid] {
+        return fatherDid.count(FatherAction::Sleep) && fatherDid.count(FatherAction::Working) &&
+               fatherDid.count(FatherAction::WatchTV);
+    };
+    for (int frame = 0; frame < 6 * frames && faults < 5 && (frame < frames || !allThree()); ++frame) {
         world.Step();
         const FatherAction doing = father->CurrentBehaviorAction();
         if (doing != FatherAction::None) fatherDid.insert(doing);
@@ -164,7 +172,7 @@ TEST_F(CharactersInTheHouseTest, WithinMinutesOfGameTimeTheFatherDoesAllHisActiv
             }
         }
     }
-    // His choices are random; under the world's fixed seed fifteen minutes hold all three.
+    // His choices are random; under the world's fixed seed thirty minutes hold all three.
     EXPECT_TRUE(fatherDid.count(FatherAction::Sleep));
     EXPECT_TRUE(fatherDid.count(FatherAction::Working));
     EXPECT_TRUE(fatherDid.count(FatherAction::WatchTV));
@@ -207,6 +215,39 @@ TEST_F(CharactersInTheHouseTest, TheFatherCalledFromHisDeskToTheTvWalksThereOver
     }
     EXPECT_EQ(father->CurrentBehaviorAction(), FatherAction::WatchTV);
     EXPECT_LT(Flat(last, house->FatherWatchTVSeat->GetTransform().Position()), 0.5f);
+}
+
+// In the garden: the ball lobbed into his zone while he waits at his spot is his, and after his
+// dribble it flies to the hoop of the house and falls from there as a ball again.
+TEST_F(CharactersInTheHouseTest, ABallLobbedIntoTheFathersZoneEndsAtTheGardenHoop) {
+    Father* father = manager->GetFather();
+    ASSERT_NE(father, nullptr);
+    auto* game = father->GetComponent<FatherBasketballController>();
+    ASSERT_NE(game, nullptr);
+    game->OnStartAction();
+    for (int i = 0; i < 900 && father->CurrentBehaviorAction() != FatherAction::Basketball; ++i) world.Step();
+    ASSERT_EQ(father->CurrentBehaviorAction(), FatherAction::Basketball);
+    ASSERT_TRUE(game->interactable->Object().ActiveInHierarchy());
+
+    const Vec3 at = father->GetTransform().Position();
+    engine::SceneObject* obj =
+        world.Build(json{{"template", "items/Basketball.json"}, {"position", {at.x, at.y + 2.5f, at.z}}});
+    auto* ball = obj->GetComponent<Basketball>();
+    ASSERT_NE(ball, nullptr);
+    for (int i = 0; i < 30 && !game->IsThrowing(); ++i) world.Step();
+    ASSERT_TRUE(game->IsThrowing());
+    EXPECT_FALSE(game->interactable->Object().ActiveSelf());
+
+    const Vec3 hoop = house->BasketballBasket->GetTransform().Position();
+    float closest = 1e9f;
+    for (int i = 0; i < 60; ++i) {
+        world.Step();
+        closest = std::min(closest, glm::length(ball->GetTransform().Position() - hoop));
+    }
+    EXPECT_LT(closest, 0.3f);
+    EXPECT_FALSE(ball->physicAgent->rgBody->isKinematic.Get());
+    EXPECT_LT(ball->GetTransform().Position().y, hoop.y);  // falling from the hoop, not held
+    EXPECT_EQ(father->CurrentBehaviorAction(), FatherAction::None);
 }
 
 }  // namespace

@@ -17,3 +17,5 @@ ENGINE_ENUM(EatType, int, Eat = 0, Drink = 1)
 // Which of the hands' inputs asks an object for its own use (`IInteractable::TryUse`), named after
 // the hands' operations: the secondary use asks the carried item, the focus action the focused one.
 ENGINE_ENUM(InteractUse, int, UseSecondary = 0, FocusItemAction = 1)
+// Whom a cooked dish is for.
+ENGINE_ENUM(DishServeTarget, int, Table = 0, Sister = 1, Father = 2)

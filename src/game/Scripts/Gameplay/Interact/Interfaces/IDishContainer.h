@@ -1,16 +1,18 @@
 #pragma once
-#include "engine/scene/SceneObject.h"
+#include "Scripts/Gameplay/Interact/InteractEnums.h"
 
-class DishData;
+class DishConfig;
 class InteractData;
 
-// Holds a dish that can be served.
+// Holds a dish that can be served, to the table or to one of the family.
 class IDishContainer {
 public:
     virtual ~IDishContainer() = default;
     virtual bool CanServe() = 0;
-    virtual DishData* ServedDish() = 0;
-    virtual void SetServedDish(DishData* value) = 0;
+    virtual DishConfig* ServedDish() = 0;
+    virtual void SetServedDish(DishConfig* value) = 0;
+    // The dish leaves the hands and completes its serving step.
     virtual void OnServed(InteractData* interactData) = 0;
-    virtual engine::SceneObject* Target() = 0;
+    // Whom the dish is for.
+    virtual DishServeTarget Target() = 0;
 };

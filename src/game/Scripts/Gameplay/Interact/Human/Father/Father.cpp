@@ -2,6 +2,7 @@
 
 #include "Scripts/Gameplay/Animation/FatherAnimation.h"
 #include "Scripts/Gameplay/House/HouseManager.h"
+#include "Scripts/Gameplay/Interact/Human/Father/FatherEatingController.h"
 #include "Scripts/Gameplay/Interact/Human/Father/FatherInteractController.h"
 #include "Scripts/Gameplay/Interact/Human/Father/FatherWatchTVController.h"
 #include "engine/content/Fields.h"

@@ -4,6 +4,7 @@
 #include "Scripts/Gameplay/Interact/Human/NPCBaseInteractController.h"
 
 class FatherAnimation;
+class FatherEatingController;
 class FatherInteractController;
 class FatherWatchTVController;
 
@@ -14,7 +15,7 @@ public:
     engine::Ref<FatherAnimation> Animation;
     // His eating activity, which the eating table asks when it serves a special dish, and his
     // clothes change; set in the scene once those activities exist.
-    engine::Ref<FatherInteractController> EatingController;
+    engine::Ref<FatherEatingController> EatingController;
     engine::Ref<FatherWatchTVController> WatchTVController;
     engine::Ref<FatherInteractController> ChangeController;
     // The controller of each action, for SetInteractAction.
