@@ -54,9 +54,12 @@ json Tank() {
                         {"name", "Fish"},
                         {"components",
                          {{{"type", "Fish"}, {"swimSpeed", 0.12}, {"rotateSwimSpeed", 0.04}, {"rotateSpeed", 3},
-                           {"stopDistance", 0.05}},
-                          {{"type", "Animator"}, {"controller", {{"$asset", "house/animals.json#fish"}}}}}},
-                        {"children", {{{"name", "Body"}, {"template", "models/fish.glb"}}}}});
+                           {"stopDistance", 0.05}}}},
+                        {"children",
+                         {{{"name", "Rig"},
+                           {"components",
+                            {{{"type", "Animator"}, {"controller", {{"$asset", "house/animals.json#fish"}}}}}},
+                           {"children", {{{"name", "Figure"}, {"template", "models/fish.glb"}}}}}}}});
         fishRefs.push_back(Ref(id, "Fish"));
     }
     json children = points;
@@ -83,8 +86,11 @@ json Animal(int i) {
     children.push_back({{"id", id + "-body"},
                         {"name", "Model"},
                         {"position", {x, 0, z}},
-                        {"components", {{{"type", "ClipPlayer"}}}},
-                        {"children", {{{"name", "Body"}, {"template", "models/" + model + ".glb"}}}}});
+                        {"children",
+                         {{{"id", id + "-rig"},
+                           {"name", "Rig"},
+                           {"components", {{{"type", "ClipPlayer"}}}},
+                           {"children", {{{"name", "Figure"}, {"template", "models/" + model + ".glb"}}}}}}}});
     for (int k = 0; k < 3; ++k) {
         const std::string pid = id + "-point-" + std::to_string(k);
         children.push_back({{"id", pid}, {"name", "Point"}, {"position", {spots[k][0], 0, spots[k][1]}}});
@@ -93,7 +99,7 @@ json Animal(int i) {
     return {{"id", id},
             {"name", "Animal"},
             {"components",
-             {{{"type", "WanderingAnimal"}, {"clipPlayer", Ref(id + "-body", "ClipPlayer")}, {"walkAnim", clip("walk")},
+             {{{"type", "WanderingAnimal"}, {"clipPlayer", Ref(id + "-rig", "ClipPlayer")}, {"walkAnim", clip("walk")},
                {"idleAnim", clip("idle")}, {"model", Ref(id + "-body")}, {"wanderingPoints", points},
                {"speed", 0.45}}}},
             {"children", children}};

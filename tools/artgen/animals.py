@@ -14,17 +14,17 @@ def fish():
     for key in ("scales", "fins", "eyes"):
         m.material(key, FISH_COLOURS[key])
     m.joint("Root", None, (0, 0, 0))
-    m.joint("Body", "Root", (0, 0, 0.01))
-    m.joint("Tail", "Body", (0, 0, -0.035))
-    m.box("Body", (0, 0, -0.005), (0.022, 0.034, 0.06), "scales")
-    m.box("Body", (0, 0.021, -0.012), (0.004, 0.008, 0.026), "fins")
-    m.box("Body", (0, -0.019, -0.008), (0.003, 0.004, 0.018), "fins")
+    m.joint("Torso", "Root", (0, 0, 0.01))
+    m.joint("Tail", "Torso", (0, 0, -0.035))
+    m.box("Torso", (0, 0, -0.005), (0.022, 0.034, 0.06), "scales")
+    m.box("Torso", (0, 0.021, -0.012), (0.004, 0.008, 0.026), "fins")
+    m.box("Torso", (0, -0.019, -0.008), (0.003, 0.004, 0.018), "fins")
     for x in (1, -1):
-        m.box("Body", (x * 0.0125, 0.006, 0.013), (0.003, 0.006, 0.006), "eyes")
+        m.box("Torso", (x * 0.0125, 0.006, 0.013), (0.003, 0.006, 0.006), "eyes")
     m.box("Tail", (0, 0, -0.014), (0.004, 0.03, 0.028), "fins")
     m.clip("swim", 0.8, {
         "Tail": {"r": [(0, (0, 28, 0)), (0.5, (0, -28, 0)), (1, (0, 28, 0))]},
-        "Body": {"r": [(0, (0, -6, 0)), (0.5, (0, 6, 0)), (1, (0, -6, 0))]},
+        "Torso": {"r": [(0, (0, -6, 0)), (0.5, (0, 6, 0)), (1, (0, -6, 0))]},
     })
     return m
 
@@ -47,12 +47,12 @@ def bird(name, size, legs, colours):
     for key in ("feathers", "tail", "beak", "legs", "comb", "eyes"):
         m.material(key, colours[key])
     m.joint("Root", None, (0, 0, 0))
-    m.joint("Body", "Root", (0, body_y, 0))
-    m.joint("Head", "Body", (0, 0.06 * s, 0.09 * s))
+    m.joint("Torso", "Root", (0, body_y, 0))
+    m.joint("Head", "Torso", (0, 0.06 * s, 0.09 * s))
     for side, x in (("Left", 1), ("Right", -1)):
-        m.joint(side + "Leg", "Body", (x * 0.04 * s, -0.05 * s, 0.01 * s))
-    m.box("Body", (0, 0.005 * s, 0), (0.15 * s, 0.13 * s, 0.22 * s), "feathers")
-    m.box("Body", (0, 0.06 * s, -0.115 * s), (0.1 * s, 0.09 * s, 0.05 * s), "tail")
+        m.joint(side + "Leg", "Torso", (x * 0.04 * s, -0.05 * s, 0.01 * s))
+    m.box("Torso", (0, 0.005 * s, 0), (0.15 * s, 0.13 * s, 0.22 * s), "feathers")
+    m.box("Torso", (0, 0.06 * s, -0.115 * s), (0.1 * s, 0.09 * s, 0.05 * s), "tail")
     m.box("Head", (0, 0.055 * s, 0.01 * s), (0.075 * s, 0.09 * s, 0.08 * s), "feathers")
     bill = (0.026 * s, 0.014 * s, 0.04 * s) if name == "Duck" else (0.02 * s, 0.018 * s, 0.03 * s)
     m.box("Head", (0, 0.05 * s, 0.065 * s), bill, "beak")
@@ -71,12 +71,12 @@ def bird(name, size, legs, colours):
         "RightLeg": {"r": [(0, (swing, 0, 0)), (0.5, (-swing, 0, 0)), (1, (swing, 0, 0))]},
         "Head": {"t": [(0, (0, 0, 0)), (0.25, (0, 0, 0.02 * s)), (0.5, (0, 0, 0)), (0.75, (0, 0, 0.02 * s)),
                        (1, (0, 0, 0))]},
-        "Body": {"r": [(0, (0, 0, -4)), (0.5, (0, 0, 4)), (1, (0, 0, -4))]},
+        "Torso": {"r": [(0, (0, 0, -4)), (0.5, (0, 0, 4)), (1, (0, 0, -4))]},
     })
     m.clip("idle", 2.4, {
         "Head": {"r": [(0, (0, 0, 0)), (0.3, (0, 25, 0)), (0.5, (0, -15, 0)), (0.65, (55, 0, 0)), (0.75, (0, 0, 0)),
                        (1, (0, 0, 0))]},
-        "Body": {"r": [(0, (0, 0, 0)), (0.65, (12, 0, 0)), (0.8, (0, 0, 0)), (1, (0, 0, 0))]},
+        "Torso": {"r": [(0, (0, 0, 0)), (0.65, (12, 0, 0)), (0.8, (0, 0, 0)), (1, (0, 0, 0))]},
     })
     return m
 

@@ -557,23 +557,26 @@ def ambient_animals(t):
     for i in range(animals.FISH_COUNT):
         comp = {"type": "Fish"}
         comp.update(animals.FISH)
-        fish.append(t.node("fish-%d" % i, "Fish %d" % i, animals.TANK_POINTS[i], components=[
-            comp, {"type": "Animator", "controller": {"$asset": "house/animals.json#fish"}}],
-            children=[{"name": "Body", "template": "models/fish.glb"}]))
+        # The animated part is a child of what moves: an animator binds its own object too.
+        rig = t.node("fish-%d-rig" % i, "Rig", components=[
+            {"type": "Animator", "controller": {"$asset": "house/animals.json#fish"}}],
+            children=[{"name": "Figure", "template": "models/fish.glb"}])
+        fish.append(t.node("fish-%d" % i, "Fish %d" % i, animals.TANK_POINTS[i], components=[comp], children=[rig]))
     nodes.append(t.node("fish-tank-fish", "Fish tank", pos, yaw, [
         {"type": "FishTank", "fishs": [ref(f["id"], "Fish") for f in fish],
          "wanderPoints": [ref(q, "ConnectedPoint") for q in point_ids],
          "wanderCooldownMin": 1.5, "wanderCooldownMax": 4.0}], points + fish))
     for id, model, clip_speed, speed, spots in GARDEN_ANIMALS:
         kids = [t.node("%s-point-%d" % (id, i), "Point %d" % i, p) for i, p in enumerate(spots)]
-        body = t.node(id + "-body", "Model", spots[0], components=[{"type": "ClipPlayer"}],
-                      children=[{"name": "Body", "template": "models/%s.glb" % model}])
+        rig = t.node(id + "-rig", "Rig", components=[{"type": "ClipPlayer"}],
+                     children=[{"name": "Figure", "template": "models/%s.glb" % model}])
+        body = t.node(id + "-body", "Model", spots[0], children=[rig])
 
         def clip(name):
             return {"clip": {"$asset": "models/%s.glb#clip/%s" % (model, name)}, "fadeDuration": 0.2,
                     "speed": clip_speed}
         nodes.append(t.node(id, id.capitalize(), (0, 0, 0), components=[
-            {"type": "WanderingAnimal", "clipPlayer": ref(id + "-body", "ClipPlayer"), "walkAnim": clip("walk"),
+            {"type": "WanderingAnimal", "clipPlayer": ref(id + "-rig", "ClipPlayer"), "walkAnim": clip("walk"),
              "idleAnim": clip("idle"), "model": ref(id + "-body"), "wanderingPoints": [ref(k["id"]) for k in kids],
              "speed": speed}], children=[body] + kids))
     controllers = {"fish": {"type": "AnimatorController", "layers": [{"name": "Base", "states": [

@@ -29,7 +29,9 @@ protected:
         SceneObject* body = CreateObject("Model");
         body->GetTransform().SetParent(&root->GetTransform());
         animal->model = body;
-        animal->clipPlayer = body->AddComponent<ClipPlayer>();
+        SceneObject* rig = CreateObject("Rig");
+        rig->GetTransform().SetParent(&body->GetTransform());
+        animal->clipPlayer = rig->AddComponent<ClipPlayer>();
         animal->walkAnim.clip = walk.get();
         animal->idleAnim.clip = idle.get();
         animal->speed = 4;
