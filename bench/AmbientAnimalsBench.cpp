@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -111,8 +112,20 @@ json Animals() {
     return {{"id", "bench-animals"}, {"name", "Bench animals"}, {"children", children}};
 }
 
-// Microseconds a frame over kFrames frames of a fresh house, with or without the animals.
-double HouseFrameMicros(bool animals, const json& node) {
+// The process's CPU time in microseconds: on a machine shared with other builds the wall clock
+// also counts the time others take.
+double CpuMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
+}
+
+struct FrameCost {
+    double wall = 0, cpu = 0;  // microseconds a frame
+};
+
+// The cost of a frame over kFrames frames of a fresh house, with or without the animals.
+FrameCost HouseFrameMicros(bool animals, const json& node) {
     RuntimeOptions options;
     options.contentDir = HEARTH_CONTENT_DIR;
     auto rt = std::make_unique<Runtime>(options);
@@ -123,9 +136,11 @@ double HouseFrameMicros(bool animals, const json& node) {
     if (animals) rt->GetContent().BuildObject(node, scene, nullptr, "bench");
     rt->RunFrames(kWarmFrames);
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = CpuMicros();
     rt->RunFrames(kFrames);
+    const double cpu = CpuMicros() - cpuStart;
     const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-    return us / kFrames;
+    return {us / kFrames, cpu / kFrames};
 }
 
 double Median(std::vector<double> v) {
@@ -133,21 +148,25 @@ double Median(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-// `with_us` and `without_us`: the median round's cost of a frame; `animals_us` their difference
-// (the goal: under 200).
+// `with_us` and `without_us`: the median round's CPU time of a frame; `animals_us` their
+// difference (the goal: under 200); `animals_wall_us` the same by the wall clock.
 void BM_HouseFrameWithAmbientAnimals(benchmark::State& state) {
     const json node = Animals();
-    std::vector<double> with, without;
+    std::vector<double> with, without, withWall, withoutWall;
     for (auto _ : state) {
         for (int r = 0; r < kRounds; ++r) {
-            without.push_back(HouseFrameMicros(false, node));
-            with.push_back(HouseFrameMicros(true, node));
+            const FrameCost a = HouseFrameMicros(false, node), b = HouseFrameMicros(true, node);
+            without.push_back(a.cpu);
+            withoutWall.push_back(a.wall);
+            with.push_back(b.cpu);
+            withWall.push_back(b.wall);
         }
     }
     const double w = Median(with), wo = Median(without);
     state.counters["with_us"] = w;
     state.counters["without_us"] = wo;
     state.counters["animals_us"] = w - wo;
+    state.counters["animals_wall_us"] = Median(withWall) - Median(withoutWall);
 }
 BENCHMARK(BM_HouseFrameWithAmbientAnimals)->Unit(benchmark::kMillisecond)->Iterations(1);
 
