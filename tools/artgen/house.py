@@ -533,8 +533,9 @@ ROOM_POINTS = {
 }
 
 
-# The fish tank against the living room's south wall, east of the wide opening: (position, yaw).
-FISH_TANK = ((4.6, 0, 0.82), 0)
+# The fish tank on the living room's east wall between the south wall and the television, facing
+# the sofa, clear of the road to the toy box: (position, yaw).
+FISH_TANK = ((5.65, 0, 1.1), -90)
 
 # The garden's ambient animals: (id, model, clip speed, walking speed, the points they walk between).
 # Each line between two points of one animal is clear of beds, furniture and the pool.

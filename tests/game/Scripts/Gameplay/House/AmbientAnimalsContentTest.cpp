@@ -50,14 +50,14 @@ TEST_F(AmbientAnimalsContentTest, TheLivingRoomTankKeepsItsFourFishSwimmingInsid
         EXPECT_NE(animator->controller, nullptr);
     }
     // A minute of swimming: every fish moves and none leaves the water (the tank is 1 m along
-    // its wall, 0.4 m deep, the water from 0.73 to 1.16 m up).
+    // its wall, its local x, and 0.4 m deep, the water from 0.73 to 1.16 m up).
     std::vector<Vec3> start;
     for (const auto& f : tank->fishs) start.push_back(f->GetTransform().Position());
     world.Step();
     for (int frame = 0; frame < 50 * 60; ++frame) {
         world.Step();
         for (const auto& f : tank->fishs) {
-            const Vec3 local = f->GetTransform().Position() - centre;
+            const Vec3 local = glm::inverse(tank->GetTransform().Rotation()) * (f->GetTransform().Position() - centre);
             ASSERT_LT(std::abs(local.x), 0.46f);
             ASSERT_LT(std::abs(local.z), 0.16f);
             ASSERT_GT(local.y, 0.76f);
