@@ -1,23 +1,26 @@
 #include "Scripts/Gameplay/Interact/BasicPet/WanderingAnimal.h"
 
-#include "QuorlinSDK/Scripts/Utilities/Utils.h"
+#include "Scripts/Gameplay/Interact/BasicPet/AmbientRandom.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 
-engine::SceneObject* WanderingAnimal::PickWanderingPoint() const {
+engine::SceneObject* WanderingAnimal::PickWanderingPoint() {
     if (!model) return nullptr;
     const engine::Vec3 at = model->GetTransform().Position();
     std::vector<engine::SceneObject*> far;
     for (const auto& p : wanderingPoints) {
         if (p && glm::distance(p->GetTransform().Position(), at) > kMinWanderDistance) far.push_back(p.Get());
     }
-    return Utils::GetRandom(&far);
+    return far.empty() ? nullptr : far[_random.Range(0, static_cast<int>(far.size()))];
 }
 
-void WanderingAnimal::OnEnable() { engine::StartRoutine(this, Wander()); }
+void WanderingAnimal::OnEnable() {
+    SeedAmbientRandom(_random, Object());
+    engine::StartRoutine(this, Wander());
+}
 
 void WanderingAnimal::OnDisable() { _move.Kill(); }
 
@@ -42,7 +45,7 @@ engine::Routine WanderingAnimal::Wander() {
             co_await engine::WaitWhile(walking);
         }
         Play(idleAnim);
-        co_await engine::Wait(static_cast<float>(engine::Random::Global().Range(1, 3)));
+        co_await engine::Wait(static_cast<float>(_random.Range(1, 3)));
     }
 }
 

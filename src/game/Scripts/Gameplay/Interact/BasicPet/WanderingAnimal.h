@@ -3,6 +3,7 @@
 
 #include "QuorlinSDK/Scripts/QLMonoBehaviour.h"
 #include "engine/anim/AnimationClip.h"
+#include "engine/core/Random.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Tween.h"
 
@@ -28,7 +29,7 @@ public:
     engine::SceneObject* CurrentWanderingPoint() const { return _currentWanderingPoint.Get(); }
     // A point drawn uniformly among those farther than kMinWanderDistance from the model; null
     // when none is.
-    engine::SceneObject* PickWanderingPoint() const;
+    engine::SceneObject* PickWanderingPoint();
 
     void OnEnable() override;
     void OnDisable() override;
@@ -40,4 +41,5 @@ private:
 
     engine::Ref<engine::SceneObject> _currentWanderingPoint;
     engine::Tween _move;
+    engine::Random _random;
 };

@@ -1,5 +1,6 @@
 #include "Scripts/Gameplay/Interact/InteractItems/Pet/FishTank.h"
 
+#include "Scripts/Gameplay/Interact/BasicPet/AmbientRandom.h"
 #include "Scripts/Gameplay/Interact/BasicPet/Fish.h"
 #include "Scripts/Utils/Helper/ConnectedPoint.h"
 #include "engine/content/Fields.h"
@@ -8,7 +9,10 @@
 
 bool FishTank::IsTargeted(const ConnectedPoint* point) const { return targetingPoint.count(point) > 0; }
 
-void FishTank::OnStart() { PlaceFish(); }
+void FishTank::OnStart() {
+    SeedAmbientRandom(_random, Object());
+    PlaceFish();
+}
 
 // Each fish in turn on a point of its own, drawn among those left; fish beyond the points stay
 // where they are and never wander. A point is held by the one fish resting at it or heading for
@@ -22,7 +26,7 @@ void FishTank::PlaceFish() {
     targetingPoint.clear();
     for (const auto& fish : fishs) {
         if (candidates.empty()) break;
-        const int index = engine::Random::Global().Range(0, static_cast<int>(candidates.size()));
+        const int index = _random.Range(0, static_cast<int>(candidates.size()));
         if (!fish) continue;
         ConnectedPoint* point = candidates[index];
         fish->SetPosition(point->Position());
@@ -45,12 +49,12 @@ void FishTank::OnUpdate() {
         }
         ConnectedPoint* next = nullptr;
         const bool found = data.lastPoint && data.lastPoint->TryGetRandomConnectedPoint(
-                                                 next, [this](const ConnectedPoint& p) { return !IsTargeted(&p); });
+                                                 next, [this](const ConnectedPoint& p) { return !IsTargeted(&p); }, &_random);
         if (!found) continue;
         targetingPoint.erase(data.lastPoint.Get());
         fish->MoveTo(next->Position());
         data.lastPoint = next;
-        data.cooldownTimer = engine::Random::Global().Range(wanderCooldownMin, wanderCooldownMax);
+        data.cooldownTimer = _random.Range(wanderCooldownMin, wanderCooldownMax);
         targetingPoint.insert(next);
     }
 }

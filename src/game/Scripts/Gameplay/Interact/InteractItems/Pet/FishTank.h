@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "QuorlinSDK/Scripts/QLMonoBehaviour.h"
+#include "engine/core/Random.h"
 
 class Fish;
 class ConnectedPoint;
@@ -40,4 +41,5 @@ private:
 
     std::vector<std::pair<engine::Ref<Fish>, FishWanderData>> fishLastPointMap;
     std::set<const ConnectedPoint*> targetingPoint;
+    engine::Random _random;
 };
