@@ -13,6 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import animals  # noqa: E402
 import house  # noqa: E402
 import humanoid  # noqa: E402
 import icons  # noqa: E402
@@ -35,6 +36,7 @@ def files():
         sheet[name] = entry
     out["sprites/sprites.json"] = (json.dumps({"assets": sheet}, indent=2, sort_keys=True) + "\n").encode()
     out.update(pets.files())
+    out.update(animals.models())
     out.update(house.files())
     out.update(house.neighbour_prop_files())
     out.update(textures.files())

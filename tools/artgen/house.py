@@ -9,6 +9,7 @@ the house, the pets' corner west of it, the neighbours' yard east of the fence a
 """
 import json
 
+import animals
 import furniture as F
 import geom
 from props import Prop
@@ -311,6 +312,7 @@ def placements():
         ("living-rug", f.rug, (2.4, 1.8, "red"), (3.9, 0, 2.75), 90),
         ("piano", f.piano, (), (0.6, 0, 4.6), 180),
         ("living-shelf", f.bookshelf, (1.0,), (-0.75, 0, 1.3), 90),
+        ("fish-tank", animals.fish_tank, (), FISH_TANK[0], FISH_TANK[1]),
         # Bathroom.
         ("bathtub", f.bathtub, (), (-5.45, 0, -3.9), 0),
         ("toilet", f.toilet, (), (-3.0, 0, -4.55), 0),
@@ -631,6 +633,59 @@ def pool_nodes(t, model_path):
     return t.node("pool-swimming", "Pool swimming", children=[water, ladders] + exits)
 
 
+# The fish tank on the living room's east wall between the south wall and the television, facing
+# the sofa, clear of the road to the toy box: (position, yaw).
+FISH_TANK = ((5.65, 0, 1.1), -90)
+
+# The garden's ambient animals: (id, model, clip speed, walking speed, the points they walk between).
+# Each line between two points of one animal is clear of beds, furniture and the pool.
+GARDEN_ANIMALS = [
+    ("hen", "hen", 1.0, 0.45, [(-7.8, 0, 11.4), (-4.6, 0, 12.0), (-6.6, 0, 13.9), (-8.2, 0, 13.2)]),
+    ("duck", "duck", 1.0, 0.35, [(1.4, 0, 10.0), (0.9, 0, 14.4), (-0.1, 0, 12.6)]),
+]
+
+
+def ambient_animals(t):
+    """The fish tank's fish and waypoints and the garden's animals, as template nodes, and the
+    asset file of their animation controllers."""
+    nodes = []
+    pos, yaw = FISH_TANK
+    point_ids = ["fish-point-%d" % i for i in range(len(animals.TANK_POINTS))]
+    points = [t.node(pid, "Fish point %d" % i, p, components=[
+        {"type": "ConnectedPoint", "connecteds": [ref(q, "ConnectedPoint") for q in point_ids if q != pid]}])
+        for i, (pid, p) in enumerate(zip(point_ids, animals.TANK_POINTS))]
+    fish = []
+    for i in range(animals.FISH_COUNT):
+        comp = {"type": "Fish"}
+        comp.update(animals.FISH)
+        # The animated part is a child of what moves: an animator binds its own object too.
+        rig = t.node("fish-%d-rig" % i, "Rig", components=[
+            {"type": "Animator", "controller": {"$asset": "house/animals.json#fish"}}],
+            children=[{"name": "Figure", "template": "models/fish.glb"}])
+        fish.append(t.node("fish-%d" % i, "Fish %d" % i, animals.TANK_POINTS[i], components=[comp], children=[rig]))
+    nodes.append(t.node("fish-tank-fish", "Fish tank", pos, yaw, [
+        {"type": "FishTank", "fishs": [ref(f["id"], "Fish") for f in fish],
+         "wanderPoints": [ref(q, "ConnectedPoint") for q in point_ids],
+         "wanderCooldownMin": 1.5, "wanderCooldownMax": 4.0}], points + fish))
+    for id, model, clip_speed, speed, spots in GARDEN_ANIMALS:
+        kids = [t.node("%s-point-%d" % (id, i), "Point %d" % i, p) for i, p in enumerate(spots)]
+        rig = t.node(id + "-rig", "Rig", components=[{"type": "ClipPlayer"}],
+                     children=[{"name": "Figure", "template": "models/%s.glb" % model}])
+        body = t.node(id + "-body", "Model", spots[0], children=[rig])
+
+        def clip(name):
+            return {"clip": {"$asset": "models/%s.glb#clip/%s" % (model, name)}, "fadeDuration": 0.2,
+                    "speed": clip_speed}
+        nodes.append(t.node(id, id.capitalize(), (0, 0, 0), components=[
+            {"type": "WanderingAnimal", "clipPlayer": ref(id + "-rig", "ClipPlayer"), "walkAnim": clip("walk"),
+             "idleAnim": clip("idle"), "model": ref(id + "-body"), "wanderingPoints": [ref(k["id"]) for k in kids],
+             "speed": speed}], children=[body] + kids))
+    controllers = {"fish": {"type": "AnimatorController", "layers": [{"name": "Base", "states": [
+        {"name": "Swim", "clip": {"$asset": "models/fish.glb#clip/swim"}}]}]}}
+    assets = (json.dumps({"assets": controllers}, indent=2) + "\n").encode()
+    return nodes, assets
+
+
 def files():
     out = {}
     t = Template()
@@ -780,6 +835,8 @@ def files():
     children.append(t.node("objects", "Objects", children=misc))
     out[model_path("pool_ladders")] = pool_ladders().write()
     children.append(pool_nodes(t, model_path))
+    ambient, out["house/animals.json"] = ambient_animals(t)
+    children.append(t.node("ambient", "Ambient animals", children=ambient))
 
     house = {"type": "HouseManager"}
     house.update(fields)

@@ -6,7 +6,8 @@
 engine::Vec3 ConnectedPoint::Position() const { return GetTransform().Position(); }
 
 bool ConnectedPoint::TryGetRandomConnectedPoint(ConnectedPoint*& point,
-                                                const std::function<bool(const ConnectedPoint&)>& condition) const {
+                                                const std::function<bool(const ConnectedPoint&)>& condition,
+                                                engine::Random* random) const {
     std::vector<ConnectedPoint*> passing;
     for (const engine::Ref<ConnectedPoint>& ref : connecteds) {
         ConnectedPoint* p = ref.Get();
@@ -16,7 +17,8 @@ bool ConnectedPoint::TryGetRandomConnectedPoint(ConnectedPoint*& point,
         point = nullptr;
         return false;
     }
-    point = passing[static_cast<size_t>(engine::Random::Global().Range(0, static_cast<int>(passing.size())))];
+    engine::Random& source = random ? *random : engine::Random::Global();
+    point = passing[static_cast<size_t>(source.Range(0, static_cast<int>(passing.size())))];
     return true;
 }
 
