@@ -531,6 +531,111 @@ ROOM_POINTS = {
 }
 
 
+# The house's doors: (id, kind, where the opening's centre is, the frame's yaw, whether it starts
+# open). A frame's local -z is the side its leaf swings into when it opens at start (the front
+# rotation); a leaf hangs from its pivot at the opening's local -x edge and lies along local +x.
+# Doors on the player's and the family's everyday roads start open; the bedroom's starts shut,
+# and whoever walks into it opens it.
+DOORS = [
+    ("door-kitchen", "TwoWayDoor", (-2.0, 0, 0.5), 180, True),
+    ("door-bathroom", "OneWayDoor", (-4.0, 0, -1.0), 0, False),
+    ("door-babyroom", "TwoWayDoor", (-0.5, 0, -1.0), 0, True),
+    ("door-bedroom", "TwoWayDoor", (3.0, 0, -1.0), 0, False),
+    ("door-front", "TwoWayTwoPanelDoor", (6.0, 0, -0.25), -90, True),
+    ("door-garden", "SlideDoor", (3.9, 0, 5.0), 0, True),
+]
+# The kitchen drawers under the worktop left of the sink: (id, centre of the front, its width).
+DRAWERS = [("drawer-kitchen-1", (-3.2, 0.62, 4.3), 0.55), ("drawer-kitchen-2", (-2.6, 0.62, 4.3), 0.55)]
+LEAF_T = 0.04
+DRAWER_OUT = 0.35
+
+
+def door_models():
+    """The moving parts of the doors and drawers, each about its own pivot."""
+    w, h = DOOR_W - 0.04, DOOR_H - 0.02
+    leaf = structure("DoorLeaf", "door", "trim")
+    leaf.slab((0, 0, -LEAF_T / 2), (w, h, LEAF_T / 2), "door")
+    leaf.slab((w - 0.14, 0.98, -LEAF_T / 2 - 0.04), (w - 0.06, 1.02, LEAF_T / 2 + 0.04), "trim")
+    half = structure("DoorPanel", "door", "trim")
+    half.slab((0, 0, -LEAF_T / 2), (w / 2, h, LEAF_T / 2), "door")
+    half.slab((w / 2 - 0.1, 0.98, -LEAF_T / 2 - 0.04), (w / 2 - 0.04, 1.02, LEAF_T / 2 + 0.04), "trim")
+    glass = structure("GardenDoorPanel", "trim", "glass")
+    glass.slab((0, 0, -0.02), (0.05, h, 0.02), "trim")
+    glass.slab((w - 0.05, 0, -0.02), (w, h, 0.02), "trim")
+    glass.slab((0.05, 0, -0.02), (w - 0.05, 0.08, 0.02), "trim")
+    glass.slab((0.05, h - 0.06, -0.02), (w - 0.05, h, 0.02), "trim")
+    glass.slab((0.05, 0.08, -0.01), (w - 0.05, h - 0.06, 0.01), "glass")
+    drawer = structure("KitchenDrawer", "trim", "door")
+    drawer.slab((-0.26, -0.12, -0.02), (0.26, 0.12, 0.0), "trim")
+    drawer.slab((-0.24, -0.1, 0.0), (0.24, 0.1, 0.4), "door")
+    drawer.slab((-0.08, -0.015, -0.05), (0.08, 0.015, -0.02), "door")
+    return {"door_leaf": leaf, "door_panel": half, "garden_door_panel": glass, "kitchen_drawer": drawer}
+
+
+def door_nodes(t, model_path):
+    """The doors and drawers: each frame with its door component, and a pivot per moving part with
+    the part's model, collider, outline and (for hinged doors) the obstacle agents walk round."""
+    w, h = DOOR_W - 0.04, DOOR_H - 0.02
+
+    def leaf(id, model, pos, width, obstacle=True):
+        comps = [{"type": "BoxCollider", "center": r3((width / 2, h / 2, 0)), "size": r3((width, h, LEAF_T))},
+                 {"type": "InteractableCollider"}, {"type": "Outline", "enabled": False}]
+        if obstacle:
+            comps.append({"type": "NavObstacle", "center": r3((width / 2, 1.0, 0)), "size": r3((width, 2.0, LEAF_T))})
+        t.ids.add(id + "-model")
+        return t.node(id, "Pivot", pos, None, comps, [{"template": model_path(model), "id": id + "-model",
+                                                       "layer": "Interactable"}], "Interactable")
+
+    nodes = []
+    for id, kind, pos, yaw, open_at_start in DOORS:
+        door = {"type": kind}
+        if kind in ("OneWayDoor", "TwoWayDoor"):
+            pivot = leaf(id + "-pivot", "door_leaf", (-DOOR_W / 2 + 0.02, 0, 0), w)
+            kids = [pivot]
+            door.update({"pivot": ref(pivot["id"]), "hasObstacle": True, "obstacle": ref(pivot["id"], "NavObstacle"),
+                         "highlight": ref(pivot["id"], "Outline")})
+            if kind == "OneWayDoor":
+                door.update({"openLocalRotation": [0, 90, 0], "closeLocalRotation": [0, 0, 0], "IsOpen": open_at_start})
+            else:
+                door.update({"openFrontLocalRotation": [0, 90, 0], "openBackLocalRotation": [0, -90, 0],
+                             "closeLocalRotation": [0, 0, 0], "isOpenOnStart": open_at_start})
+        elif kind == "TwoWayTwoPanelDoor":
+            # The second panel hangs from the other jamb, turned to face the first.
+            p1 = leaf(id + "-pivot1", "door_panel", (-DOOR_W / 2 + 0.02, 0, 0), w / 2)
+            p2 = leaf(id + "-pivot2", "door_panel", (DOOR_W / 2 - 0.02, 0, 0), w / 2)
+            p2["rotation"] = [0, 180, 0]
+            kids = [p1, p2]
+            door.update({"isOpenOnStart": open_at_start, "hasObstacle": True, "obstacle": ref(p2["id"], "NavObstacle"),
+                         "highlight": ref(p1["id"], "Outline"),
+                         "pivot1": ref(p1["id"]), "openFrontLocalRotation1": [0, 90, 0],
+                         "openBackLocalRotation1": [0, -90, 0], "closeLocalRotation1": [0, 0, 0],
+                         "pivot2": ref(p2["id"]), "openFrontLocalRotation2": [0, 90, 0],
+                         "openBackLocalRotation2": [0, 270, 0], "closeLocalRotation2": [0, 180, 0]})
+            # Its second panel alone carves; the first stands for itself.
+            p1["components"] = [c for c in p1["components"] if c["type"] != "NavObstacle"]
+        else:
+            # The garden door slides out of the way along the outside of the wall.
+            closed = (-DOOR_W / 2 + 0.02, 0, OUTER_T / 2 + 0.03)
+            opened = (closed[0] + DOOR_W - 0.1, closed[1], closed[2])
+            pivot = leaf(id + "-pivot", "garden_door_panel", opened if open_at_start else closed, w, obstacle=False)
+            kids = [pivot]
+            door.update({"pivot": ref(pivot["id"]), "openLocalPos": r3(opened), "closeLocalPos": r3(closed),
+                         "IsOpen": open_at_start, "highlight": ref(pivot["id"], "Outline")})
+        nodes.append(t.node(id, id.replace("-", " ").capitalize(), pos, yaw, [door], kids))
+    for id, pos, width in DRAWERS:
+        box = t.node(id + "-box", "Drawer box", (0, 0, 0), None,
+                     [{"type": "BoxCollider", "center": [0, 0, 0.2], "size": r3((width, 0.24, 0.42))},
+                      {"type": "InteractableCollider"}, {"type": "Outline", "enabled": False}],
+                     [{"template": model_path("kitchen_drawer"), "id": id + "-model", "layer": "Interactable"}],
+                     "Interactable")
+        t.ids.add(id + "-model")
+        # The drawer's front faces south (-z), the worktop's front; it slides out towards the cook.
+        nodes.append(t.node(id, "Kitchen drawer", pos, None, [
+            {"type": "Drawer", "pivot": ref(box["id"]), "localClosePos": [0, 0, 0], "localOpenPos": [0, 0, -DRAWER_OUT],
+             "highlight": ref(box["id"], "Outline"), "openSound": "OpenFridge", "closeSound": "CloseDoor"}], [box]))
+    return t.node("doors", "Doors", children=nodes)
+
+
 def files():
     out = {}
     t = Template()
@@ -674,6 +779,11 @@ def files():
     fields["BasicToys"] = {"keyData": [n["components"][-1]["toyType"] for n in toy_nodes],
                            "valueData": [ref(n["id"], "BasicToy") for n in toy_nodes]}
     children.append(t.node("objects", "Objects", children=misc))
+
+    # Doors and drawers: models of their moving parts, and their objects.
+    for key, p in sorted(door_models().items()):
+        out[model_path(key)] = p.write()
+    children.append(door_nodes(t, model_path))
 
     house = {"type": "HouseManager"}
     house.update(fields)
