@@ -538,7 +538,7 @@ ROOM_POINTS = {
 # and whoever walks into it opens it.
 DOORS = [
     ("door-kitchen", "TwoWayDoor", (-2.0, 0, 0.5), 180, True),
-    ("door-bathroom", "OneWayDoor", (-4.0, 0, -1.0), 0, False),
+    ("door-bathroom", "OneWayDoor", (-4.0, 0, -1.0), 0, True),
     ("door-babyroom", "TwoWayDoor", (-0.5, 0, -1.0), 0, True),
     ("door-bedroom", "TwoWayDoor", (3.0, 0, -1.0), 0, False),
     ("door-front", "TwoWayTwoPanelDoor", (6.0, 0, -0.25), -90, True),
@@ -595,24 +595,29 @@ def door_nodes(t, model_path):
             door.update({"pivot": ref(pivot["id"]), "hasObstacle": True, "obstacle": ref(pivot["id"], "NavObstacle"),
                          "highlight": ref(pivot["id"], "Outline")})
             if kind == "OneWayDoor":
+                # It starts as stored: open, turned and carving.
                 door.update({"openLocalRotation": [0, 90, 0], "closeLocalRotation": [0, 0, 0], "IsOpen": open_at_start})
+                if open_at_start:
+                    pivot["rotation"] = [0, 90, 0]
+                    pivot["components"][-1]["carving"] = True
             else:
                 door.update({"openFrontLocalRotation": [0, 90, 0], "openBackLocalRotation": [0, -90, 0],
                              "closeLocalRotation": [0, 0, 0], "isOpenOnStart": open_at_start})
         elif kind == "TwoWayTwoPanelDoor":
-            # The second panel hangs from the other jamb, turned to face the first.
-            p1 = leaf(id + "-pivot1", "door_panel", (-DOOR_W / 2 + 0.02, 0, 0), w / 2)
-            p2 = leaf(id + "-pivot2", "door_panel", (DOOR_W / 2 - 0.02, 0, 0), w / 2)
-            p2["rotation"] = [0, 180, 0]
+            # The second panel hangs from the other jamb, turned to face the first. Open, the
+            # panels fold back against the corridor's walls, and the mesh is built round them as
+            # they stand there: the double door has no obstacle (a long panel as one would close
+            # the corridor's end to passers-by), and characters open it as they walk into it.
+            p1 = leaf(id + "-pivot1", "door_panel", (-DOOR_W / 2 + 0.02, 0, 0), w / 2, obstacle=False)
+            p2 = leaf(id + "-pivot2", "door_panel", (DOOR_W / 2 - 0.02, 0, 0), w / 2, obstacle=False)
+            p1["rotation"] = [0, -90 if open_at_start else 0, 0]
+            p2["rotation"] = [0, 270 if open_at_start else 180, 0]
             kids = [p1, p2]
-            door.update({"isOpenOnStart": open_at_start, "hasObstacle": True, "obstacle": ref(p2["id"], "NavObstacle"),
-                         "highlight": ref(p1["id"], "Outline"),
+            door.update({"isOpenOnStart": open_at_start, "highlight": ref(p1["id"], "Outline"),
                          "pivot1": ref(p1["id"]), "openFrontLocalRotation1": [0, 90, 0],
                          "openBackLocalRotation1": [0, -90, 0], "closeLocalRotation1": [0, 0, 0],
                          "pivot2": ref(p2["id"]), "openFrontLocalRotation2": [0, 90, 0],
                          "openBackLocalRotation2": [0, 270, 0], "closeLocalRotation2": [0, 180, 0]})
-            # Its second panel alone carves; the first stands for itself.
-            p1["components"] = [c for c in p1["components"] if c["type"] != "NavObstacle"]
         else:
             # The garden door slides out of the way along the outside of the wall.
             closed = (-DOOR_W / 2 + 0.02, 0, OUTER_T / 2 + 0.03)
