@@ -641,6 +641,105 @@ def door_nodes(t, model_path):
     return t.node("doors", "Doors", children=nodes)
 
 
+# A ball to kick on the lawn, the sofa's cushions and a cup on the desk with two skins each, and a
+# delivery spot on the desk for a set of three ornaments (shown until a quest owes them).
+FOOTBALL_AT = (-7.5, 0.11, 12.5)
+CUSHIONS_AT = (2.75, 0.5, 2.75)  # on the sofa's seat, in the sofa's frame turned to face the TV
+CUP_AT = (4.45, 0.75, -1.35)
+ORNAMENTS_AT = (5.2, 0.75, -1.3)
+
+
+def extra_models():
+    ball = F.prop("Football", "white", "black")
+    ball.slab((-0.11, 0, -0.11), (0.11, 0.22, 0.11), "white")
+    for y in (0.06, 0.16):
+        ball.slab((-0.112, y - 0.012, -0.04), (0.112, y + 0.012, 0.04), "black")
+    out = {"football": ball}
+    for skin, colour in enumerate(("blue", "orange")):
+        c = F.prop("SofaCushions%d" % skin, colour)
+        for z in (-0.55, 0.0, 0.55):
+            c.slab((-0.22, 0, z - 0.24), (0.2, 0.16, z + 0.24), colour)
+        out["sofa_cushions_%d" % skin] = c
+        cup = F.prop("Cup%d" % skin, colour, "white")
+        cup.slab((-0.04, 0, -0.04), (0.04, 0.1, 0.04), colour)
+        cup.slab((0.04, 0.03, -0.008), (0.065, 0.075, 0.008), colour)
+        cup.slab((-0.032, 0.098, -0.032), (0.032, 0.101, 0.032), "white")
+        out["cup_%d" % skin] = cup
+    for i, colour in enumerate(("green", "pink", "yellow")):
+        o = F.prop("Ornament%d" % i, colour)
+        o.slab((-0.05, 0, -0.05), (0.05, 0.12 + 0.04 * i, 0.05), colour)
+        out["ornament_%d" % i] = o
+    ghost = structure("OrnamentsPreview", "glass")
+    for i in range(3):
+        ghost.slab((-0.05 + 0.14 * (i - 1), 0, -0.05), (0.05 + 0.14 * (i - 1), 0.12 + 0.04 * i, 0.05), "glass")
+    out["ornaments_preview"] = ghost
+    for p in out.values():
+        p.ao_reach = 0.05
+    return out
+
+
+def extra_nodes(t, model_path):
+    """The objects of extra_models, and the item assets they name."""
+    def model(id, key, active=None):
+        t.ids.add(id)
+        n = {"template": model_path(key), "id": id, "layer": "Interactable"}
+        if active is not None:
+            n["active"] = active
+        return n
+
+    customization = "config/customization.json#"
+    items = {"cup": {"type": "PickableItemConfig", "itemId": "cup"},
+             "ornaments": {"type": "InteractableItemConfig", "itemId": "ornaments"}}
+    nodes = [t.node("football", "Football", FOOTBALL_AT, None, [
+        {"type": "SphereCollider", "radius": 0.11, "center": [0, 0.11, 0]},
+        {"type": "RigidBody", "mass": 0.4},
+        {"type": "Outline", "enabled": False},
+        {"type": "GetKickedHandler", "Kickable": ref("football", "Football")},
+        {"type": "Football", "rb": ref("football", "RigidBody"), "highlight": ref("football", "Outline")},
+    ], [model("football-model", "football")], "Interactable")]
+    nodes[0]["position"] = r3((FOOTBALL_AT[0], 0.0, FOOTBALL_AT[2]))
+    skins = [t.node("sofa-cushions-skin%d" % i, "Skin %d" % i, None, None, None,
+                    [model("sofa-cushions-skin%d-model" % i, "sofa_cushions_%d" % i)]) for i in range(2)]
+    nodes.append(t.node("sofa-cushions", "Sofa cushions", CUSHIONS_AT, 90, [
+        {"type": "BoxCollider", "center": [-0.01, 0.08, 0], "size": [0.42, 0.16, 1.6]},
+        {"type": "Outline", "enabled": False},
+        {"type": "CustomizableInteriorController", "config": {"$asset": customization + "Sofa"}},
+        {"type": "BasicCustomizableInterior", "highlight": ref("sofa-cushions", "Outline"),
+         "customizableInteriorController": ref("sofa-cushions", "CustomizableInteriorController")},
+        {"type": "CustomizableItemAdapter", "customizableItemConfig": {"$asset": customization + "Sofa"},
+         "skins": [ref(k["id"]) for k in skins]},
+    ], skins, "Interactable"))
+    cup_skins = [t.node("cup-skin%d" % i, "Skin %d" % i, None, None, None, [model("cup-skin%d-model" % i, "cup_%d" % i)])
+                 for i in range(2)]
+    nodes.append(t.node("cup", "Cup", CUP_AT, None, [
+        {"type": "BoxCollider", "center": [0, 0.05, 0], "size": [0.1, 0.1, 0.1]},
+        {"type": "RigidBody", "mass": 0.2},
+        {"type": "PhysicAgent"},
+        {"type": "Outline", "enabled": False},
+        {"type": "AutoComeBackRoot"},
+        {"type": "BasicPickableItem", "ItemConfig": {"$asset": "house/items.json#cup"}, "highlight": ref("cup", "Outline")},
+        {"type": "CustomizeItemController", "config": {"$asset": customization + "Cup"}},
+        {"type": "CustomizableItemAdapter", "customizableItemConfig": {"$asset": customization + "Cup"},
+         "skins": [ref(k["id"]) for k in cup_skins]},
+    ], cup_skins, "Interactable"))
+    points, ornaments = [], []
+    for i in range(3):
+        points.append(t.node("ornaments-point%d" % i, "Point %d" % i, (0.14 * (i - 1), 0, 0)))
+        ornaments.append(t.node("ornament%d" % i, "Ornament %d" % i, (0.14 * (i - 1), 0, 0), None,
+                                [{"type": "BoxCollider", "center": [0, 0.08, 0], "size": [0.1, 0.16, 0.1]}],
+                                [model("ornament%d-model" % i, "ornament_%d" % i)]))
+    preview = t.node("ornaments-preview", "Preview", None, None, [{"type": "ItemPreview"}],
+                     [model("ornaments-preview-model", "ornaments_preview")], active=False)
+    nodes.append(t.node("ornaments", "Ornaments spot", ORNAMENTS_AT, None, [
+        {"type": "BoxCollider", "center": [0, 0.1, 0], "size": [0.44, 0.2, 0.14]},
+        {"type": "Outline", "enabled": False},
+        {"type": "InteractableGroupPlaceholder", "itemConfig": {"$asset": "house/items.json#ornaments"},
+         "preview": ref("ornaments-preview", "ItemPreview"), "highlight": ref("ornaments", "Outline"),
+         "itemPointList": [{"target": ref(o["id"]), "root": ref(p["id"])} for o, p in zip(ornaments, points)]},
+    ], points + ornaments + [preview], "Interactable"))
+    return t.node("customisables", "Ball, customisables and the ornaments spot", children=nodes), items
+
+
 def files():
     out = {}
     t = Template()
@@ -790,11 +889,17 @@ def files():
         out[model_path(key)] = p.write()
     children.append(door_nodes(t, model_path))
 
+    # The ball, the customisable cushions and cup, the ornaments' delivery spot.
+    for key, p in sorted(extra_models().items()):
+        out[model_path(key)] = p.write()
+    extra, extra_items = extra_nodes(t, model_path)
+    children.append(extra)
+
     house = {"type": "HouseManager"}
     house.update(fields)
     root = {"id": "house", "name": "House", "components": [house], "children": children}
     out["house/House.json"] = (json.dumps(root, indent=1) + "\n").encode()
-    assets = dict(sorted(toy_items.items()))
+    assets = dict(sorted(list(toy_items.items()) + list(extra_items.items())))
     assets["clean_all_drawing_stains"] = {"type": "QuestStepConfig"}
     out["house/items.json"] = (json.dumps({"assets": assets}, indent=2) + "\n").encode()
     return out
