@@ -33,6 +33,8 @@
 #include "services/rewarded_video/SimRewardedVideoNetwork.h"
 #include "services/second_ad_network/NullSecondAdNetwork.h"
 #include "services/second_ad_network/SimSecondAdNetwork.h"
+#include "services/url/NullUrlOpener.h"
+#include "services/url/SimUrlOpener.h"
 #include "services/webview/NullWebView.h"
 #include "services/webview/SimWebView.h"
 
@@ -80,6 +82,7 @@ void ServiceRegistry::InstallSimulated(const ServiceOptions& options) {
     Set<Haptics>(std::make_unique<SimHaptics>());
     Set<Reachability>(std::make_unique<SimReachability>());
     Set<DeviceFacts>(std::move(device));
+    Set<UrlOpener>(std::make_unique<SimUrlOpener>());
     mode_ = ServiceMode::Simulated;
 }
 
@@ -101,6 +104,7 @@ void ServiceRegistry::InstallNull() {
     Set<Haptics>(std::make_unique<NullHaptics>());
     Set<Reachability>(std::make_unique<NullReachability>());
     Set<DeviceFacts>(std::make_unique<NullDeviceFacts>());
+    Set<UrlOpener>(std::make_unique<NullUrlOpener>());
     mode_ = ServiceMode::Null;
 }
 

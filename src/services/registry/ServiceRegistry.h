@@ -20,6 +20,7 @@
 #include "services/review/StoreReview.h"
 #include "services/rewarded_video/RewardedVideoNetwork.h"
 #include "services/second_ad_network/SecondAdNetwork.h"
+#include "services/url/UrlOpener.h"
 #include "services/webview/WebView.h"
 
 namespace services {
@@ -66,6 +67,7 @@ public:
     Haptics& Haptic() { return Get<Haptics>(); }
     Reachability& Network() { return Get<Reachability>(); }
     DeviceFacts& Device() { return Get<DeviceFacts>(); }
+    UrlOpener& Url() { return Get<UrlOpener>(); }
 
     // The installed service of that interface.
     template <class Interface>
@@ -94,7 +96,8 @@ private:
                std::unique_ptr<InGameAdNetwork>, std::unique_ptr<AnalyticsService>, std::unique_ptr<RemoteConfigClient>,
                std::unique_ptr<PushMessaging>, std::unique_ptr<AttributionService>, std::unique_ptr<LocalNotifications>,
                std::unique_ptr<StoreReview>, std::unique_ptr<WebView>, std::unique_ptr<HttpClient>,
-               std::unique_ptr<Haptics>, std::unique_ptr<Reachability>, std::unique_ptr<DeviceFacts>>
+               std::unique_ptr<Haptics>, std::unique_ptr<Reachability>, std::unique_ptr<DeviceFacts>,
+               std::unique_ptr<UrlOpener>>
         services_;
     ServiceMode mode_ = ServiceMode::Simulated;
 };

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "Scripts/Quests/QuestConfig.h"
 #include "Scripts/Quests/QuestManager.h"
@@ -90,6 +92,42 @@ TEST_F(UiPointerTest, ThePointerFollowsTheFirstLiveElementOfTheFocusQuest) {
 
     quests->UpdateFocusQuest(Quest("tidy_living_room"));
     EXPECT_FALSE(Pointer().IsShowing());
+}
+
+TEST_F(UiPointerTest, AFollowedTargetThatIsDestroyedHidesThePointer) {
+    engine::UiRect* element = Element("Gone", -200);
+    manager->ShowIndicator(element);
+    game.world.Step(2);
+    ASSERT_TRUE(Pointer().IsShowing());
+    engine::Destroy(&element->Object());
+    game.world.Step(2);
+    EXPECT_FALSE(Pointer().IsShowing());
+}
+
+TEST_F(UiPointerTest, AnElementRegisteredAgainForAnotherQuestKeepsItsFirstStep) {
+    quests->AddQuest(Quest("make_milk"), false);
+    quests->AddQuest(Quest("tidy_living_room"), false);
+    engine::UiRect* element = Element("Tab", 300);
+    manager->ShowIndicator(element, Step("wash_milk_bottle"));
+    manager->ShowIndicator(element, Step("pick_up_toy_car"));
+    EXPECT_EQ(manager->Registrations(), 1);
+    quests->UpdateFocusQuest(Quest("tidy_living_room"));
+    game.world.Step(2);
+    EXPECT_FALSE(Pointer().IsShowing());
+    quests->UpdateFocusQuest(Quest("make_milk"));
+    game.world.Step(2);
+    EXPECT_TRUE(Pointer().IsShowing());
+}
+
+TEST_F(UiPointerTest, TheHudsSelfieAndClothesButtonsCanBePointedAt) {
+    engine::SceneObject* hud =
+        engine::Instantiate(game.world.Runtime().GetContent().LoadTemplate("ui/PlayScreen.json"));
+    std::vector<std::string> named;
+    for (UIIndicatorHelper* helper : hud->GetComponentsInChildren<UIIndicatorHelper>(true)) {
+        named.push_back(helper->Object().name);
+    }
+    std::sort(named.begin(), named.end());
+    EXPECT_EQ(named, (std::vector<std::string>{"btnChangeClothes", "btnSelfie"}));
 }
 
 TEST_F(UiPointerTest, AHelperRegistersItsElementWhileEnabled) {
