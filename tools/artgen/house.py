@@ -644,7 +644,7 @@ def door_nodes(t, model_path):
 # A ball to kick on the lawn, the sofa's cushions and a cup on the desk with two skins each, and a
 # delivery spot on the desk for a set of three ornaments (shown until a quest owes them).
 FOOTBALL_AT = (-7.5, 0.11, 12.5)
-CUSHIONS_AT = (2.75, 0.5, 2.75)  # on the sofa's seat, in the sofa's frame turned to face the TV
+CUSHIONS_AT = (2.75, 0.45, 2.75)  # on the sofa's seat, in a row along it
 CUP_AT = (4.45, 0.75, -1.35)
 ORNAMENTS_AT = (5.2, 0.75, -1.3)
 
@@ -700,7 +700,7 @@ def extra_nodes(t, model_path):
     nodes[0]["position"] = r3((FOOTBALL_AT[0], 0.0, FOOTBALL_AT[2]))
     skins = [t.node("sofa-cushions-skin%d" % i, "Skin %d" % i, None, None, None,
                     [model("sofa-cushions-skin%d-model" % i, "sofa_cushions_%d" % i)]) for i in range(2)]
-    nodes.append(t.node("sofa-cushions", "Sofa cushions", CUSHIONS_AT, 90, [
+    nodes.append(t.node("sofa-cushions", "Sofa cushions", CUSHIONS_AT, None, [
         {"type": "BoxCollider", "center": [-0.01, 0.08, 0], "size": [0.42, 0.16, 1.6]},
         {"type": "Outline", "enabled": False},
         {"type": "CustomizableInteriorController", "config": {"$asset": customization + "Sofa"}},
