@@ -547,6 +547,9 @@ DOORS = [
 # The kitchen drawers under the worktop left of the sink: (id, centre of the front, its width).
 DRAWERS = [("drawer-kitchen-1", (-3.2, 0.62, 4.3), 0.55), ("drawer-kitchen-2", (-2.6, 0.62, 4.3), 0.55)]
 LEAF_T = 0.04
+# The models of what moves or is moved (doors, drawers, items, alternative skins) are named with
+# this prefix: they stand about their own pivots, not where the house's still models do.
+LOOSE = "loose_"
 DRAWER_OUT = 0.35
 
 
@@ -583,7 +586,7 @@ def door_nodes(t, model_path):
         if obstacle:
             comps.append({"type": "NavObstacle", "center": r3((width / 2, 1.0, 0)), "size": r3((width, 2.0, LEAF_T))})
         t.ids.add(id + "-model")
-        return t.node(id, "Pivot", pos, None, comps, [{"template": model_path(model), "id": id + "-model",
+        return t.node(id, "Pivot", pos, None, comps, [{"template": model_path(LOOSE + model), "id": id + "-model",
                                                        "layer": "Interactable"}], "Interactable")
 
     nodes = []
@@ -631,7 +634,7 @@ def door_nodes(t, model_path):
         box = t.node(id + "-box", "Drawer box", (0, 0, 0), None,
                      [{"type": "BoxCollider", "center": [0, 0, 0.2], "size": r3((width, 0.24, 0.42))},
                       {"type": "InteractableCollider"}, {"type": "Outline", "enabled": False}],
-                     [{"template": model_path("kitchen_drawer"), "id": id + "-model", "layer": "Interactable"}],
+                     [{"template": model_path(LOOSE + "kitchen_drawer"), "id": id + "-model", "layer": "Interactable"}],
                      "Interactable")
         t.ids.add(id + "-model")
         # The drawer's front faces south (-z), the worktop's front; it slides out towards the cook.
@@ -682,7 +685,7 @@ def extra_nodes(t, model_path):
     """The objects of extra_models, and the item assets they name."""
     def model(id, key, active=None):
         t.ids.add(id)
-        n = {"template": model_path(key), "id": id, "layer": "Interactable"}
+        n = {"template": model_path(LOOSE + key), "id": id, "layer": "Interactable"}
         if active is not None:
             n["active"] = active
         return n
@@ -886,12 +889,12 @@ def files():
 
     # Doors and drawers: models of their moving parts, and their objects.
     for key, p in sorted(door_models().items()):
-        out[model_path(key)] = p.write()
+        out[model_path(LOOSE + key)] = p.write()
     children.append(door_nodes(t, model_path))
 
     # The ball, the customisable cushions and cup, the ornaments' delivery spot.
     for key, p in sorted(extra_models().items()):
-        out[model_path(key)] = p.write()
+        out[model_path(LOOSE + key)] = p.write()
     extra, extra_items = extra_nodes(t, model_path)
     children.append(extra)
 
