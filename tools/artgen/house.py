@@ -686,6 +686,218 @@ def ambient_animals(t):
     return nodes, assets
 
 
+# The house's doors: (id, kind, where the opening's centre is, the frame's yaw, whether it starts
+# open). A frame's local -z is the side its leaf swings into when it opens at start (the front
+# rotation); a leaf hangs from its pivot at the opening's local -x edge and lies along local +x.
+# Doors on the player's and the family's everyday roads start open; the bedroom's starts shut,
+# and whoever walks into it opens it.
+DOORS = [
+    ("door-kitchen", "TwoWayDoor", (-2.0, 0, 0.5), 180, True),
+    ("door-bathroom", "OneWayDoor", (-4.0, 0, -1.0), 0, True),
+    ("door-babyroom", "TwoWayDoor", (-0.5, 0, -1.0), 0, True),
+    ("door-bedroom", "TwoWayDoor", (3.0, 0, -1.0), 0, False),
+    ("door-front", "TwoWayTwoPanelDoor", (6.0, 0, -0.25), -90, True),
+    ("door-garden", "SlideDoor", (3.9, 0, 5.0), 0, True),
+]
+# The kitchen drawers under the worktop left of the sink: (id, centre of the front, its width).
+DRAWERS = [("drawer-kitchen-1", (-3.2, 0.62, 4.3), 0.55), ("drawer-kitchen-2", (-2.6, 0.62, 4.3), 0.55)]
+LEAF_T = 0.04
+# The models of what moves or is moved (doors, drawers, items, alternative skins) are named with
+# this prefix: they stand about their own pivots, not where the house's still models do.
+LOOSE = "loose_"
+DRAWER_OUT = 0.35
+
+
+def door_models():
+    """The moving parts of the doors and drawers, each about its own pivot."""
+    w, h = DOOR_W - 0.04, DOOR_H - 0.02
+    leaf = structure("DoorLeaf", "door", "trim")
+    leaf.slab((0, 0, -LEAF_T / 2), (w, h, LEAF_T / 2), "door")
+    leaf.slab((w - 0.14, 0.98, -LEAF_T / 2 - 0.04), (w - 0.06, 1.02, LEAF_T / 2 + 0.04), "trim")
+    half = structure("DoorPanel", "door", "trim")
+    half.slab((0, 0, -LEAF_T / 2), (w / 2, h, LEAF_T / 2), "door")
+    half.slab((w / 2 - 0.1, 0.98, -LEAF_T / 2 - 0.04), (w / 2 - 0.04, 1.02, LEAF_T / 2 + 0.04), "trim")
+    glass = structure("GardenDoorPanel", "trim", "glass")
+    glass.slab((0, 0, -0.02), (0.05, h, 0.02), "trim")
+    glass.slab((w - 0.05, 0, -0.02), (w, h, 0.02), "trim")
+    glass.slab((0.05, 0, -0.02), (w - 0.05, 0.08, 0.02), "trim")
+    glass.slab((0.05, h - 0.06, -0.02), (w - 0.05, h, 0.02), "trim")
+    glass.slab((0.05, 0.08, -0.01), (w - 0.05, h - 0.06, 0.01), "glass")
+    drawer = structure("KitchenDrawer", "trim", "door")
+    drawer.slab((-0.26, -0.12, -0.02), (0.26, 0.12, 0.0), "trim")
+    drawer.slab((-0.24, -0.1, 0.0), (0.24, 0.1, 0.4), "door")
+    drawer.slab((-0.08, -0.015, -0.05), (0.08, 0.015, -0.02), "door")
+    return {"door_leaf": leaf, "door_panel": half, "garden_door_panel": glass, "kitchen_drawer": drawer}
+
+
+def door_nodes(t, model_path):
+    """The doors and drawers: each frame with its door component, and a pivot per moving part with
+    the part's model, collider, outline and (for hinged doors) the obstacle agents walk round."""
+    w, h = DOOR_W - 0.04, DOOR_H - 0.02
+
+    def leaf(id, model, pos, width, obstacle=True):
+        comps = [{"type": "BoxCollider", "center": r3((width / 2, h / 2, 0)), "size": r3((width, h, LEAF_T))},
+                 {"type": "InteractableCollider"}, {"type": "Outline", "enabled": False}]
+        if obstacle:
+            comps.append({"type": "NavObstacle", "center": r3((width / 2, 1.0, 0)), "size": r3((width, 2.0, LEAF_T))})
+        t.ids.add(id + "-model")
+        return t.node(id, "Pivot", pos, None, comps, [{"template": model_path(LOOSE + model), "id": id + "-model",
+                                                       "layer": "Interactable"}], "Interactable")
+
+    nodes = []
+    for id, kind, pos, yaw, open_at_start in DOORS:
+        door = {"type": kind}
+        if kind in ("OneWayDoor", "TwoWayDoor"):
+            pivot = leaf(id + "-pivot", "door_leaf", (-DOOR_W / 2 + 0.02, 0, 0), w)
+            kids = [pivot]
+            door.update({"pivot": ref(pivot["id"]), "hasObstacle": True, "obstacle": ref(pivot["id"], "NavObstacle"),
+                         "highlight": ref(pivot["id"], "Outline")})
+            if kind == "OneWayDoor":
+                # It starts as stored: open, turned and carving.
+                door.update({"openLocalRotation": [0, 90, 0], "closeLocalRotation": [0, 0, 0], "IsOpen": open_at_start})
+                if open_at_start:
+                    pivot["rotation"] = [0, 90, 0]
+                    pivot["components"][-1]["carving"] = True
+            else:
+                door.update({"openFrontLocalRotation": [0, 90, 0], "openBackLocalRotation": [0, -90, 0],
+                             "closeLocalRotation": [0, 0, 0], "isOpenOnStart": open_at_start})
+        elif kind == "TwoWayTwoPanelDoor":
+            # The second panel hangs from the other jamb, turned to face the first. Open, the
+            # panels fold back against the corridor's walls, and the mesh is built round them as
+            # they stand there: the double door has no obstacle (a long panel as one would close
+            # the corridor's end to passers-by), and characters open it as they walk into it.
+            p1 = leaf(id + "-pivot1", "door_panel", (-DOOR_W / 2 + 0.02, 0, 0), w / 2, obstacle=False)
+            p2 = leaf(id + "-pivot2", "door_panel", (DOOR_W / 2 - 0.02, 0, 0), w / 2, obstacle=False)
+            p1["rotation"] = [0, -90 if open_at_start else 0, 0]
+            p2["rotation"] = [0, 270 if open_at_start else 180, 0]
+            kids = [p1, p2]
+            door.update({"isOpenOnStart": open_at_start, "highlight": ref(p1["id"], "Outline"),
+                         "pivot1": ref(p1["id"]), "openFrontLocalRotation1": [0, 90, 0],
+                         "openBackLocalRotation1": [0, -90, 0], "closeLocalRotation1": [0, 0, 0],
+                         "pivot2": ref(p2["id"]), "openFrontLocalRotation2": [0, 90, 0],
+                         "openBackLocalRotation2": [0, 270, 0], "closeLocalRotation2": [0, 180, 0]})
+        else:
+            # The garden door slides out of the way along the outside of the wall.
+            closed = (-DOOR_W / 2 + 0.02, 0, OUTER_T / 2 + 0.03)
+            opened = (closed[0] + DOOR_W - 0.1, closed[1], closed[2])
+            pivot = leaf(id + "-pivot", "garden_door_panel", opened if open_at_start else closed, w, obstacle=False)
+            kids = [pivot]
+            door.update({"pivot": ref(pivot["id"]), "openLocalPos": r3(opened), "closeLocalPos": r3(closed),
+                         "IsOpen": open_at_start, "highlight": ref(pivot["id"], "Outline")})
+        nodes.append(t.node(id, id.replace("-", " ").capitalize(), pos, yaw, [door], kids))
+    for id, pos, width in DRAWERS:
+        box = t.node(id + "-box", "Drawer box", (0, 0, 0), None,
+                     [{"type": "BoxCollider", "center": [0, 0, 0.2], "size": r3((width, 0.24, 0.42))},
+                      {"type": "InteractableCollider"}, {"type": "Outline", "enabled": False}],
+                     [{"template": model_path(LOOSE + "kitchen_drawer"), "id": id + "-model", "layer": "Interactable"}],
+                     "Interactable")
+        t.ids.add(id + "-model")
+        # The drawer's front faces south (-z), the worktop's front; it slides out towards the cook.
+        nodes.append(t.node(id, "Kitchen drawer", pos, None, [
+            {"type": "Drawer", "pivot": ref(box["id"]), "localClosePos": [0, 0, 0], "localOpenPos": [0, 0, -DRAWER_OUT],
+             "highlight": ref(box["id"], "Outline"), "openSound": "OpenFridge", "closeSound": "CloseDoor"}], [box]))
+    return t.node("doors", "Doors", children=nodes)
+
+
+# A ball to kick on the lawn, the sofa's cushions and a cup on the desk with two skins each, and a
+# delivery spot on the desk for a set of three ornaments (shown until a quest owes them).
+FOOTBALL_AT = (-7.5, 0.11, 12.5)
+CUSHIONS_AT = (2.75, 0.45, 2.75)  # on the sofa's seat, in a row along it
+CUP_AT = (4.45, 0.75, -1.35)
+ORNAMENTS_AT = (5.2, 0.75, -1.3)
+
+
+def extra_models():
+    ball = F.prop("Football", "white", "black")
+    ball.slab((-0.11, 0, -0.11), (0.11, 0.22, 0.11), "white")
+    for y in (0.06, 0.16):
+        ball.slab((-0.112, y - 0.012, -0.04), (0.112, y + 0.012, 0.04), "black")
+    out = {"football": ball}
+    for skin, colour in enumerate(("blue", "orange")):
+        c = F.prop("SofaCushions%d" % skin, colour)
+        for z in (-0.55, 0.0, 0.55):
+            c.slab((-0.22, 0, z - 0.24), (0.2, 0.16, z + 0.24), colour)
+        out["sofa_cushions_%d" % skin] = c
+        cup = F.prop("Cup%d" % skin, colour, "white")
+        cup.slab((-0.04, 0, -0.04), (0.04, 0.1, 0.04), colour)
+        cup.slab((0.04, 0.03, -0.008), (0.065, 0.075, 0.008), colour)
+        cup.slab((-0.032, 0.098, -0.032), (0.032, 0.101, 0.032), "white")
+        out["cup_%d" % skin] = cup
+    for i, colour in enumerate(("green", "pink", "yellow")):
+        o = F.prop("Ornament%d" % i, colour)
+        o.slab((-0.05, 0, -0.05), (0.05, 0.12 + 0.04 * i, 0.05), colour)
+        out["ornament_%d" % i] = o
+    ghost = structure("OrnamentsPreview", "glass")
+    for i in range(3):
+        ghost.slab((-0.05 + 0.14 * (i - 1), 0, -0.05), (0.05 + 0.14 * (i - 1), 0.12 + 0.04 * i, 0.05), "glass")
+    out["ornaments_preview"] = ghost
+    for p in out.values():
+        p.ao_reach = 0.05
+    return out
+
+
+def extra_nodes(t, model_path):
+    """The objects of extra_models, and the item assets they name."""
+    def model(id, key, active=None):
+        t.ids.add(id)
+        n = {"template": model_path(LOOSE + key), "id": id, "layer": "Interactable"}
+        if active is not None:
+            n["active"] = active
+        return n
+
+    customization = "config/customization.json#"
+    items = {"cup": {"type": "PickableItemConfig", "itemId": "cup"},
+             "ornaments": {"type": "InteractableItemConfig", "itemId": "ornaments"}}
+    nodes = [t.node("football", "Football", FOOTBALL_AT, None, [
+        {"type": "SphereCollider", "radius": 0.11, "center": [0, 0.11, 0]},
+        {"type": "RigidBody", "mass": 0.4},
+        {"type": "Outline", "enabled": False},
+        {"type": "GetKickedHandler", "Kickable": ref("football", "Football")},
+        {"type": "Football", "rb": ref("football", "RigidBody"), "highlight": ref("football", "Outline")},
+    ], [model("football-model", "football")], "Interactable")]
+    nodes[0]["position"] = r3((FOOTBALL_AT[0], 0.0, FOOTBALL_AT[2]))
+    skins = [t.node("sofa-cushions-skin%d" % i, "Skin %d" % i, None, None, None,
+                    [model("sofa-cushions-skin%d-model" % i, "sofa_cushions_%d" % i)]) for i in range(2)]
+    nodes.append(t.node("sofa-cushions", "Sofa cushions", CUSHIONS_AT, None, [
+        {"type": "BoxCollider", "center": [-0.01, 0.08, 0], "size": [0.42, 0.16, 1.6]},
+        {"type": "Outline", "enabled": False},
+        {"type": "CustomizableInteriorController", "config": {"$asset": customization + "Sofa"}},
+        {"type": "BasicCustomizableInterior", "highlight": ref("sofa-cushions", "Outline"),
+         "customizableInteriorController": ref("sofa-cushions", "CustomizableInteriorController")},
+        {"type": "CustomizableItemAdapter", "customizableItemConfig": {"$asset": customization + "Sofa"},
+         "skins": [ref(k["id"]) for k in skins]},
+    ], skins, "Interactable"))
+    cup_skins = [t.node("cup-skin%d" % i, "Skin %d" % i, None, None, None, [model("cup-skin%d-model" % i, "cup_%d" % i)])
+                 for i in range(2)]
+    nodes.append(t.node("cup", "Cup", CUP_AT, None, [
+        {"type": "BoxCollider", "center": [0, 0.05, 0], "size": [0.1, 0.1, 0.1]},
+        {"type": "RigidBody", "mass": 0.2},
+        {"type": "PhysicAgent"},
+        {"type": "Outline", "enabled": False},
+        {"type": "AutoComeBackRoot"},
+        {"type": "BasicPickableItem", "ItemConfig": {"$asset": "house/items.json#cup"}, "highlight": ref("cup", "Outline")},
+        {"type": "CustomizeItemController", "config": {"$asset": customization + "Cup"}},
+        {"type": "CustomizableItemAdapter", "customizableItemConfig": {"$asset": customization + "Cup"},
+         "skins": [ref(k["id"]) for k in cup_skins]},
+    ], cup_skins, "Interactable"))
+    points, ornaments = [], []
+    for i in range(3):
+        points.append(t.node("ornaments-point%d" % i, "Point %d" % i, (0.14 * (i - 1), 0, 0)))
+        ornaments.append(t.node("ornament%d" % i, "Ornament %d" % i, (0.14 * (i - 1), 0, 0), None,
+                                [{"type": "BoxCollider", "center": [0, 0.08, 0], "size": [0.1, 0.16, 0.1]}],
+                                [model("ornament%d-model" % i, "ornament_%d" % i)]))
+    preview = t.node("ornaments-preview", "Preview", None, None, [{"type": "ItemPreview"}],
+                     [model("ornaments-preview-model", "ornaments_preview")], active=False)
+    nodes.append(t.node("ornaments", "Ornaments spot", ORNAMENTS_AT, None, [
+        {"type": "BoxCollider", "center": [0, 0.1, 0], "size": [0.44, 0.2, 0.14]},
+        {"type": "Outline", "enabled": False},
+        {"type": "InteractableGroupPlaceholder", "itemConfig": {"$asset": "house/items.json#ornaments"},
+         "preview": ref("ornaments-preview", "ItemPreview"), "highlight": ref("ornaments", "Outline"),
+         "itemPointList": [{"target": ref(o["id"]), "root": ref(p["id"])} for o, p in zip(ornaments, points)]},
+    ], points + ornaments + [preview], "Interactable"))
+    return t.node("customisables", "Ball, customisables and the ornaments spot", children=nodes), items
+
+
 def files():
     out = {}
     t = Template()
@@ -838,11 +1050,22 @@ def files():
     ambient, out["house/animals.json"] = ambient_animals(t)
     children.append(t.node("ambient", "Ambient animals", children=ambient))
 
+    # Doors and drawers: models of their moving parts, and their objects.
+    for key, p in sorted(door_models().items()):
+        out[model_path(LOOSE + key)] = p.write()
+    children.append(door_nodes(t, model_path))
+
+    # The ball, the customisable cushions and cup, the ornaments' delivery spot.
+    for key, p in sorted(extra_models().items()):
+        out[model_path(LOOSE + key)] = p.write()
+    extra, extra_items = extra_nodes(t, model_path)
+    children.append(extra)
+
     house = {"type": "HouseManager"}
     house.update(fields)
     root = {"id": "house", "name": "House", "components": [house], "children": children}
     out["house/House.json"] = (json.dumps(root, indent=1) + "\n").encode()
-    assets = dict(sorted(toy_items.items()))
+    assets = dict(sorted(list(toy_items.items()) + list(extra_items.items())))
     assets["clean_all_drawing_stains"] = {"type": "QuestStepConfig"}
     out["house/items.json"] = (json.dumps({"assets": assets}, indent=2) + "\n").encode()
     return out

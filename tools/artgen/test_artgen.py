@@ -40,8 +40,9 @@ def models():
 
 
 def is_static(path):
-    """The house's still models: everything under models/house/ but the toys, which move."""
-    return is_house(path) and not os.path.basename(path).startswith("toy")
+    """The house's still models: everything under models/house/ but the toys and the loose parts
+    (doors, drawers, items and alternative skins), which move or stand in each other's place."""
+    return is_house(path) and not os.path.basename(path).startswith(("toy", "loose_"))
 
 
 def is_house(path):
