@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/UiLayout.h"
 #include "engine/ui/UiContentFitter.h"
 #include "engine/ui/UiLayoutElement.h"
 #include "engine/ui/UiLayoutGroup.h"
@@ -94,7 +95,9 @@ TEST_F(UiLayoutCacheTest, EachChangeLaysOutItsTreeOnceAndTheNextFrameNothing) {
         const float laidOut = list->Height();
         EventSystem::Get().RebuildAllLayouts();
         EXPECT_EQ(list->Height(), laidOut);
-        if (c.resizes) EXPECT_NE(laidOut, height);
+        if (c.resizes) {
+            EXPECT_NE(laidOut, height);
+        }
     }
 }
 
