@@ -1,14 +1,18 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <array>
+#include <unordered_map>
 
 #include "engine/scene/HierarchyVersion.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiContentFitter.h"
 #include "engine/ui/UiGraphic.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiLayout.h"
+#include "engine/ui/UiLayoutGroup.h"
 #include "engine/ui/UiMask.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSelectable.h"
@@ -18,6 +22,27 @@
 namespace engine {
 
 namespace {
+
+// A layout component's settings as last laid out, so that fields set on it directly are seen.
+using Settings = std::array<float, 12>;
+std::unordered_map<const Component*, Settings>& LastSettings() {
+    static std::unordered_map<const Component*, Settings> settings;
+    return settings;
+}
+Settings SettingsOf(const Component* c) {
+    if (const auto* g = dynamic_cast<const UiLayoutGroup*>(c)) {
+        return {static_cast<float>(g->padding.left), static_cast<float>(g->padding.right),
+                static_cast<float>(g->padding.top), static_cast<float>(g->padding.bottom), g->spacing,
+                static_cast<float>(g->childAlignment), static_cast<float>(g->reverseArrangement),
+                static_cast<float>(g->childControlWidth), static_cast<float>(g->childControlHeight),
+                static_cast<float>(g->childForceExpandWidth), static_cast<float>(g->childForceExpandHeight), 0};
+    }
+    if (const auto* f = dynamic_cast<const UiContentFitter*>(c)) {
+        return {static_cast<float>(f->horizontalFit), static_cast<float>(f->verticalFit)};
+    }
+    return {};
+}
+
 
 const ScreenCamera* CameraOf(const SceneObject* obj) {
     const UiRect* rect = obj ? obj->GetComponent<UiRect>() : nullptr;
@@ -79,6 +104,7 @@ void EventSystem::AddLayout(Component* controller) {
 }
 void EventSystem::RemoveLayout(Component* controller) {
     std::erase(layouts_, controller);
+    LastSettings().erase(controller);
     MarkLayoutDirty(controller->Object());
     if (SceneObject* parent = controller->Object().Parent()) MarkLayoutDirty(*parent);
 }
@@ -130,6 +156,14 @@ bool IsAtOrAbove(const SceneObject* above, const SceneObject* obj) {
 }  // namespace
 
 void EventSystem::RebuildLayouts(bool all) {
+    for (Component* c : layouts_) {
+        const Settings now = SettingsOf(c);
+        auto [it, added] = LastSettings().try_emplace(c, now);
+        if (!added && it->second != now) {
+            it->second = now;
+            MarkLayoutDirty(c->Object());
+        }
+    }
     // A new parent or sibling order anywhere, or a new font, may move any layout.
     all = all || allDirty_ || HierarchyVersion() != seenHierarchy_ ||
           UiLayout::AllDirtyCount() != seenAllDirty_;
