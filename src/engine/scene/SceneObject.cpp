@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/scene/HierarchyVersion.h"
 #include "engine/scene/ObjectIndex.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneHost.h"
@@ -133,6 +134,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const Vec3 ws = LossyScale();
     const bool wasActive = self.activeInHierarchy_;
 
+    ++HierarchyVersion();
     auto owned = self.DetachFromOwner();
     self.parent_ = np;
     if (np) {

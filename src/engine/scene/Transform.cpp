@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/scene/HierarchyVersion.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -208,6 +209,8 @@ void Transform::SetSiblingIndex(int index) {
     const int from = SiblingIndex();
     if (from < 0) return;
     index = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
+    if (index == from) return;
+    ++HierarchyVersion();
     auto item = std::move(list[from]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + index, std::move(item));

@@ -1,13 +1,18 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <array>
+#include <unordered_map>
 
+#include "engine/scene/HierarchyVersion.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiContentFitter.h"
 #include "engine/ui/UiGraphic.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiLayout.h"
+#include "engine/ui/UiLayoutGroup.h"
 #include "engine/ui/UiMask.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSelectable.h"
@@ -17,6 +22,27 @@
 namespace engine {
 
 namespace {
+
+// A layout component's settings as last laid out, so that fields set on it directly are seen.
+using Settings = std::array<float, 12>;
+std::unordered_map<const Component*, Settings>& LastSettings() {
+    static std::unordered_map<const Component*, Settings> settings;
+    return settings;
+}
+Settings SettingsOf(const Component* c) {
+    if (const auto* g = dynamic_cast<const UiLayoutGroup*>(c)) {
+        return {static_cast<float>(g->padding.left), static_cast<float>(g->padding.right),
+                static_cast<float>(g->padding.top), static_cast<float>(g->padding.bottom), g->spacing,
+                static_cast<float>(g->childAlignment), static_cast<float>(g->reverseArrangement),
+                static_cast<float>(g->childControlWidth), static_cast<float>(g->childControlHeight),
+                static_cast<float>(g->childForceExpandWidth), static_cast<float>(g->childForceExpandHeight), 0};
+    }
+    if (const auto* f = dynamic_cast<const UiContentFitter*>(c)) {
+        return {static_cast<float>(f->horizontalFit), static_cast<float>(f->verticalFit)};
+    }
+    return {};
+}
+
 
 const ScreenCamera* CameraOf(const SceneObject* obj) {
     const UiRect* rect = obj ? obj->GetComponent<UiRect>() : nullptr;
@@ -74,8 +100,28 @@ void EventSystem::AddCanvas(UiCanvas* canvas) {
 void EventSystem::RemoveCanvas(UiCanvas* canvas) { std::erase(canvases_, canvas); }
 void EventSystem::AddLayout(Component* controller) {
     if (std::find(layouts_.begin(), layouts_.end(), controller) == layouts_.end()) layouts_.push_back(controller);
+    MarkLayoutDirty(controller->Object());
 }
-void EventSystem::RemoveLayout(Component* controller) { std::erase(layouts_, controller); }
+void EventSystem::RemoveLayout(Component* controller) {
+    std::erase(layouts_, controller);
+    LastSettings().erase(controller);
+    MarkLayoutDirty(controller->Object());
+    if (SceneObject* parent = controller->Object().Parent()) MarkLayoutDirty(*parent);
+}
+
+void EventSystem::MarkLayoutDirty(SceneObject& obj) {
+    if (allDirty_ || UiLayout::rebuilding_) return;
+    constexpr size_t kMostMarked = 32;
+    for (const auto& d : dirty_) {
+        if (d.Get() == &obj) return;
+    }
+    if (dirty_.size() >= kMostMarked) {
+        allDirty_ = true;
+        dirty_.clear();
+        return;
+    }
+    dirty_.emplace_back(&obj);
+}
 void EventSystem::AddTouchPad(UiTouchPad* pad) {
     if (std::find(touchPads_.begin(), touchPads_.end(), pad) == touchPads_.end()) touchPads_.push_back(pad);
 }
@@ -91,12 +137,47 @@ UiTouchPad* EventSystem::FindTouchPad(std::string_view name) const {
 void EventSystem::UpdateCanvases() {
     const auto canvases = canvases_;
     for (UiCanvas* c : canvases) {
-        if (std::find(canvases_.begin(), canvases_.end(), c) != canvases_.end()) c->FitToScreen();
+        if (std::find(canvases_.begin(), canvases_.end(), c) != canvases_.end() && c->FitToScreen()) {
+            MarkLayoutDirty(c->Object());
+        }
     }
-    RebuildLayouts();
+    RebuildLayouts(false);
 }
 
-void EventSystem::RebuildLayouts() {
+void EventSystem::RebuildAllLayouts() { RebuildLayouts(true); }
+
+namespace {
+bool IsAtOrAbove(const SceneObject* above, const SceneObject* obj) {
+    for (const SceneObject* o = obj; o; o = o->Parent()) {
+        if (o == above) return true;
+    }
+    return false;
+}
+}  // namespace
+
+void EventSystem::RebuildLayouts(bool all) {
+    for (Component* c : layouts_) {
+        const Settings now = SettingsOf(c);
+        auto [it, added] = LastSettings().try_emplace(c, now);
+        if (!added && it->second != now) {
+            it->second = now;
+            MarkLayoutDirty(c->Object());
+        }
+    }
+    // A new parent or sibling order anywhere, or a new font, may move any layout.
+    all = all || allDirty_ || HierarchyVersion() != seenHierarchy_ ||
+          UiLayout::AllDirtyCount() != seenAllDirty_;
+    if (!all && dirty_.empty()) return;
+    std::vector<const SceneObject*> marked;
+    for (const auto& d : dirty_) {
+        if (const SceneObject* o = d.Get()) marked.push_back(o);
+    }
+    dirty_.clear();
+    allDirty_ = false;
+    seenHierarchy_ = HierarchyVersion();
+    seenAllDirty_ = UiLayout::AllDirtyCount();
+    if (!all && marked.empty()) return;
+
     std::vector<std::pair<int, Ref<UiRect>>> roots;
     for (Component* c : layouts_) {
         auto* rect = c->IsActiveAndEnabled() ? c->GetComponent<UiRect>() : nullptr;
@@ -109,9 +190,22 @@ void EventSystem::RebuildLayouts() {
     }
     // Outer layouts first: they may resize the inner ones.
     std::stable_sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // What the layouts change while they are laid out is already laid out with them: a tree is
+    // laid out whole, and a root's own fitter changes nothing above it.
+    UiLayout::rebuilding_ = true;
     for (auto& [depth, ref] : roots) {
-        if (UiRect* r = ref.Get()) UiLayout::ForceRebuildLayoutImmediate(*r);
+        UiRect* r = ref.Get();
+        if (!r) continue;
+        // A change inside a tree, or above it (a parent's new size), moves it; one beside it does not.
+        const SceneObject* root = &r->Object();
+        const bool moved = all || std::any_of(marked.begin(), marked.end(), [root](const SceneObject* m) {
+                               return IsAtOrAbove(root, m) || IsAtOrAbove(m, root);
+                           });
+        if (!moved) continue;
+        UiLayout::ForceRebuildLayoutImmediate(*r);
+        ++layoutsRebuilt_;
     }
+    UiLayout::rebuilding_ = false;
 }
 
 std::vector<const UiCanvas*> EventSystem::DrawOrder() const {

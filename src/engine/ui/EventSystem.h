@@ -68,8 +68,14 @@ public:
     // Raised after each frame's pointer events.
     Relay<> pointerEventsDone;
 
-    // Fits the root canvases to the screen and lays out every layout.
+    // Fits the root canvases to the screen and lays out the layouts marked since the last pass.
     void UpdateCanvases();
+    // Lays out every layout, changed or not (what each pass did before layouts were marked).
+    void RebuildAllLayouts();
+    // The layouts around this object are laid out at the next pass (UiLayout::MarkDirty).
+    void MarkLayoutDirty(SceneObject& obj);
+    // How many layout trees the passes have laid out so far.
+    uint64_t LayoutsRebuilt() const { return layoutsRebuilt_; }
 
     // The nearest object from `from` up with an enabled component of handler type H (an interface
     // of PointerEvents.h), or null; a click passed on through an overlay goes to this.
@@ -118,13 +124,19 @@ private:
     void Press(Track& t, PointerEvent& e);
     void Release(Track& t, PointerEvent& e);
     void Drag(Track& t, PointerEvent& e);
-    void RebuildLayouts();
+    void RebuildLayouts(bool all);
 
     std::vector<UiCanvas*> canvases_;
     std::vector<Component*> layouts_;
     std::vector<UiTouchPad*> touchPads_;
     std::unordered_map<int, Track> tracks_;
     Ref<SceneObject> selected_;
+    // Objects changed since the last layout pass; past a few, every layout is laid out.
+    std::vector<Ref<SceneObject>> dirty_;
+    bool allDirty_ = true;
+    uint64_t seenHierarchy_ = 0;
+    uint64_t seenAllDirty_ = 0;
+    uint64_t layoutsRebuilt_ = 0;
 };
 
 }  // namespace engine

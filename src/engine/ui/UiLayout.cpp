@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/UiLayoutGroup.h"
 #include "engine/ui/UiRect.h"
 
@@ -59,6 +60,13 @@ void Control(UiRect& rect, int axis) {
 }
 
 }  // namespace
+
+void UiLayout::MarkDirty(SceneObject& obj) {
+    if (rebuilding_) return;
+    if (EventSystem* events = EventSystem::Find()) events->MarkLayoutDirty(obj);
+}
+
+void UiLayout::MarkAllDirty() { ++allDirty_; }
 
 float UiLayout::MinSize(const UiRect& rect, int axis) {
     return LayoutProperty(rect, [axis](const ILayoutSource& s) { return s.MinSize(axis); });

@@ -19,6 +19,8 @@ public:
     float FlexibleSize(int axis) const override { return axis == 0 ? flexibleWidth : flexibleHeight; }
     int LayoutPriority() const override { return layoutPriority; }
 
+    void OnEnable() override;
+    void OnDisable() override;
     static void Describe(Fields<UiLayoutElement>& f);
 };
 

@@ -6,6 +6,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/ScreenCamera.h"
 #include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiLayout.h"
+#include "engine/ui/UiLayoutGroup.h"
 
 namespace engine {
 
@@ -29,9 +31,18 @@ namespace {
 uint64_t ParentId(const SceneObject& obj) { return obj.Parent() ? obj.Parent()->Id() : 0; }
 }  // namespace
 
+UiRect::UiRect() { ++rectsVersion_; }
+
+UiRect::~UiRect() { ++rectsVersion_; }
+
 UiRect* UiRect::ParentRect() const {
-    SceneObject* parent = Object().Parent();
-    return parent ? parent->GetComponent<UiRect>() : nullptr;
+    const SceneObject* parent = Object().Parent();
+    if (parent != parentRectOf_ || parentRectVersion_ != rectsVersion_) {
+        parentRect_ = parent ? parent->GetComponent<UiRect>() : nullptr;
+        parentRectOf_ = parent;
+        parentRectVersion_ = rectsVersion_;
+    }
+    return parentRect_;
 }
 
 UiCanvas* UiRect::Canvas() const {
@@ -89,6 +100,7 @@ void UiRect::Apply(bool children) {
 void UiRect::Refresh() { Apply(true); }
 
 void UiRect::OnEnable() {
+    UiLayout::MarkDirty(Object());
     if (!hasWritten_ && !ParentRect()) {
         // A rect with nothing above to anchor to starts where its object already is.
         written_ = GetTransform().LocalPosition();
@@ -100,6 +112,23 @@ void UiRect::OnEnable() {
     Apply(false);
 }
 
+void UiRect::OnDisable() {
+    // The layout the rect leaves is its parent's.
+    UiLayout::MarkDirty(Object());
+    if (SceneObject* parent = Object().Parent()) UiLayout::MarkDirty(*parent);
+}
+
+void UiRect::ApplyShape(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 sizeDelta) {
+    const bool changed =
+        anchorMin != anchorMin_ || anchorMax != anchorMax_ || pivot != pivot_ || sizeDelta != sizeDelta_;
+    anchorMin_ = anchorMin;
+    anchorMax_ = anchorMax;
+    pivot_ = pivot;
+    sizeDelta_ = sizeDelta;
+    Apply(true);
+    if (changed) UiLayout::MarkDirty(Object());
+}
+
 Vec2 UiRect::AnchoredPosition() const {
     Absorb();
     return anchoredPosition_;
@@ -107,39 +136,42 @@ Vec2 UiRect::AnchoredPosition() const {
 
 void UiRect::SetAnchorMin(Vec2 v) {
     Absorb();
-    anchorMin_ = v;
-    Apply(true);
+    ApplyShape(v, anchorMax_, pivot_, sizeDelta_);
 }
 
 void UiRect::SetAnchorMax(Vec2 v) {
     Absorb();
-    anchorMax_ = v;
-    Apply(true);
+    ApplyShape(anchorMin_, v, pivot_, sizeDelta_);
 }
 
 void UiRect::SetAnchors(Vec2 min, Vec2 max) {
     Absorb();
-    anchorMin_ = min;
-    anchorMax_ = max;
-    Apply(true);
+    ApplyShape(min, max, pivot_, sizeDelta_);
 }
 
 void UiRect::SetPivot(Vec2 v) {
     Absorb();
-    pivot_ = v;
-    Apply(true);
+    ApplyShape(anchorMin_, anchorMax_, v, sizeDelta_);
 }
 
 void UiRect::SetAnchoredPosition(Vec2 v) {
     Absorb();
+    const bool changed = v != anchoredPosition_;
     anchoredPosition_ = v;
     Apply(false);
+    // A layout group places its children itself: one moved by hand goes back at the next pass.
+    if (changed && !UiLayout::Rebuilding()) {
+        if (const UiRect* parent = ParentRect()) {
+            if (const auto* group = parent->GetComponent<UiLayoutGroup>(); group && group->IsActiveAndEnabled()) {
+                UiLayout::MarkDirty(Object());
+            }
+        }
+    }
 }
 
 void UiRect::SetSizeDelta(Vec2 v) {
     Absorb();
-    sizeDelta_ = v;
-    Apply(true);
+    ApplyShape(anchorMin_, anchorMax_, pivot_, v);
 }
 
 Vec2 UiRect::OffsetMin() const { return AnchoredPosition() - sizeDelta_ * pivot_; }
@@ -149,17 +181,15 @@ Vec2 UiRect::OffsetMax() const { return AnchoredPosition() + sizeDelta_ * (Vec2(
 void UiRect::SetOffsetMin(Vec2 v) {
     Absorb();
     const Vec2 offset = v - OffsetMin();
-    sizeDelta_ -= offset;
     anchoredPosition_ += offset * (Vec2(1, 1) - pivot_);
-    Apply(true);
+    ApplyShape(anchorMin_, anchorMax_, pivot_, sizeDelta_ - offset);
 }
 
 void UiRect::SetOffsetMax(Vec2 v) {
     Absorb();
     const Vec2 offset = v - OffsetMax();
-    sizeDelta_ += offset;
     anchoredPosition_ += offset * pivot_;
-    Apply(true);
+    ApplyShape(anchorMin_, anchorMax_, pivot_, sizeDelta_ + offset);
 }
 
 Vec2 UiRect::Size() const {
@@ -186,11 +216,12 @@ void UiRect::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
     const int axis = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
     const bool end = edge == Edge::Top || edge == Edge::Right;
     const float anchor = end ? 1.0f : 0.0f;
-    anchorMin_[axis] = anchor;
-    anchorMax_[axis] = anchor;
-    sizeDelta_[axis] = size;
+    Vec2 min = anchorMin_, max = anchorMax_, delta = sizeDelta_;
+    min[axis] = anchor;
+    max[axis] = anchor;
+    delta[axis] = size;
     anchoredPosition_[axis] = end ? -inset - size * (1 - pivot_[axis]) : inset + size * pivot_[axis];
-    Apply(true);
+    ApplyShape(min, max, pivot_, delta);
 }
 
 std::array<Vec3, 4> UiRect::WorldCorners() const {

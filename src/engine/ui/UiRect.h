@@ -14,8 +14,13 @@ class UiCanvas;
 // parent), a pivot (a fraction of its own size), the pivot's offset from the anchors and the size
 // beyond the anchors' span. The object's transform carries the result (the pivot's local
 // position), plus rotation and scale; moving the transform directly moves the anchored position.
+//
+// Changes that can move a layout (the anchors, pivot and size here, activation, a new parent)
+// mark the layouts around the rect for the event system's next pass (UiLayout::MarkDirty).
 class UiRect : public Component {
 public:
+    UiRect();
+    ~UiRect() override;
     enum class Edge { Left, Right, Bottom, Top };
 
     Vec2 AnchorMin() const { return anchorMin_; }
@@ -48,7 +53,7 @@ public:
 
     // World corners: lower-left, upper-left, upper-right, lower-right.
     std::array<Vec3, 4> WorldCorners() const;
-    // The rect of a parent object, if it has one.
+    // The rect of a parent object, if it has one (kept until the parent or the rects change).
     UiRect* ParentRect() const;
     // The nearest enabled canvas at or above this object.
     UiCanvas* Canvas() const;
@@ -72,6 +77,7 @@ public:
     void Refresh();
 
     void OnEnable() override;
+    void OnDisable() override;
     static void Describe(Fields<UiRect>& f);
 
 private:
@@ -81,6 +87,8 @@ private:
     // Takes in a move of the transform (or a new parent) made behind the rect's back.
     void Absorb() const;
     void Apply(bool children);
+    // Applies a change of anchors, pivot or size, and marks the layouts when anything changed.
+    void ApplyShape(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 sizeDelta);
 
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};
@@ -90,6 +98,12 @@ private:
     mutable Vec3 written_{0, 0, 0};
     mutable uint64_t writtenParent_ = 0;
     mutable bool hasWritten_ = false;
+    // The parent's rect as last found, for the parent object and the count of rects then.
+    mutable UiRect* parentRect_ = nullptr;
+    mutable const SceneObject* parentRectOf_ = nullptr;
+    mutable uint64_t parentRectVersion_ = 0;
+    // Made and destroyed rects: a parent's rect found before is found again after any change.
+    static inline uint64_t rectsVersion_ = 1;
 };
 
 }  // namespace engine

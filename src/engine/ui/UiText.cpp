@@ -1,7 +1,9 @@
 #include "engine/ui/UiText.h"
 
 #include "engine/content/Fields.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/FontMetrics.h"
+#include "engine/ui/UiLayout.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine {
@@ -27,7 +29,18 @@ const FontMetrics& UiText::Metrics() { return *MetricsSlot(); }
 
 void UiText::SetMetrics(std::shared_ptr<const FontMetrics> metrics) {
     MetricsSlot() = metrics ? std::move(metrics) : std::make_shared<FixedAdvanceFont>();
+    UiLayout::MarkAllDirty();
 }
+
+void UiText::SetText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    if (IsActiveAndEnabled()) UiLayout::MarkDirty(Object());
+}
+
+void UiText::OnEnable() { UiLayout::MarkDirty(Object()); }
+
+void UiText::OnDisable() { UiLayout::MarkDirty(Object()); }
 
 const std::vector<TextRun>& UiText::Runs() const {
     if (runsText_ != text_ || runsSize_ != fontSize || runsBold_ != bold || runsRich_ != richText) {

@@ -24,7 +24,8 @@ public:
     bool wordWrap = true;
 
     const std::string& Text() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    // A new text lays its layouts out again.
+    void SetText(std::string text);
     // The text without its tags.
     std::string PlainText() const;
     const std::vector<TextRun>& Runs() const;
@@ -47,6 +48,8 @@ public:
     // The text broken into lines at this width (when wrapping), as it is measured and drawn.
     TextLayout Layout(float wrapWidth) const;
 
+    void OnEnable() override;
+    void OnDisable() override;
     static void Describe(Fields<UiText>& f);
 
 private:
