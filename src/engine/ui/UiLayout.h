@@ -33,9 +33,10 @@ public:
 // before the frame is drawn, the layouts that something has changed around since its last pass:
 // a rect's anchors, pivot or size, a text, a rect made, activated, deactivated or moved to
 // another parent or place among its siblings, a layout component turned on or off, the screen's
-// size or the font. Fields set directly (a group's spacing, an element's sizes, a text's font
-// size) after the element is on screen need MarkDirty; code that adds elements and needs their
-// places at once forces a rebuild.
+// size or the font; a layout group's or fitter's own settings (spacing, padding, alignment, fit)
+// are compared at each pass. Other fields set directly (an element's sizes, a text's font size)
+// after the element is on screen need MarkDirty; code that adds elements and needs their places
+// at once forces a rebuild.
 class UiLayout {
 public:
     // The layouts around this object (its own, those above it and those below) are laid out at
