@@ -33,13 +33,7 @@ void BasePickableItem::OnCreate() {
 }
 
 void BasePickableItem::Interact(InteractData* interactData) {
-    if (!interactData) return;
-    bool handsFree = interactData->IsNotCarryingItem();
-    if (!handsFree) {
-        Player* player = interactData->GetPlayer();
-        handsFree = player && player->Interact && player->Interact->TryDropItem(false);
-    }
-    if (handsFree) interactData->SetCarryingItem(this, false);
+    if (interactData) interactData->TakeIntoHands(this);
 }
 
 bool BasePickableItem::CanInteract(InteractData* interactData) {

@@ -19,6 +19,16 @@ InteractData* InteractData::FromContent(engine::Content& content) {
 
 void InteractData::SetPlayer(Player* player) { _player = player; }
 
+bool InteractData::TakeIntoHands(IPickable* item) {
+    bool handsFree = IsNotCarryingItem();
+    if (!handsFree) {
+        Player* player = GetPlayer();
+        handsFree = player && player->Interact && player->Interact->TryDropItem(false);
+    }
+    if (handsFree) SetCarryingItem(item, false);
+    return handsFree;
+}
+
 void InteractData::SetCarryingItem(IPickable* pickedItem, bool instant) {
     OnReleaseCarryingItem(false);
     _carryingItem = pickedItem;

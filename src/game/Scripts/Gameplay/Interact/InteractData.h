@@ -38,6 +38,9 @@ public:
     // Releases the carried item (rigs off, an active toggleable switched off), carries
     // `pickedItem` (may be null), plays the pick or release gesture unless `instant`, and raises.
     void SetCarryingItem(IPickable* pickedItem, bool instant);
+    // Takes `item` into the hands, dropping what they carry first if it can be dropped; false
+    // (and nothing taken) when the hands stay full.
+    bool TakeIntoHands(IPickable* item);
     // Rigs off and an active carried toggleable switched off; raises when asked.
     void OnReleaseCarryingItem(bool raiseInteractEvent);
     void SetFocusItem(IInteractable* focusItem, HighlightInteract highlightType);

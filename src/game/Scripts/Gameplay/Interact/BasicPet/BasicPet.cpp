@@ -179,13 +179,7 @@ void BasicPet::Interact(InteractData* interactData) {
         if (!_isPetting) _pettingRoutine = engine::StartRoutine(this, Petting());
         return;
     }
-    if (!interactData) return;
-    bool handsFree = interactData->IsNotCarryingItem();
-    if (!handsFree) {
-        Player* player = interactData->GetPlayer();
-        handsFree = player && player->Interact && player->Interact->TryDropItem(false);
-    }
-    if (handsFree) interactData->SetCarryingItem(this, false);
+    if (interactData) interactData->TakeIntoHands(this);
 }
 
 void BasicPet::Highlight(bool highlighted, engine::Outline*& highlightEffect) {
