@@ -13,7 +13,7 @@ ENGINE_REGISTER(UiText);
 void UiText::Describe(Fields<UiText>& f) {
     f.Inherit<UiGraphic>();
     f.Property<std::string>(
-        "text", [](const UiText& t) { return t.Text(); }, [](UiText& t, std::string s) { t.SetText(std::move(s)); });
+        "text", [](const UiText& t) { return t.Text(); }, [](UiText& t, const std::string& s) { t.SetText(s); });
     f("fontSize", &UiText::fontSize)("bold", &UiText::bold)("alignment", &UiText::alignment);
     f("richText", &UiText::richText)("wordWrap", &UiText::wordWrap);
 }
