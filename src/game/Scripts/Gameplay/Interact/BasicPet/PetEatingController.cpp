@@ -11,7 +11,7 @@
 #include "Scripts/Gameplay/Interact/InteractItems/Pet/PetBowl.h"
 #include "Scripts/Quests/QuestConfig.h"
 #include "Scripts/Quests/QuestManager.h"
-#include "Scripts/UI/Panels/PopupBreakAdsSpecial.h"
+#include "Scripts/UI/Panels/PopupBreakAdsReward.h"
 #include "Scripts/UI/Panels/PopupPetFeederOffer.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Random.h"

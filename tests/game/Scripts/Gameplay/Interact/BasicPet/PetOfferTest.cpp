@@ -5,7 +5,7 @@
 #include "Scripts/EventGlobalManager.h"
 #include "Scripts/GameManager.h"
 #include "Scripts/Gameplay/Interact/BasicPet/PetEatingController.h"
-#include "Scripts/UI/Panels/PopupBreakAdsSpecial.h"
+#include "Scripts/UI/Panels/PopupBreakAdsReward.h"
 #include "Scripts/UI/Panels/PopupNotification.h"
 #include "Scripts/UI/Panels/PopupPetFeederOffer.h"
 #include "services/mediation/SimMediationService.h"

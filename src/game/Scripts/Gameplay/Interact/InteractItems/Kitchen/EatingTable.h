@@ -4,7 +4,7 @@
 #include "QuorlinSDK/Scripts/QLMonoBehaviour.h"
 #include "Scripts/Data/CharacterId.h"
 #include "Scripts/Gameplay/Interact/InteractItems/Kitchen/EatingPlate.h"
-#include "Scripts/Gameplay/Interact/InteractItems/Kitchen/SpecialDish.h"
+#include "Scripts/Gameplay/Interact/InteractItems/Kitchen/ServedDish.h"
 #include "Scripts/Utils/SerializedDictionary.h"
 
 class DishConfig;

@@ -1,4 +1,4 @@
-#include "Scripts/UI/Panels/PopupBreakAdsSpecial.h"
+#include "Scripts/UI/Panels/PopupBreakAdsReward.h"
 
 #include "Scripts/Ads/AdManager.h"
 #include "Scripts/UI/Panels/PopupNotification.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "Scripts/Ads/SpecialOfferType.h"
+#include "Scripts/Ads/BonusOfferType.h"
 #include "Scripts/UI/UIPanelOf.h"
 
 // A special offer for a rewarded ad, with the art of its kind; the reward runs the caller's
