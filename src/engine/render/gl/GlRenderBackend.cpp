@@ -90,10 +90,15 @@ struct GlRenderBackend::Pass {
                     position[i] = Vec4(light.position, 2);
                     break;
             }
-            color[i] = Vec4(light.color, light.range);
-            spot[i] = Vec4(light.direction, light.type == LightType::Spot ? light.spotCos : -2.0f);
+            // A lamp of no range lights nothing.
+            color[i] = Vec4(light.color, light.range > 0 ? 1.0f / (light.range * light.range) : 1e30f);
+            const bool spotted = light.type == LightType::Spot;
+            spot[i] = Vec4(light.direction, spotted ? light.spotCos : -2.0f);
+            // The spot's soft rim spans a fifth of the way from its half angle to its axis; a point
+            // light's cosine of -2 with a rim of 1 leaves every way lit.
+            const float rim = spotted ? 0.2f * (1.0f - light.spotCos) : 1.0f;
             constexpr float kEverywhere = 1e30f;
-            areaMin[i] = Vec4(light.bounded ? light.area.Min() : Vec3(-kEverywhere), 0);
+            areaMin[i] = Vec4(light.bounded ? light.area.Min() : Vec3(-kEverywhere), 1.0f / std::max(rim, 1e-6f));
             areaMax[i] = Vec4(light.bounded ? light.area.Max() : Vec3(kEverywhere), 0);
         }
     }
@@ -119,8 +124,11 @@ GlRenderBackend* GlRenderBackend::Install(WindowSystem& windows, std::string& er
 }
 
 bool GlRenderBackend::Build(std::string& error) {
-    // The usual programs are built now, so a shader that does not build says so at once.
-    if (!LitFor(1, 0)) {
+    // The usual programs are built now, so a shader that does not build says so at once: the sun
+    // with up to three lamps, shadowed or not.
+    bool built = true;
+    for (int lamps = 0; lamps <= 3; ++lamps) built = built && Lit(1, lamps, false) && Lit(1, lamps, true);
+    if (!built) {
         error = litError_;
         return false;
     }
@@ -149,9 +157,11 @@ bool GlRenderBackend::Build(std::string& error) {
 GlRenderBackend::~GlRenderBackend() {
     // The window may have gone first, taking its context and everything in it.
     if (!SDL_GL_GetCurrentContext()) {
-        for (auto& row : lit_) {
-            for (auto& lit : row) {
-                if (lit) lit->program.Abandon();
+        for (auto& kind : lit_) {
+            for (auto& row : kind) {
+                for (auto& lit : row) {
+                    if (lit) lit->program.Abandon();
+                }
             }
         }
         depth_.Abandon();
@@ -332,29 +342,26 @@ void GlRenderBackend::DrawShadowMap(Pass& pass) {
     counts_.shadows = true;
 }
 
-GlRenderBackend::LitProgram* GlRenderBackend::Lit(int suns, int lamps) {
-    std::unique_ptr<LitProgram>& slot = lit_[suns][lamps];
+GlRenderBackend::LitProgram* GlRenderBackend::Lit(int suns, int lamps, bool shadowed) {
+    std::unique_ptr<LitProgram>& slot = lit_[shadowed ? 1 : 0][suns][lamps];
     if (!slot) {
         slot = std::make_unique<LitProgram>();
         slot->suns = suns;
         slot->lamps = lamps;
-        const std::string counts = "#define SUNS " + std::to_string(suns) + "\n#define LAMPS " +
+        slot->shadowed = shadowed;
+        const std::string shadow = std::string("#define SHADOWED ") + (shadowed ? "1" : "0") + "\n";
+        const std::string counts = shadow + "#define SUNS " + std::to_string(suns) + "\n#define LAMPS " +
                                    std::to_string(lamps) + "\n";
-        const std::string name = "lit " + std::to_string(suns) + "+" + std::to_string(lamps);
-        if (!slot->program.Build(name.c_str(), {glsl::kLitVertexInputs, glsl::kSkinning, glsl::kLitVertexMain},
-                                 {glsl::kLitFragmentVersion, counts.c_str(), glsl::kLitFragment}, litError_)) {
+        const std::string name = "lit " + std::to_string(suns) + "+" + std::to_string(lamps) + (shadowed ? " shadowed" : "");
+        if (!slot->program.Build(name.c_str(),
+                                 {glsl::kLitVersion, shadow.c_str(), glsl::kLitVertexInputs, glsl::kSkinning,
+                                  glsl::kLitVertexMain},
+                                 {glsl::kLitVersion, counts.c_str(), glsl::kLitFragment}, litError_)) {
             slot->failed = true;
             Log::Error("[GlRenderBackend] " + litError_);
         }
     }
     return slot->failed ? nullptr : slot.get();
-}
-
-GlRenderBackend::LitProgram* GlRenderBackend::LitFor(int suns, int lamps) {
-    // The usual case, the sun and up to three lamps, shares one program, black lights filling the
-    // slots an item has no light for: every program costs the software driver megabytes.
-    if (suns <= 1 && lamps <= 3) return Lit(1, 3);
-    return Lit(suns, lamps);
 }
 
 void GlRenderBackend::CountLights(const Pass& pass, uint32_t mask, int& suns, int& lamps) {
@@ -381,16 +388,17 @@ void GlRenderBackend::UseLit(LitProgram& lit, const Pass& pass, uint32_t mask) {
         p.Set("uGroundAmbient", kGroundAmbient);
         p.Set("uBounceColor", pass.bounceColor);
         p.Set("uBounceDirection", pass.bounceDirection);
-        p.Set("uAreaEdge", Light::kAreaEdge);
-        p.Set("uShadowMatrix", list.shadowMatrix);
-        p.Set("uShadowMap", 0);
+        p.Set("uInverseAreaEdge", 1.0f / Light::kAreaEdge);
+        if (lit.shadowed) {
+            p.Set("uShadowMatrix", list.shadowMatrix);
+            p.Set("uShadowMap", 0);
+        }
         p.Set("uTexture", 1);
         p.Set("uJoints", 2);
     }
     if (lit.mask == static_cast<int64_t>(mask)) return;
     lit.mask = mask;
-    // Directional lights from slot 0, lamps after the program's directional slots; slots the item
-    // has no light for hold a black one.
+    // Directional lights from slot 0, lamps after them.
     Vec4 position[glsl::kMaxLights], color[glsl::kMaxLights], spot[glsl::kMaxLights];
     Vec4 areaMin[glsl::kMaxLights], areaMax[glsl::kMaxLights];
     for (int k = 0; k < glsl::kMaxLights; ++k) {
@@ -419,7 +427,7 @@ void GlRenderBackend::UseLit(LitProgram& lit, const Pass& pass, uint32_t mask) {
     p.SetArray("uLightSpot", spot, count);
     p.SetArray("uLightAreaMin", areaMin, count);
     p.SetArray("uLightAreaMax", areaMax, count);
-    p.Set("uShadowLight", shadow);
+    if (lit.shadowed) p.Set("uShadowLight", shadow);
     // The bounce is the first light's, and reaches what that light reaches.
     p.Set("uBounce", (mask & 1u) ? 1 : 0);
 }
@@ -442,14 +450,16 @@ void GlRenderBackend::DrawMeshes(Pass& pass, const std::vector<DrawItem>& items,
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
     }
-    // Each item gets only the lights that reach it, in the program made for that many.
+    // Each item gets only the lights that reach it, in the program made for exactly that many: on
+    // a software rasteriser a slot filled with a black light costs as much as a lit one, while
+    // another program costs a few megabytes (the house's six room lamps make 7 or 8 programs).
     LitProgram* current = nullptr;
     for (const DrawItem& item : items) {
         const GpuMesh* mesh = Upload(item.mesh);
         if (!mesh) continue;
         int suns = 0, lamps = 0;
         CountLights(pass, item.lightMask, suns, lamps);
-        LitProgram* lit = LitFor(suns, lamps);
+        LitProgram* lit = Lit(suns, lamps, pass.shadowed);
         if (!lit) continue;
         if (lit != current || lit->mask != static_cast<int64_t>(item.lightMask)) UseLit(*lit, pass, item.lightMask);
         current = lit;

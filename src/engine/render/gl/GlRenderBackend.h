@@ -88,11 +88,10 @@ private:
     void DrawShadowMap(Pass& pass);
     void DrawMeshes(Pass& pass, const std::vector<DrawItem>& items, bool transparent);
     // The lit program for a number of directional lights and of lamps (point and spot lights),
-    // built the first time it is asked for; null when it does not build.
+    // with or without the shadow map's look-up, built the first time it is asked for; null when
+    // it does not build.
     struct LitProgram;
-    LitProgram* Lit(int suns, int lamps);
-    // The program that draws an item with these lights (its own counts or more).
-    LitProgram* LitFor(int suns, int lamps);
+    LitProgram* Lit(int suns, int lamps, bool shadowed);
     // Counts the pass's lights whose bits are set in the mask: directional lights, then lamps.
     static void CountLights(const Pass& pass, uint32_t mask, int& suns, int& lamps);
     // Readies the program for the pass (its uniforms for the whole list) once a pass, and gives it
@@ -114,11 +113,12 @@ private:
     struct LitProgram {
         GlProgram program;
         int suns = 0, lamps = 0;
+        bool shadowed = false;
         bool failed = false;
         int64_t pass = -1;    // the pass it was last readied for
         int64_t mask = -1;    // the lights it was last given in that pass
     };
-    std::unique_ptr<LitProgram> lit_[DrawList::kMaxLights + 1][DrawList::kMaxLights + 1];
+    std::unique_ptr<LitProgram> lit_[2][DrawList::kMaxLights + 1][DrawList::kMaxLights + 1];
     int64_t passSerial_ = 0;
     std::string litError_;
     std::unordered_map<const Mesh*, GpuMesh> meshes_;

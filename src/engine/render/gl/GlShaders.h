@@ -27,7 +27,10 @@ mat4 Skin() {
 }
 )";
 
-inline constexpr const char* kLitVertexInputs = R"(#version 330 core
+// The lit stages are built from a version line, the program's switches (`#define SHADOWED 0|1`,
+// and for the fragment stage the light counts `#define SUNS n` and `#define LAMPS m`) and a body.
+inline constexpr const char* kLitVersion = "#version 330 core\n";
+inline constexpr const char* kLitVertexInputs = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -37,11 +40,13 @@ layout(location = 5) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
-uniform mat4 uShadowMatrix;
 uniform vec4 uTextureST;
 out vec3 vWorld;
 out vec3 vNormal;
+#if SHADOWED
+uniform mat4 uShadowMatrix;
 out vec4 vShadow;
+#endif
 out vec2 vUv;
 out vec3 vOcclusion;
 )";
@@ -61,25 +66,31 @@ void main() {
     vNormal = normalMatrix * aNormal;
     vUv = aUv * uTextureST.zw + uTextureST.xy;
     vOcclusion = aColor.rgb;
+#if SHADOWED
     // Looked up a little off the surface, so a surface does not shadow itself in stripes.
     vShadow = uShadowMatrix * (world + vec4(normalize(vNormal) * 0.03, 0.0));
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
 
-// The lit fragment stage is built from a version line, the light counts (`#define SUNS n` and
-// `#define LAMPS m`) and this body. Each draw gets only the lights that reach it: its directional
-// lights from slot 0, then its lamps (point and spot lights). Per slot, position.xyz is the way a
-// directional light shines, or a lamp's place; colour.rgb is colour times intensity and colour.a a
-// lamp's range; spot.xyz a spot's axis and spot.w the cosine of its half angle (-2 for a point
-// light, which no cone narrows); areaMin and areaMax the corners of the box a lamp is kept to (as
-// far as floats go for a lamp kept to none). uShadowLight is the shadowed light's slot (-1 for
-// none) and uBounce whether the key light's bounce reaches the draw.
-inline constexpr const char* kLitFragmentVersion = "#version 330 core\n";
+// Each draw gets only the lights that reach it: its directional lights from slot 0, then its lamps
+// (point and spot lights). Per slot, position.xyz is the way a directional light shines, or a
+// lamp's place; colour.rgb is colour times intensity and colour.a one over a lamp's range squared;
+// spot.xyz a spot's axis and spot.w the cosine of its half angle (-2 for a point light, which no
+// cone narrows); areaMin and areaMax the corners of the box a lamp is kept to (as far as floats go
+// for a lamp kept to none), areaMin.w one over the width of the spot's soft rim. uShadowLight is
+// the shadowed light's slot in a shadowed program and uBounce whether the key light's bounce
+// reaches the draw. A software rasteriser runs both sides of every branch, so what a draw can do
+// without (the shadow look-up) is left out of its program rather than skipped at run time.
 inline constexpr const char* kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
+#if SHADOWED
 in vec4 vShadow;
+uniform int uShadowLight;
+uniform sampler2DShadow uShadowMap;
+#endif
 in vec2 vUv;
 in vec3 vOcclusion;
 uniform vec4 uColor;
@@ -96,9 +107,7 @@ uniform vec4 uLightColor[8];
 uniform vec4 uLightSpot[8];
 uniform vec4 uLightAreaMin[8];
 uniform vec4 uLightAreaMax[8];
-uniform float uAreaEdge;
-uniform int uShadowLight;
-uniform sampler2DShadow uShadowMap;
+uniform float uInverseAreaEdge;
 out vec4 fragColor;
 
 // Linear light to the screen: a shoulder from kKnee up that bends every colour towards 1 along its
@@ -111,12 +120,14 @@ vec3 ToScreen(vec3 c) {
     return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(0.0031308, c));
 }
 
+#if SHADOWED
 float Shadow(float ndotl) {
     vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float bias = mix(0.004, 0.0008, ndotl);
     return texture(uShadowMap, vec3(p.xy, p.z - bias));
 }
+#endif
 
 void main() {
     vec3 n = normalize(vNormal);
@@ -126,21 +137,23 @@ void main() {
     if (uBounce != 0) light += uBounceColor * (0.5 + 0.5 * dot(n, uBounceDirection));
     for (int i = 0; i < SUNS; ++i) {
         float ndotl = max(dot(n, -uLightPosition[i].xyz), 0.0);
-        float fade = 1.0;
-        if (i == uShadowLight && ndotl > 0.0) fade = Shadow(ndotl);
-        light += uLightColor[i].rgb * ndotl * fade;
+#if SHADOWED
+        if (i == uShadowLight && ndotl > 0.0) ndotl *= Shadow(ndotl);
+#endif
+        light += uLightColor[i].rgb * ndotl;
     }
     for (int i = SUNS; i < SUNS + LAMPS; ++i) {
         vec3 d = uLightPosition[i].xyz - vWorld;
-        float dist = length(d);
-        vec3 toLight = d / max(dist, 1e-5);
-        float r = clamp(1.0 - (dist * dist) / (uLightColor[i].a * uLightColor[i].a), 0.0, 1.0);
-        float w = uLightSpot[i].w;
-        float fade = r * r * smoothstep(w, mix(w, 1.0, 0.2), dot(-toLight, uLightSpot[i].xyz));
-        // Kept to an area: gone uAreaEdge past its faces.
+        float d2 = dot(d, d);
+        vec3 toLight = d * inversesqrt(max(d2, 1e-10));
+        float r = clamp(1.0 - d2 * uLightColor[i].a, 0.0, 1.0);
+        // The spot's rim: a smoothstep from its half angle's cosine a fifth of the way to the axis.
+        float t = clamp((dot(-toLight, uLightSpot[i].xyz) - uLightSpot[i].w) * uLightAreaMin[i].w, 0.0, 1.0);
+        float fade = r * r * t * t * (3.0 - 2.0 * t);
+        // Kept to an area: gone the area's edge past its faces.
         vec3 outside = max(max(uLightAreaMin[i].xyz - vWorld, vWorld - uLightAreaMax[i].xyz), 0.0);
-        fade *= clamp(1.0 - length(outside) / uAreaEdge, 0.0, 1.0);
-        light += uLightColor[i].rgb * max(dot(n, toLight), 0.0) * fade;
+        fade *= clamp(1.0 - sqrt(dot(outside, outside)) * uInverseAreaEdge, 0.0, 1.0);
+        light += uLightColor[i].rgb * (max(dot(n, toLight), 0.0) * fade);
     }
     vec4 albedo = uTextured != 0 ? uColor * texture(uTexture, vUv) : uColor;
     fragColor = vec4(ToScreen(albedo.rgb * vOcclusion * light + uEmission), albedo.a);
