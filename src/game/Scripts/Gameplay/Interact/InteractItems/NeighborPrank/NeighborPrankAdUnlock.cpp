@@ -5,7 +5,10 @@
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
 
-void NeighborPrankAdUnlock::StartUnlock(std::string placement) { _offered = std::move(placement); }
+void NeighborPrankAdUnlock::StartUnlock(std::string placement) {
+    if (placement != _offered) engine::Log::Info("prank: ad offered for " + placement);
+    _offered = std::move(placement);
+}
 
 void NeighborPrankAdUnlock::EndUnlock() { _offered.clear(); }
 
