@@ -439,5 +439,39 @@ TEST_F(NeighborPrankTest, TheCutsceneStartPutsThePlayerInFrontOfTheDoorWithHudAn
     ExpectAllBack(chicken);
 }
 
+TEST_F(NeighborPrankTest, HalfwayThroughTheClipTheCockroachLandsInTheCupAndTheGraffitiFadesIn) {
+    ASSERT_TRUE(Use(cockroach));
+    // Set-up 0.5 s, put-down 0.4 s, half the 1 s clip, then the 0.3 s drop.
+    game.world.StepSeconds(0.5 + 0.4 + 0.5 + 0.35);
+    ASSERT_EQ(cockroach->cockroachDrop->GetTransform().ChildCount(), 1);
+    engine::Transform* roach = cockroach->cockroachDrop->GetTransform().GetChild(0);
+    EXPECT_EQ(roach->Object().layer, Layer::Default());
+    ExpectNear(roach->LocalPosition(), {0, 0, 0}, 1e-3f);
+    // After the other half and the put-down it is gone with the prop.
+    game.world.StepSeconds(0.5 + 0.4);
+    EXPECT_EQ(cockroach->cockroachDrop->GetTransform().ChildCount(), 0);
+    PlayOut();
+
+    painting->SetAdsRequired(false);  // the first prank is over: as the ad flow does once the ad pays
+    ASSERT_TRUE(Use(painting));
+    ASSERT_TRUE(painting->IsPranking());
+    engine::Renderer* graffiti = painting->graffiti.Get();
+    game.world.StepSeconds(0.5 + 0.4 + 0.45);
+    EXPECT_FALSE(graffiti->Object().ActiveSelf());
+    game.world.StepSeconds(0.1);
+    EXPECT_TRUE(graffiti->Object().ActiveSelf());
+    EXPECT_LT(graffiti->GetMaterial()->color.a, 0.5f);
+    game.world.StepSeconds(0.35);
+    EXPECT_FLOAT_EQ(graffiti->GetMaterial()->color.a, 1.0f);
+    // It stays until the fade has covered the screen: the clip ends at 1.9 s, the put-down at
+    // 2.3 s, the fade-in at 2.6 s.
+    game.world.StepSeconds(0.6);
+    EXPECT_TRUE(graffiti->Object().ActiveSelf());
+    game.world.StepSeconds(0.4);
+    EXPECT_FALSE(graffiti->Object().ActiveSelf());
+    PlayOut();
+    ExpectAllBack(painting);
+}
+
 }  // namespace
 }  // namespace test
