@@ -416,6 +416,87 @@ def neighbour_prop_files():
     return {"models/neighbour/%s.glb" % key: p.write() for key, p in neighbour_props()}
 
 
+def prank_props():
+    """The prank spots of the neighbours' yard and the props the mother holds for them: (file key,
+    model). Spots stand on their origin; hand props are centred on it, held along +z."""
+    saw = F.prop("PrankSaw", "steel", "wood")
+    saw.slab((-0.004, -0.04, 0.06), (0.004, 0.02, 0.34), "steel")
+    saw.slab((-0.02, -0.05, -0.06), (0.02, 0.03, 0.06), "wood")
+    trap = F.prop("PrankMouseTrap", "wood_light", "steel", "yellow")
+    trap.slab((-0.05, 0, -0.09), (0.05, 0.015, 0.09), "wood_light")
+    trap.slab((-0.045, 0.015, -0.06), (0.045, 0.025, -0.05), "steel")
+    trap.slab((-0.02, 0.015, 0.02), (0.02, 0.03, 0.05), "yellow")
+    peel = F.prop("PrankBananaPeel", "yellow", "wood_dark")
+    peel.slab((-0.03, 0, -0.03), (0.03, 0.02, 0.03), "yellow")
+    for lo, hi in (((-0.09, 0, -0.015), (-0.03, 0.008, 0.015)), ((0.03, 0, -0.015), (0.09, 0.008, 0.015)),
+                   ((-0.015, 0, 0.03), (0.015, 0.008, 0.1))):
+        peel.slab(lo, hi, "yellow")
+    peel.slab((-0.008, 0.02, -0.008), (0.008, 0.05, 0.008), "wood_dark")
+    spray = F.prop("PrankSpray", "green", "white")
+    spray.slab((-0.03, -0.08, -0.03), (0.03, 0.08, 0.03), "green")
+    spray.slab((-0.02, 0.08, -0.02), (0.02, 0.11, 0.02), "white")
+    roach = F.prop("PrankCockroach", "wood_dark", "black")
+    roach.slab((-0.015, 0, -0.025), (0.015, 0.012, 0.025), "wood_dark")
+    roach.slab((-0.01, 0, 0.025), (0.01, 0.01, 0.035), "black")
+    brush = F.prop("PrankBrush", "wood", "red")
+    brush.slab((-0.01, -0.01, -0.1), (0.01, 0.01, 0.12), "wood")
+    brush.slab((-0.02, -0.015, 0.12), (0.02, 0.015, 0.18), "red")
+    chair = F.prop("PrankChair", "wood", "wood_dark")
+    chair.slab((-0.22, 0.42, -0.22), (0.22, 0.46, 0.22), "wood")
+    chair.slab((-0.22, 0.46, -0.24), (0.22, 0.9, -0.2), "wood")
+    for x in (-0.2, 0.17):
+        for z in (-0.2, 0.17):
+            chair.slab((x, 0, z), (x + 0.03, 0.42, z + 0.03), "wood_dark")
+    table = F.prop("PrankCoffeeTable", "wood_light", "wood", "porcelain", "wood_dark")
+    table.slab((-0.3, 0.7, -0.3), (0.3, 0.74, 0.3), "wood_light")
+    table.slab((-0.03, 0, -0.03), (0.03, 0.7, 0.03), "wood")
+    table.slab((-0.04, 0.74, -0.04), (0.04, 0.83, 0.04), "porcelain")
+    table.slab((-0.032, 0.8, -0.032), (0.032, 0.825, 0.032), "wood_dark")
+    easel = F.prop("PrankPainting", "wood", "white", "blue", "green", "yellow")
+    easel.slab((-0.35, 0.7, -0.02), (0.35, 1.5, 0.02), "white")
+    easel.slab((-0.3, 0.75, 0.02), (0.3, 1.1, 0.025), "green")
+    easel.slab((-0.3, 1.1, 0.02), (0.3, 1.45, 0.025), "blue")
+    easel.slab((0.12, 1.25, 0.025), (0.2, 1.33, 0.03), "yellow")
+    for x in (-0.3, 0.27):
+        easel.slab((x, 0, -0.05), (x + 0.03, 1.55, -0.02), "wood")
+    graffiti = F.prop("PrankGraffiti", "red", "pink")
+    graffiti.slab((-0.25, -0.03, 0), (0.25, 0.03, 0.004), "red")
+    graffiti.slab((-0.03, -0.2, 0), (0.03, 0.2, 0.004), "pink")
+    coop = F.prop("PrankCoop", "wood_dark", "roof", "sand")
+    coop.slab((-0.6, 0, -0.5), (0.6, 0.12, 0.5), "sand")
+    coop.slab((-0.6, 0.12, -0.5), (-0.55, 0.9, 0.5), "wood_dark")
+    coop.slab((0.55, 0.12, -0.5), (0.6, 0.9, 0.5), "wood_dark")
+    coop.slab((-0.55, 0.12, -0.5), (0.55, 0.9, -0.45), "wood_dark")
+    coop.slab((-0.55, 0.12, 0.45), (-0.25, 0.9, 0.5), "wood_dark")
+    coop.slab((0.25, 0.12, 0.45), (0.55, 0.9, 0.5), "wood_dark")
+    coop.slab((-0.65, 0.9, -0.55), (0.65, 0.98, 0.55), "roof")
+    coop_door = F.prop("PrankCoopDoor", "wood")
+    coop_door.slab((0, 0.14, -0.02), (0.5, 0.88, 0.02), "wood")
+    pond = F.prop("PrankKoiPond", "stone", "water", "orange", "white")
+    pond.slab((-1.1, 0, -0.8), (1.1, 0.25, -0.65), "stone")
+    pond.slab((-1.1, 0, 0.65), (1.1, 0.25, 0.8), "stone")
+    pond.slab((-1.1, 0, -0.65), (-0.95, 0.25, 0.65), "stone")
+    pond.slab((0.95, 0, -0.65), (1.1, 0.25, 0.65), "stone")
+    pond.slab((-0.95, 0, -0.65), (0.95, 0.18, 0.65), "water")
+    for x, z in ((-0.4, 0.2), (0.3, -0.25), (0.5, 0.3)):
+        pond.slab((x - 0.1, 0.18, z - 0.03), (x + 0.1, 0.19, z + 0.03), "orange")
+        pond.slab((x - 0.03, 0.18, z - 0.035), (x + 0.02, 0.192, z + 0.035), "white")
+    tap = F.prop("PrankWaterTap", "steel", "red")
+    tap.slab((-0.04, 0, -0.04), (0.04, 1.0, 0.04), "steel")
+    tap.slab((-0.03, 0.85, 0.04), (0.03, 0.9, 0.2), "steel")
+    tap.slab((-0.06, 1.0, -0.06), (0.06, 1.03, 0.06), "red")
+    for m in (saw, trap, peel, spray, roach, brush, graffiti, coop_door):
+        m.ao_reach = 0.03
+    return [("saw", saw), ("mouse_trap", trap), ("banana_peel", peel), ("spray", spray), ("cockroach", roach),
+            ("brush", brush), ("chair", chair), ("coffee_table", table), ("painting", easel),
+            ("graffiti", graffiti), ("coop", coop), ("coop_door", coop_door), ("koi_pond", pond),
+            ("water_tap", tap)]
+
+
+def prank_prop_files():
+    return {"models/pranks/%s.glb" % key: p.write() for key, p in prank_props()}
+
+
 def area_of(pos):
     """The room or outdoor area a position lies in."""
     x, _, z = pos

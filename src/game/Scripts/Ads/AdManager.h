@@ -3,6 +3,7 @@
 #include <string>
 
 #include "QuorlinSDK/Scripts/Singleton.h"
+#include "Scripts/Ads/BreakAdsController.h"
 #include "Scripts/Ads/CorvidManager.h"
 #include "engine/core/Connection.h"
 #include "engine/core/Time.h"
@@ -17,6 +18,7 @@ public:
     static inline bool showedFirstOpenAd = false;
 
     CorvidManager corvidManager;
+    BreakAdsController breakAdsController;
 
     // Stamps the interstitial clock and starts the mediation service 0.5 s later; onInited runs
     // once, when the service reports it is initialised (never when it does not).
