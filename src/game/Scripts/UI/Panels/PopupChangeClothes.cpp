@@ -4,6 +4,8 @@
 
 #include "Scripts/UI/Preview/CharacterPreviewController.h"
 #include "engine/content/Fields.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/ui/UiTexture.h"
 
 void PopupChangeClothes::OnAppear(CharacterId characterId, std::function<void()> onConfirm,
                                   std::function<void()> onClose) {
@@ -18,10 +20,12 @@ void PopupChangeClothes::OnAppear(CharacterId characterId, std::function<void()>
     _onClose = std::move(onClose);
     _isPreview = isPreview;
     if (previewArea) previewArea->SetActive(isPreview);
-    if (isPreview) {
-        if (CharacterPreviewController* preview = CharacterPreviewController::TryInstance())
-            preview->TogglePreview(true, characterId);
-    }
+    if (!isPreview) return;
+    CharacterPreviewController* preview = CharacterPreviewController::TryInstance();
+    if (!preview) return;
+    preview->TogglePreview(true, characterId);
+    engine::UiTexture* picture = previewArea ? previewArea->GetComponentInChildren<engine::UiTexture>() : nullptr;
+    if (picture) picture->runtimeTexture = preview->PreviewTexture();
 }
 
 void PopupChangeClothes::OnDisappear() {

@@ -3,6 +3,7 @@
 #include "QuorlinSDK/Scripts/Utilities/Utils.h"
 #include "Scripts/Utils/Layer.h"
 #include "engine/content/Fields.h"
+#include "engine/render/Camera.h"
 
 void CharacterPreviewController::TogglePreview(bool isEnable, CharacterId characterId) {
     if (previewCamera) previewCamera->SetActive(isEnable);
@@ -22,6 +23,11 @@ void CharacterPreviewController::TogglePreview(bool isEnable, CharacterId charac
         model->SetActive(true);
         Utils::SetLayerRecursively(model, Layer::Preview());
     }
+}
+
+engine::RenderTarget* CharacterPreviewController::PreviewTexture() const {
+    const engine::Camera* camera = previewCamera ? previewCamera->GetComponent<engine::Camera>() : nullptr;
+    return camera ? camera->targetTexture : nullptr;
 }
 
 void CharacterPreviewController::Describe(engine::Fields<CharacterPreviewController>& f) {

@@ -3,6 +3,10 @@
 #include "Scripts/Data/CharacterId.h"
 #include "Scripts/Utils/SerializedDictionary.h"
 
+namespace engine {
+class RenderTarget;
+}
+
 // The ready-placed models of the family on the preview layer, one per character, and the points
 // the preview camera looks at each from. The clothes popup turns it on for one character and off
 // again.
@@ -17,6 +21,8 @@ public:
     // On: the camera at the character's point (or the default one) and only its model shown, on
     // the preview layer. Off: camera and models hidden.
     void TogglePreview(bool isEnable, CharacterId characterId);
+    // What the preview camera draws into, for the popup to show; null without one.
+    engine::RenderTarget* PreviewTexture() const;
 
     static void Describe(engine::Fields<CharacterPreviewController>& f);
 };
