@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "QuorlinSDK/Scripts/Notifications/PushNotificationManager.h"
+#include "Scripts/Config/SkinConfig.h"
+#include "Scripts/EventGlobalManager.h"
 #include "Scripts/GameManager.h"
+#include "Scripts/Gameplay/Interact/Human/CharacterSkinController.h"
+#include "Scripts/UI/Preview/BabyPreview.h"
+#include "Scripts/UI/Preview/CharacterPreview.h"
+#include "Scripts/UI/Preview/MotherPreview.h"
 #include "Scripts/UI/Preview/CharacterPreviewController.h"
 #include "Scripts/UI/Preview/PreviewController.h"
 #include "Scripts/Utils/Layer.h"
@@ -219,6 +227,76 @@ TEST_F(CharacterPreviewControllerTest, TogglePreviewShowsOnlyTheChosenCharacterF
     controller->TogglePreview(false, CharacterId::Sister);
     EXPECT_FALSE(camera->ActiveSelf());
     EXPECT_FALSE(container->ActiveSelf());
+}
+
+// A preview model wears what the character wears now, each time it is shown.
+TEST(PreviewModelTest, EachPreviewModelWearsTheCharactersSavedSkinsWhenShown) {
+    test::TestWorld world;
+    world.Scene();
+    PushNotificationManager::SetApplicationIsQuitting(true);
+    EventGlobalManager::Instance();
+    auto& saved = GameManager::Instance()->data.user.inventoryData.characterSkinDataMap;
+    struct Case {
+        CharacterId id;
+        std::function<void(engine::SceneObject*, CharacterSkinController*)> addPreview;
+    };
+    const std::vector<Case> cases = {
+        {CharacterId::Father,
+         [](engine::SceneObject* o, CharacterSkinController* s) { o->AddComponent<CharacterPreview>()->skinController = s; }},
+        {CharacterId::Mother,
+         [](engine::SceneObject* o, CharacterSkinController* s) { o->AddComponent<MotherPreview>()->skinController = s; }},
+        {CharacterId::Baby,
+         [](engine::SceneObject* o, CharacterSkinController* s) { o->AddComponent<BabyPreview>()->skinController = s; }}};
+    for (const Case& c : cases) {
+        std::vector<std::unique_ptr<SkinConfig>> configs;
+        engine::SceneObject* model = engine::CreateObject("Preview model");
+        model->SetActive(false);
+        auto* skins = model->AddComponent<CharacterSkinController>();
+        skins->characterId = c.id;
+        engine::SceneObject* shirts[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            auto config = std::make_unique<SkinConfig>();
+            config->skinId = "shirt" + std::to_string(i);
+            config->skinType = SkinType::Shirt;
+            config->characterId = c.id;
+            shirts[i] = engine::CreateObject(config->skinId, &model->GetTransform());
+            skins->allSkins.push_back({config.get(), shirts[i]});
+            configs.push_back(std::move(config));
+        }
+        c.addPreview(model, skins);
+        CharacterSkinData wears;
+        wears.currentSkinMap.Set(SkinType::Shirt, "shirt1");
+        saved.Set(c.id, wears);
+        model->SetActive(true);
+        EXPECT_FALSE(shirts[0]->ActiveSelf()) << engine::EnumName(c.id);
+        EXPECT_TRUE(shirts[1]->ActiveSelf()) << engine::EnumName(c.id);
+        // Changed while the preview was away: shown again, it has changed too.
+        model->SetActive(false);
+        wears.currentSkinMap.Set(SkinType::Shirt, "shirt0");
+        saved.Set(c.id, wears);
+        model->SetActive(true);
+        EXPECT_TRUE(shirts[0]->ActiveSelf()) << engine::EnumName(c.id);
+        EXPECT_FALSE(shirts[1]->ActiveSelf()) << engine::EnumName(c.id);
+        engine::DestroyImmediate(model);
+    }
+}
+
+TEST(PreviewModelTest, TheMotherStrikesOnlyThePosesSheHas) {
+    test::TestWorld world;
+    world.Scene();
+    engine::SceneObject* model = engine::CreateObject("Mother preview");
+    auto* player = model->AddComponent<engine::ClipPlayer>();
+    auto* mother = model->AddComponent<MotherPreview>();
+    mother->clipPlayer = player;
+    engine::AnimationClip wave;
+    wave.length = 1;
+    mother->poseAnims.Set(0, engine::ClipTransition{.clip = &wave});
+    mother->poseAnims.Set(2, engine::ClipTransition{.clip = &wave});
+    EXPECT_EQ(mother->PoseCount(), 2);
+    mother->ChangePose(1);  // none for 1
+    EXPECT_EQ(player->Layer(0).CurrentState(), nullptr);
+    mother->ChangePose(2);
+    ASSERT_NE(player->Layer(0).CurrentState(), nullptr);
 }
 
 }  // namespace
