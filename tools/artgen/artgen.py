@@ -34,6 +34,9 @@ def files():
         if name in icons.BORDERS:
             entry["border"] = icons.BORDERS[name]
         sheet[name] = entry
+    for name, data in sorted(house.minimap_sprites().items()):
+        out["sprites/%s.png" % name] = data
+        sheet[name] = {"type": "Sprite", "texture": "sprites/%s.png" % name}
     out["sprites/sprites.json"] = (json.dumps({"assets": sheet}, indent=2, sort_keys=True) + "\n").encode()
     out.update(pets.files())
     out.update(animals.models())

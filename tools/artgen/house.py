@@ -1150,3 +1150,56 @@ def files():
     assets["clean_all_drawing_stains"] = {"type": "QuestStepConfig"}
     out["house/items.json"] = (json.dumps({"assets": assets}, indent=2) + "\n").encode()
     return out
+
+
+# The HUD minimap's picture: the whole ground seen from above, north up, MINIMAP_PX pixels a metre.
+# Its lower-left and upper-right corners are the world points (GROUND x0, z0) and (GROUND x1, z1).
+MINIMAP_PX = 8
+
+
+def minimap_picture():
+    import math
+
+    import icons
+
+    x0, z0, x1, z1 = GROUND
+    w, h = int(round((x1 - x0) * MINIMAP_PX)), int(round((z1 - z0) * MINIMAP_PX))
+    out = bytearray(w * h * 4)
+
+    def fill(ax, az, bx, bz, colour):
+        """A world rectangle in one colour (rows top first: the top row is the north edge)."""
+        c0, c1 = int(math.floor((min(ax, bx) - x0) * MINIMAP_PX)), int(math.ceil((max(ax, bx) - x0) * MINIMAP_PX))
+        r0, r1 = int(math.floor((z1 - max(az, bz)) * MINIMAP_PX)), int(math.ceil((z1 - min(az, bz)) * MINIMAP_PX))
+        px = bytes(int(round(v * 255)) for v in colour)
+        for r in range(max(0, r0), min(h, r1)):
+            for c in range(max(0, c0), min(w, c1)):
+                out[(r * w + c) * 4:(r * w + c) * 4 + 4] = px
+
+    def wall(axis, fixed, a, b, t, openings, colour):
+        """A wall line, with gaps where its doors and wide openings are."""
+        cuts = sorted((o[0] - o[1] / 2, o[0] + o[1] / 2) for o in openings if o[2] != "window")
+        u = a
+        for c0, c1 in cuts + [(b, b)]:
+            if c0 > u:
+                if axis == "x":
+                    fill(u, fixed - t, c0, fixed + t, colour)
+                else:
+                    fill(fixed - t, u, fixed + t, c0, colour)
+            u = max(u, c1)
+
+    fill(x0, z0, x1, z1, COL["grass"])
+    fill(*NEIGHBOUR_HOUSE, COL["neighbour"])
+    for (rx0, rz0, rx1, rz1), colour in ROOMS.values():
+        fill(rx0, rz0, rx1, rz1, colour)
+    px0, pz0, px1, pz1 = POOL
+    fill(px0 - 0.5, pz0 - 0.5, px1 + 0.5, pz1 + 0.5, COL["paving"])
+    fill(px0, pz0, px1, pz1, COL["water"][:3] + (1,))
+    dark = (0.25, 0.22, 0.2, 1)
+    for axis, fixed, a, b, t, _, openings in WALLS:
+        wall(axis, fixed, a, b, max(t, 0.12), openings, dark)
+    wall("z", FENCE_X, z0, z1, 0.08, [((GATE[0] + GATE[1]) / 2, GATE[1] - GATE[0], "door")], COL["fence_post"])
+    return icons.png(w, h, out)
+
+
+def minimap_sprites():
+    return {"minimap_house": minimap_picture()}

@@ -146,6 +146,20 @@ def neighbour_icons():
     }
 
 
+def minimap_icons():
+    """The minimap's markers: the player as an arrow pointing up (her facing), the family as
+    dots, the pets as paws."""
+    rim = (1, 1, 1, 1)
+    paw = (0.95, 0.6, 0.2, 1)
+    return {
+        "minimap_player": [(poly((32, 4), (56, 58), (32, 44), (8, 58)), rim),
+                           (poly((32, 12), (50, 52), (32, 40), (14, 52)), (0.95, 0.3, 0.35, 1))],
+        "minimap_family": [(circle(32, 32, 24), rim), (circle(32, 32, 19), (0.3, 0.55, 0.95, 1))],
+        "minimap_pet": [(circle(32, 32, 26), rim), (ellipse(32, 40, 12, 10), paw), (circle(18, 24, 6), paw),
+                        (circle(28, 16, 6), paw), (circle(38, 16, 6), paw), (circle(46, 24, 6), paw)],
+    }
+
+
 def icon_set():
     disc = (circle(32, 32, 30), DARK)
     icons = {
@@ -279,6 +293,7 @@ def icon_set():
                           (minus(rect(1, 1, 62.99, 62.99, 15), rect(6, 6, 57.99, 57.99, 10)), GOLD)],
     }
     icons.update(neighbour_icons())
+    icons.update(minimap_icons())
     return {name: draw(layers) for name, layers in icons.items()}
 
 
