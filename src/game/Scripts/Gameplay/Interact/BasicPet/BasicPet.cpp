@@ -91,11 +91,20 @@ void BasicPet::Init() {
     }
     SetWanderingPoints(points);
     if (PetEatingController* eating = EatingController.Get()) eating->Init(CurrentBowl());
+    SetBowlVariable(CurrentBowl());
     SetPhysicEnabled(false, false);
 }
 
 void BasicPet::UpdateBowl() {
     if (PetEatingController* eating = EatingController.Get()) eating->SetBowl(CurrentBowl());
+    SetBowlVariable(CurrentBowl());
+}
+
+void BasicPet::SetBowlVariable(PetBowl* bowl) {
+    engine::GraphAgent* graph = behaviorAgent.Get();
+    if (!graph) return;
+    engine::Blackboard& board = graph->GetBlackboard();
+    if (board.Find(kPetBowlVariable) >= 0) board.Set(kPetBowlVariable, bowl);
 }
 
 bool BasicPet::KeepsWandering(float roll, int idleClips, int activities) {

@@ -76,6 +76,8 @@ public:
     virtual void UpdateBowl();
     // The bowl of its kind in the house registry; null without one.
     PetBowl* CurrentBowl() const;
+    // The graph variable that holds its bowl, when its graph has one.
+    static constexpr const char* kPetBowlVariable = "PetBowl";
 
     // Walking under its graph (false), or held by physics: kinematic in the hands, dynamic when let go.
     void SetPhysicEnabled(bool isEnabled, bool isKinematic);
@@ -118,6 +120,7 @@ public:
 
 private:
     engine::Routine Petting();
+    void SetBowlVariable(PetBowl* bowl);
     void ShowWish(bool shown);
 
     engine::Ref<NPCBaseInteractController> _currentActionController;
