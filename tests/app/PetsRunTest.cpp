@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -47,6 +48,39 @@ TEST(PetsRunTest, ThreePetsLiveFiveMinutesOnTheNavMeshAndNeverFreezeWithTheirGra
         SCOPED_TRACE(pet);
         EXPECT_GE(lines[pet], 28);
     }
+}
+
+// The shipped throw script: the player takes the dog up on the lawn of the pets' corner and throws
+// it; it lands on the ground a few metres ahead of her and walks on under its graph.
+TEST(PetsRunTest, TheDogIsTakenUpThrownOntoTheLawnAndWalksOn) {
+    test::TempDir data;
+    data.Write("prefs.json", test::ReadFile(std::string(HEARTH_TEST_FIXTURES) + "/save/pets-prefs.json"));
+    const test::HearthRun run = test::RunHearth("--headless --log-level debug --content " +
+                                                std::string(HEARTH_CONTENT_DIR) + " --data-dir " + data.Path() +
+                                                " --frames 2400 --script " + std::string(HEARTH_CONTENT_DIR) +
+                                                "/scripts/dog-throw.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string& out = run.output;
+    const size_t picked = out.find("pet Dog: picked up");
+    ASSERT_NE(picked, std::string::npos) << out;
+    const size_t thrown = out.find("pet Dog: thrown", picked);
+    ASSERT_NE(thrown, std::string::npos) << out;
+    std::smatch landed;
+    const std::string after = out.substr(thrown);
+    ASSERT_TRUE(std::regex_search(
+        after, landed, std::regex(R"(pet Dog: landed on Ground at \(([-0-9.]+), ([-0-9.]+), ([-0-9.]+)\))")))
+        << out;
+    // On the lawn, south of where she stood at (-8, 3) facing south.
+    EXPECT_LT(std::stof(landed[2]), 0.1f);
+    EXPECT_LT(std::stof(landed[3]), 2.0f);
+    // Walking on: later reports put it elsewhere with its graph on.
+    const std::string later = after.substr(static_cast<size_t>(landed.position(0) + landed.length(0)));
+    std::smatch walking;
+    ASSERT_TRUE(std::regex_search(
+        later, walking, std::regex(R"(pet Dog: at \(([-0-9.]+), [-0-9.]+, ([-0-9.]+)\) on the nav mesh, graph on)")))
+        << out;
+    EXPECT_GT(std::hypot(std::stof(walking[1]) - std::stof(landed[1]), std::stof(walking[2]) - std::stof(landed[3])),
+              1.0f);
 }
 
 }  // namespace

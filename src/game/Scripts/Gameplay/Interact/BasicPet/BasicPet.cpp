@@ -27,6 +27,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/physics/Collision.h"
 #include "engine/tween/Tweens.h"
 
 namespace {
@@ -286,12 +287,15 @@ void BasicPet::Throw(engine::Transform* forwardTrans) {
     LogEvent("thrown");
 }
 
-void BasicPet::OnCollisionEnter(const engine::Collision&) {
+void BasicPet::OnCollisionEnter(const engine::Collision& collision) {
     if (!_isFalling) return;
+    // Leaving the hands it may brush the player who let it go; it lands only on something else.
+    if (collision.object && collision.object->GetComponentInParent<Player>()) return;
     _isFalling = false;
     if (PetAnimation* anim = petAnimation.Get()) anim->EndAction();
     SetPhysicEnabled(false, false);
-    LogEvent("landed");
+    const std::string on = "landed on " + (collision.object ? collision.object->name : std::string("the ground"));
+    LogEvent(on.c_str());
 }
 
 engine::Routine BasicPet::Petting() {
