@@ -36,7 +36,9 @@ TEST(PetsRunTest, ThreePetsLiveFiveMinutesOnTheNavMeshAndNeverFreezeWithTheirGra
         ++lines[pet];
         const bool graphOn = m[6] == "graph on";
         const std::string why = graphOn ? "" : std::string(m[8]);
-        if (m[5] == "off") EXPECT_EQ(why, "CapybaraChilling") << line;
+        if (m[5] == "off") {
+            EXPECT_EQ(why, "CapybaraChilling") << line;
+        }
         if (!graphOn) {
             EXPECT_NE(why, "nothing") << line;
             // The longest spell: the walk to the pond and the 30 s chill.
