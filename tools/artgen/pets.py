@@ -115,11 +115,11 @@ def clips(m, leg, bh):
 
 
 def chill_clip(m, leg):
-    """The capybara resting in its pond: sunk to its chest with its legs folded under, its head up
+    """The capybara resting in its pond: its belly under the water with its legs folded, its head up
     and breathing slowly."""
     legs = [s + "Leg" for s, _, _ in LEGS]
     keys = {name: {"r": hold((-80, 0, 0) if "Front" in name else (80, 0, 0))} for name in legs}
-    sink = leg * 0.8
+    sink = leg + 0.06
     keys["Body"] = {"t": [(0, (0, -sink, 0)), (0.5, (0, -sink + 0.008, 0)), (1, (0, -sink, 0))]}
     keys["Head"] = {"r": [(0, (-8, 0, 0)), (0.5, (-11, 4, 0)), (1, (-8, 0, 0))]}
     m.clip("chill", 3.0, keys)

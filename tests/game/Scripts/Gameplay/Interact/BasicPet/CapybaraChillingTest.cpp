@@ -180,3 +180,38 @@ TEST_F(CapybaraChillingTest, ACancelOnTheWayLeavesItWhereItIsAndACancelInThePond
 
 }  // namespace
 }  // namespace test
+
+namespace test {
+namespace {
+
+// The game's capybara: its template wires the chill to the tangerine on its head, the bubble and
+// the hearts, and the activity is one it may choose.
+TEST(CapybaraTemplateTest, TheGamesCapybaraChillsWithItsTangerineBubbleAndHearts) {
+    PetWorld pets;
+    pets.registry->CapybaraChillingPoint = pets.house.Point("Pond point", {2, 0, 3}, 0, {2, 0.1f, 4});
+    auto* pond = engine::CreateObject("Pond")->AddComponent<CapyPond>();
+    pets.registry->CapyPond = pond;
+    engine::SceneObject* prototype = pets.house.world.Runtime().GetContent().LoadTemplate("characters/Capybara.json");
+    engine::SceneObject* obj = engine::Instantiate(prototype, {-2, 0, -3}, engine::Quat(1, 0, 0, 0));
+    auto* capy = obj->GetComponent<BasicPet>();
+    auto* chill = obj->GetComponent<CapybaraChillingController>();
+    ASSERT_NE(chill, nullptr);
+    ASSERT_EQ(capy->interactControllers.size(), 1u);
+    EXPECT_EQ(capy->interactControllers[0].Get(), chill);
+    ASSERT_NE(chill->tangerine.Get(), nullptr);
+    ASSERT_NE(chill->mindBubble.Get(), nullptr);
+    ASSERT_NE(chill->heartFx.Get(), nullptr);
+    EXPECT_FALSE(chill->tangerine->ActiveSelf());
+    EXPECT_NE(chill->chillingAnim.clip, nullptr);
+    capy->Init();
+    pets.house.world.Step();
+    capy->ChooseActivity();
+    ASSERT_TRUE(pets.Until([&] { return chill->IsChilling(); }, 15));
+    EXPECT_TRUE(chill->tangerine->ActiveInHierarchy());
+    EXPECT_TRUE(chill->heartFx->IsPlaying());
+    pond->SetEmpty(true);
+    EXPECT_TRUE(chill->mindBubble->Object().ActiveInHierarchy());
+}
+
+}  // namespace
+}  // namespace test
