@@ -160,6 +160,17 @@ def minimap_icons():
     }
 
 
+def pet_icons():
+    """What the capybara's thought bubble asks for while its pond is dry: a water tap with a drop."""
+    metal, water = (0.62, 0.66, 0.72, 1), (0.3, 0.62, 0.95, 1)
+    return {
+        "bubble_water": [(rect(12, 18, 40, 26, 3), DARK), (rect(14, 20, 38, 24, 2), metal),
+                         (rect(31, 18, 41, 34, 3), DARK), (rect(33, 20, 39, 32, 2), metal),
+                         (rect(22, 12, 28, 18, 1), DARK), (rect(17, 9, 33, 13, 2), DARK),
+                         (union(circle(36, 46, 5), poly((31.5, 44), (40.5, 44), (36, 36))), water)],
+    }
+
+
 def icon_set():
     disc = (circle(32, 32, 30), DARK)
     icons = {
@@ -294,6 +305,7 @@ def icon_set():
     }
     icons.update(neighbour_icons())
     icons.update(minimap_icons())
+    icons.update(pet_icons())
     return {name: draw(layers) for name, layers in icons.items()}
 
 

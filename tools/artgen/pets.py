@@ -1,6 +1,7 @@
 """The three pets: one low-poly four-legged rig in dog, cat and capybara proportions, with the
 clips the pets play (idle actions, walk, in-hand, falling, petting, eating, waiting at the bowl,
 pee and poop). Facing +Z with +Y up, like the humanoids."""
+from props import Prop
 from rig import Model
 
 # Proportions in metres: body width, height and length, leg height, head size, tail length and
@@ -45,6 +46,8 @@ def pet(name, body, leg, head, tail, ears, colours):
     for side, _, _ in LEGS:
         m.box(side + "Leg", (0, -leg / 2, 0), (lw, leg, lw * 1.05), "fur")
     clips(m, leg, bh)
+    if name == "Capybara":
+        chill_clip(m, leg)
     return m
 
 
@@ -111,5 +114,28 @@ def clips(m, leg, bh):
     }, loop=False)
 
 
+def chill_clip(m, leg):
+    """The capybara resting in its pond: its belly under the water with its legs folded, its head up
+    and breathing slowly."""
+    legs = [s + "Leg" for s, _, _ in LEGS]
+    keys = {name: {"r": hold((-80, 0, 0) if "Front" in name else (80, 0, 0))} for name in legs}
+    sink = leg + 0.06
+    keys["Body"] = {"t": [(0, (0, -sink, 0)), (0.5, (0, -sink + 0.008, 0)), (1, (0, -sink, 0))]}
+    keys["Head"] = {"r": [(0, (-8, 0, 0)), (0.5, (-11, 4, 0)), (1, (-8, 0, 0))]}
+    m.clip("chill", 3.0, keys)
+
+
+def tangerine():
+    """The tangerine the capybara wears on its head while it chills: a rounded orange with a leaf,
+    standing on its own origin."""
+    p = Prop("Tangerine", bevel=True)
+    p.material("peel", (0.98, 0.55, 0.1, 1)).material("leaf", (0.25, 0.6, 0.2, 1))
+    p.box((0, 0.04, 0), (0.09, 0.08, 0.09), "peel")
+    p.box((0.012, 0.085, 0), (0.034, 0.01, 0.02), "leaf")
+    return p
+
+
 def files():
-    return {"models/%s.glb" % name: pet(name.capitalize(), **body).write() for name, body in sorted(PETS.items())}
+    out = {"models/%s.glb" % name: pet(name.capitalize(), **body).write() for name, body in sorted(PETS.items())}
+    out["models/tangerine.glb"] = tangerine().write()
+    return out

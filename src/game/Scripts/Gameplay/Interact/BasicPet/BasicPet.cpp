@@ -1,6 +1,8 @@
 #include "Scripts/Gameplay/Interact/BasicPet/BasicPet.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 #include "Scripts/EventGlobalManager.h"
 #include "Scripts/GameManager.h"
@@ -21,8 +23,11 @@
 #include "Scripts/Utils/Helper/LayerManager.h"
 #include "Scripts/Utils/Layer.h"
 #include "engine/content/Fields.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/physics/Collision.h"
 #include "engine/tween/Tweens.h"
 
 namespace {
@@ -55,6 +60,53 @@ void BasicPet::OnEnable() {
     if (EventGlobalManager* hub = EventGlobalManager::Instance()) {
         ListenWhileEnabled(hub->onGetAutomaticPetFeeder, &BasicPet::UpdateBowl);
     }
+}
+
+void BasicPet::OnUpdate() {
+    BaseNPC::OnUpdate();
+    LogStatus();
+}
+
+void BasicPet::LogStatus() {
+    const double now = engine::Time::GameTime();
+    const engine::GraphAgent* graph = behaviorAgent.Get();
+    const bool graphOn = graph && graph->Enabled();
+    if (graphOn) {
+        _graphOffSince = -1;
+    } else if (_graphOffSince < 0) {
+        _graphOffSince = now;
+    }
+    if (now < _nextStatusLog || engine::Log::Level() > engine::LogLevel::Debug) return;
+    _nextStatusLog = now + kStatusLogSeconds;
+    const engine::Vec3 at = GetTransform().Position();
+    const std::optional<engine::NavHit> hit = engine::NavMesh::Sample(at, 2);
+    const bool onMesh = hit && std::hypot(hit->position.x - at.x, hit->position.z - at.z) <= 0.3f;
+    std::string state = "graph on";
+    if (!graphOn) {
+        const NPCBaseInteractController* current = _currentActionController.Get();
+        const std::string why = _isInHand      ? "in hand"
+                                : _isFalling   ? "falling"
+                                : _isPetting   ? "petting"
+                                : current      ? current->InteractName()
+                                               : "nothing";
+        char off[96];
+        std::snprintf(off, sizeof off, "graph off %.1f s (%s)", now - _graphOffSince, why.c_str());
+        state = off;
+    }
+    const PetEatingController* eating = EatingController.Get();
+    char line[256];
+    std::snprintf(line, sizeof line, "pet %s: at (%.2f, %.2f, %.2f) %s the nav mesh, %s%s",
+                  std::string(engine::EnumName(petType)).c_str(), at.x, at.y, at.z, onMesh ? "on" : "off",
+                  state.c_str(), eating && eating->IsHungry() ? ", hungry" : "");
+    engine::Log::Debug(line);
+}
+
+void BasicPet::LogEvent(const char* what) {
+    const engine::Vec3 at = GetTransform().Position();
+    char line[160];
+    std::snprintf(line, sizeof line, "pet %s: %s at (%.2f, %.2f, %.2f)", std::string(engine::EnumName(petType)).c_str(),
+                  what, at.x, at.y, at.z);
+    engine::Log::Info(line);
 }
 
 PetBowl* BasicPet::CurrentBowl() const {
@@ -91,11 +143,20 @@ void BasicPet::Init() {
     }
     SetWanderingPoints(points);
     if (PetEatingController* eating = EatingController.Get()) eating->Init(CurrentBowl());
+    SetBowlVariable(CurrentBowl());
     SetPhysicEnabled(false, false);
 }
 
 void BasicPet::UpdateBowl() {
     if (PetEatingController* eating = EatingController.Get()) eating->SetBowl(CurrentBowl());
+    SetBowlVariable(CurrentBowl());
+}
+
+void BasicPet::SetBowlVariable(PetBowl* bowl) {
+    engine::GraphAgent* graph = behaviorAgent.Get();
+    if (!graph) return;
+    engine::Blackboard& board = graph->GetBlackboard();
+    if (board.Find(kPetBowlVariable) >= 0) board.Set(kPetBowlVariable, bowl);
 }
 
 bool BasicPet::KeepsWandering(float roll, int idleClips, int activities) {
@@ -200,6 +261,7 @@ void BasicPet::Pick(engine::Transform* parent) {
     if (LayerManager* layers = LayerManager::Instance()) layers->SetLayer(&Object(), Layer::FPV());
     if (PetAnimation* anim = petAnimation.Get()) anim->Action(inHandAnim, false);
     _isFalling = false;
+    LogEvent("picked up");
     PickedEvent().Invoke();
 }
 
@@ -222,13 +284,18 @@ void BasicPet::Throw(engine::Transform* forwardTrans) {
     if (PhysicAgent* physics = physicAgent.Get(); physics && forwardTrans) {
         physics->Throw(*forwardTrans, kThrowForce, kThrowUpForce);
     }
+    LogEvent("thrown");
 }
 
-void BasicPet::OnCollisionEnter(const engine::Collision&) {
+void BasicPet::OnCollisionEnter(const engine::Collision& collision) {
     if (!_isFalling) return;
+    // Leaving the hands it may brush the player who let it go; it lands only on something else.
+    if (collision.object && collision.object->GetComponentInParent<Player>()) return;
     _isFalling = false;
     if (PetAnimation* anim = petAnimation.Get()) anim->EndAction();
     SetPhysicEnabled(false, false);
+    const std::string on = "landed on " + (collision.object ? collision.object->name : std::string("the ground"));
+    LogEvent(on.c_str());
 }
 
 engine::Routine BasicPet::Petting() {

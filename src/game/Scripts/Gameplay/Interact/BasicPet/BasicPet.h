@@ -76,6 +76,8 @@ public:
     virtual void UpdateBowl();
     // The bowl of its kind in the house registry; null without one.
     PetBowl* CurrentBowl() const;
+    // The graph variable that holds its bowl, when its graph has one.
+    static constexpr const char* kPetBowlVariable = "PetBowl";
 
     // Walking under its graph (false), or held by physics: kinematic in the hands, dynamic when let go.
     void SetPhysicEnabled(bool isEnabled, bool isKinematic);
@@ -111,13 +113,22 @@ public:
     bool CanInteract(InteractData* interactData) override;
     void Highlight(bool highlighted, engine::Outline*& highlightEffect) override;
 
+    // Seconds of game time between the lines of its state in the debug log.
+    static constexpr float kStatusLogSeconds = 10;
+
     void OnCreate() override;
     void OnEnable() override;
+    void OnUpdate() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
     static void Describe(engine::Fields<BasicPet>& f);
 
 private:
     engine::Routine Petting();
+    void SetBowlVariable(PetBowl* bowl);
+    // Every kStatusLogSeconds, at debug level: where it is, whether that is on the navigation mesh,
+    // and whether its graph runs or for how long it has been off and why.
+    void LogStatus();
+    void LogEvent(const char* what);
     void ShowWish(bool shown);
 
     engine::Ref<NPCBaseInteractController> _currentActionController;
@@ -126,6 +137,8 @@ private:
     bool _isPetting = false;
     bool _isFalling = false;
     double _lastPettingTime = 0;
+    double _graphOffSince = -1;
+    double _nextStatusLog = 0;
     InteractData* _interactData = nullptr;
     engine::RoutineHandle _pettingRoutine;
     engine::Relay<> _noConfigPicked;

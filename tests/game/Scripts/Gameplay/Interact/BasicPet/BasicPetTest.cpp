@@ -4,9 +4,11 @@
 
 #include "Scripts/EventGlobalManager.h"
 #include "Scripts/Gameplay/House/WanderingPoints.h"
+#include "Scripts/Gameplay/Player/Player.h"
 #include "engine/core/Random.h"
 #include "engine/runtime/World.h"
 #include "PetWorld.h"
+#include "support/PhysicsScene.h"
 
 namespace test {
 namespace {
@@ -60,6 +62,21 @@ TEST_F(BasicPetTest, PickHoldsItKinematicWithoutAgentOrGraphAndAThrowLandsItWalk
     EXPECT_FALSE(ColliderOn());
     EXPECT_TRUE(AgentOn());
     EXPECT_TRUE(GraphOn());
+}
+
+// Let go from the hands it starts inside the player who holds it; brushing her is no landing.
+TEST_F(BasicPetTest, AThrowThatBrushesThePlayerLandsOnTheFloorAhead) {
+    engine::SceneObject* body = StaticBox("Player", {0, 0.9f, -4}, {0.6f, 1.8f, 0.6f});
+    body->AddComponent<Player>();
+    dog->Init();
+    pets.house.world.Step();
+    dog->Pick(&hand->GetTransform());
+    pets.house.world.Step();
+    dog->Throw(&hand->GetTransform());
+    ASSERT_TRUE(pets.Until([&] { return !dog->IsFalling(); }, 3));
+    const engine::Vec3 landed = dog->GetTransform().Position();
+    EXPECT_LT(landed.y, 0.3f);
+    EXPECT_GT(landed.z, -3.5f);
 }
 
 TEST_F(BasicPetTest, ADropFallsTooAndTheFirstCollisionEndsTheFall) {

@@ -54,10 +54,19 @@ public:
         return s;
     }
 
-    // A pet of the kind at the position, not yet Init'ed (its house does that).
-    BasicPet* Pet(PetType type, const engine::Vec3& at, const std::string& graph = "") {
+    // A pet of the kind at the position, not yet Init'ed (its house does that); `extra` components
+    // are made before the pet (they may refer to it as "self/BasicPet").
+    BasicPet* Pet(PetType type, const engine::Vec3& at, const std::string& graph = "",
+                  const nlohmann::json& extra = nlohmann::json::array()) {
         using nlohmann::json;
         auto ref = [](const std::string& p) { return json{{"$ref", p}}; };
+        json components = json::array({{{"type", "RigidBody"}, {"isKinematic", true}, {"mass", 5}},
+                                       {{"type", "BoxCollider"}, {"center", {0, 0.2, 0}}, {"size", {0.3, 0.4, 0.5}}},
+                                       {{"type", "PhysicAgent"}},
+                                       {{"type", "PetAnimation"}},
+                                       {{"type", "PetEatingController"}, {"pet", ref("self/BasicPet")}},
+                                       {{"type", "PetToiletController"}, {"pet", ref("self/BasicPet")}}});
+        for (const auto& c : extra) components.push_back(c);
         engine::SceneObject* obj = house.Character(
             std::string(engine::EnumName(type)), at,
             {{"type", "BasicPet"},
@@ -67,13 +76,7 @@ public:
              {"ToiletController", ref("self/PetToiletController")},
              {"PhysicAgent", ref("self/PhysicAgent")},
              {"pettingCooldown", 60}},
-            {{{"type", "RigidBody"}, {"isKinematic", true}, {"mass", 5}},
-             {{"type", "BoxCollider"}, {"center", {0, 0.2, 0}}, {"size", {0.3, 0.4, 0.5}}},
-             {{"type", "PhysicAgent"}},
-             {{"type", "PetAnimation"}},
-             {{"type", "PetEatingController"}, {"pet", ref("self/BasicPet")}},
-             {{"type", "PetToiletController"}, {"pet", ref("self/BasicPet")}}},
-            graph);
+            components, graph);
         return obj->GetComponent<BasicPet>();
     }
 
