@@ -55,7 +55,9 @@ void HouseManager::PlacePlayer() {
     engine::SceneObject* spawn = GetSpawnPoint();
     if (!player || !spawn) return;
     const engine::Transform& from = spawn->GetTransform();
-    player->GetTransform().SetPositionAndRotation(from.Position(), from.Rotation());
+    // Through the player, so that looking goes on from the spawn point's facing rather than
+    // turning her back to the scene's at the first look.
+    player->SetPositionAndRotation(from.Position(), from.Rotation());
 }
 
 engine::SceneObject* HouseManager::SpawnPointAt(int index) const {

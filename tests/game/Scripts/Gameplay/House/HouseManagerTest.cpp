@@ -9,11 +9,13 @@
 #include "Scripts/Gameplay/House/WanderingPoints.h"
 #include "Scripts/Gameplay/Interact/InteractItems/Cleaning/Stain.h"
 #include "Scripts/Gameplay/Interact/InteractItems/Toy/BasicToy.h"
+#include "Scripts/Gameplay/Player/Player.h"
 #include "Scripts/Quests/QuestStepConfig.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/World.h"
+#include "support/MovementRig.h"
 #include "support/PlayerHands.h"
 #include "support/TestWorld.h"
 
@@ -96,6 +98,31 @@ TEST_F(HouseManagerTest, TheSceneStartPutsThePlayerAtTheSpawnPointWithItsFacingA
     test::ExpectNear(hands.playerObject->GetTransform().Position(), {2, 0, 0});
     EXPECT_NEAR(hands.playerObject->GetTransform().EulerAngles().y, 90, 0.01f);
     EXPECT_FLOAT_EQ(house->PlayerRespawnPoint()->GetTransform().Position().x, 4);
+}
+
+TEST_F(HouseManagerTest, AfterTheSceneStartLookingTurnsFromTheSpawnPointsFacingNotTheScenes) {
+    // The house waits until the walking player is set up (the rig steps the world once).
+    house->Object().SetActive(false);
+    test::MovementRig rig(world);
+    ::Player* player = rig.player->AddComponent<::Player>();
+    player->Movement = rig.movement;
+    house->Player = player;
+    Data().user.sessionPlayed = 3;
+    Data().setting.playerSpawnPointIndex = 2;
+    house->playerSpawnPoints[2]->GetTransform().SetEulerAngles({0, 90, 0});
+    house->Object().SetActive(true);
+    world.Step();
+    EXPECT_NEAR(rig.movement->Yaw(), 90, 0.01f);
+
+    // 20 degrees to the right from there, not from the scene's facing 0.
+    rig.Scripted().SetValue("Look", Vec2(10, 0));
+    world.Step(2);
+    rig.Scripted().SetValue("Look", Vec2(0, 0));
+    world.Step();
+    EXPECT_NEAR(rig.movement->Yaw(), 110, 0.01f);
+    // The body eases after the view: most of the way there, turned on from 90.
+    EXPECT_GT(rig.player->GetTransform().EulerAngles().y, 100);
+    EXPECT_LE(rig.player->GetTransform().EulerAngles().y, 110.01f);
 }
 
 TEST_F(HouseManagerTest, RandomUnpickedToySkipsTheCarriedToyAndToysInQuestsAndIsNoneWhenAllAreExcluded) {

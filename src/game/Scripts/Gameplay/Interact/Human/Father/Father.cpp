@@ -1,11 +1,16 @@
 #include "Scripts/Gameplay/Interact/Human/Father/Father.h"
 
+#include <cstdio>
+#include <string>
+
 #include "Scripts/Gameplay/Animation/FatherAnimation.h"
 #include "Scripts/Gameplay/House/HouseManager.h"
 #include "Scripts/Gameplay/Interact/Human/Father/FatherEatingController.h"
 #include "Scripts/Gameplay/Interact/Human/Father/FatherInteractController.h"
 #include "Scripts/Gameplay/Interact/Human/Father/FatherWatchTVController.h"
 #include "engine/content/Fields.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 CharacterAnimationBase* Father::NpcAnimation() { return Animation.Get(); }
 
@@ -50,6 +55,12 @@ void Father::OnCreate() {
     // Their values may name components made after this one, filled in only once all are made.
     interactActionControllers.OnAfterDeserialize();
     randomActivities.OnAfterDeserialize();
+}
+
+void Father::LogMoment(const std::string& what) {
+    char at[32];
+    std::snprintf(at, sizeof at, "%.2f", engine::Time::GameTime());
+    engine::Log::Info("father: " + what + " at " + at + " s");
 }
 
 void Father::Describe(engine::Fields<Father>& f) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "Scripts/Gameplay/Interact/Human/BaseNPC.h"
 #include "Scripts/Gameplay/Interact/Human/Father/FatherAction.h"
 #include "Scripts/Gameplay/Interact/Human/NPCBaseInteractController.h"
@@ -44,6 +46,10 @@ public:
 
     void OnCreate() override;
     static void Describe(engine::Fields<Father>& f);
+
+    // One of his moments in the log ("father: WHAT at T s", T the game time), so a played run can
+    // be read back.
+    static void LogMoment(const std::string& what);
 
 private:
     FatherAction _currentBehaviorAction = FatherAction::None;

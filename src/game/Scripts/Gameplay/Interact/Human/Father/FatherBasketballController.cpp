@@ -1,5 +1,8 @@
 #include "Scripts/Gameplay/Interact/Human/Father/FatherBasketballController.h"
 
+#include <cstdio>
+#include <string>
+
 #include "Scripts/Audio/Sfx3D.h"
 #include "Scripts/Gameplay/Animation/FatherAnimation.h"
 #include "Scripts/Gameplay/House/HouseManager.h"
@@ -26,6 +29,7 @@ void FatherBasketballController::SetUp() {
     engine::StopRoutine(_waitingBallCrt);
     if (!_waitForPlayerLongTerm) _waitingBallCrt = engine::StartRoutine(this, WaitingBall());
     SetActiveInteractableCollider(true);
+    Father::LogMoment("waits for the basketball");
     if (NpcBubbleController* bubble = f->BubbleController.Get()) {
         bubble->ShowBubble(BubbleType::Basketball);
         if (engine::SceneObject* at = bubblePoint.Get())
@@ -35,6 +39,7 @@ void FatherBasketballController::SetUp() {
 
 engine::Routine FatherBasketballController::WaitingBall() {
     co_await Yielders::Get(kWaitingTime);
+    Father::LogMoment("gave up waiting for the basketball");
     OnDoneAction();
 }
 
@@ -45,6 +50,7 @@ void FatherBasketballController::OnQuestStart() {
 
 void FatherBasketballController::StartPlayingBall(Basketball* ball) {
     if (!ball) return;
+    Father::LogMoment("takes the basketball and dribbles");
     if (!_waitForPlayerLongTerm) GetReward();
     _waitForPlayerLongTerm = false;
     engine::StopRoutine(_waitingBallCrt);
@@ -77,6 +83,7 @@ engine::Routine FatherBasketballController::Throwing() {
         ball->GetTransform().SetLocalPosition({0, 0, 0});
     }
     co_await Yielders::Get(kReleaseTime);
+    Father::LogMoment("shoots at the hoop");
     HouseManager* house = HouseManager::Instance();
     engine::SceneObject* basket = house ? house->BasketballBasket.Get() : nullptr;
     if (Basketball* ball = _basketball.Get()) {
@@ -85,7 +92,13 @@ engine::Routine FatherBasketballController::Throwing() {
         if (basket) {
             engine::Tweens::Jump(ball->GetTransform(), basket->GetTransform().Position(), kArcHeight, 1, kArcTime)
                 .OnComplete([flying] {
-                    if (Basketball* b = flying.Get()) GiveBackPhysics(*b);
+                    if (Basketball* b = flying.Get()) {
+                        const engine::Vec3 at = b->GetTransform().Position();
+                        char where[96];
+                        std::snprintf(where, sizeof where, "(%.2f, %.2f, %.2f)", at.x, at.y, at.z);
+                        Father::LogMoment(std::string("the basketball reached the hoop at ") + where);
+                        GiveBackPhysics(*b);
+                    }
                 });
         } else {
             GiveBackPhysics(*ball);

@@ -1,5 +1,6 @@
 #include "Scripts/Gameplay/Interact/Human/Father/FatherBasketballInteractable.h"
 
+#include "Scripts/Gameplay/Interact/Human/Father/Father.h"
 #include "Scripts/Gameplay/Interact/Human/Father/FatherBasketballController.h"
 #include "Scripts/Gameplay/Interact/InteractData.h"
 #include "Scripts/Gameplay/Interact/InteractItems/Garden/Basketball.h"
@@ -18,6 +19,7 @@ void FatherBasketballInteractable::Interact(InteractData* interactData) {
     BasicInteractable::Interact(interactData);
     auto* ball = interactData ? dynamic_cast<Basketball*>(interactData->CarryingItem()) : nullptr;
     if (!ball) return;
+    Father::LogMoment("is handed the basketball");
     const engine::Ref<Basketball> kept = ball;
     if (Player* player = interactData->GetPlayer(); player && player->Interact) {
         player->Interact->ForceReleaseOnHandItem(false);
@@ -36,6 +38,7 @@ void FatherBasketballInteractable::OnTriggerEnter(engine::Collider& other) {
     }
     // A ball still in the hands is handed over through Interact, not by walking in with it.
     if (!ball || ball->IsInHand()) return;
+    Father::LogMoment("the basketball came into his zone");
     if (FatherBasketballController* controller = basketballController.Get()) controller->StartPlayingBall(ball);
     if (throwBallToFatherStep) throwBallToFatherStep->Done();
 }

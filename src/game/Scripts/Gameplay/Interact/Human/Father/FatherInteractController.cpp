@@ -14,6 +14,7 @@ void FatherInteractController::OnStartAction() {
     CancelCurrentActivity();
     Father* f = father.Get();
     if (!f) return;
+    Father::LogMoment("starts " + InteractName());
     // Current again when he already does it, so the next activity cancels this one rather than
     // being ended by it.
     if (f->CurrentBehaviorAction() == Action()) {
