@@ -39,6 +39,7 @@ def files():
     out.update(animals.models())
     out.update(house.files())
     out.update(house.neighbour_prop_files())
+    out.update(house.baby_prop_files())
     out.update(textures.files())
     out.update(sounds.files())
     return out
