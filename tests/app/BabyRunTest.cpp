@@ -38,15 +38,16 @@ TEST(BabyRunTest, ThePlayerPicksTheBabyUpPutsItDownAndItCriesTwentySecondsLater)
     EXPECT_NEAR(moments[2].second - moments[1].second, 20.0, 0.05);
 }
 
-// Played on a save at the second level, whose diaper quest is on: the baby is picked up from the
-// living-room floor, laid on the changing table, its dirty diaper taken off, powdered and given a
+// Played on a save at the second level of the second level group (chosen by the remote value),
+// whose diaper quest is on: the baby is picked up from the living-room floor, laid on the changing table, its dirty diaper taken off, powdered and given a
 // fresh diaper, in that order, and the quest completes.
 TEST(BabyRunTest, APlayedDiaperChangeOnTheTableCompletesTheQuest) {
     test::TempDir data;
     data.Write("prefs.json", R"({"GameData": {"userLevelData": {"Level": 1}}})");
-    const test::HearthRun r =
-        test::RunHearth("--headless --frames 3000 --content " + std::string(HEARTH_CONTENT_DIR) + " --data-dir " +
-                        data.Path() + " --script " + std::string(HEARTH_CONTENT_DIR) + "/scripts/baby-diaper.txt");
+    const std::string remote = data.Write("remote.json", R"({"LevelsGroupIndexAndroid": 1})");
+    const test::HearthRun r = test::RunHearth("--headless --frames 3000 --content " + std::string(HEARTH_CONTENT_DIR) +
+                                              " --data-dir " + data.Path() + " --remote-config " + remote +
+                                              " --script " + std::string(HEARTH_CONTENT_DIR) + "/scripts/baby-diaper.txt");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     std::vector<std::string> seen;
     for (const auto& [what, at] : BabyMoments(r.output)) seen.push_back(what);
