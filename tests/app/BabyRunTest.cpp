@@ -38,4 +38,25 @@ TEST(BabyRunTest, ThePlayerPicksTheBabyUpPutsItDownAndItCriesTwentySecondsLater)
     EXPECT_NEAR(moments[2].second - moments[1].second, 20.0, 0.05);
 }
 
+// Played on a save at the second level of the second level group (chosen by the remote value),
+// whose diaper quest is on: the baby is picked up from the living-room floor, laid on the changing table, its dirty diaper taken off, powdered and given a
+// fresh diaper, in that order, and the quest completes.
+TEST(BabyRunTest, APlayedDiaperChangeOnTheTableCompletesTheQuest) {
+    test::TempDir data;
+    data.Write("prefs.json", R"({"GameData": {"userLevelData": {"Level": 1}}})");
+    const std::string remote = data.Write("remote.json", R"({"LevelsGroupIndexAndroid": 1})");
+    const test::HearthRun r = test::RunHearth("--headless --frames 3000 --content " + std::string(HEARTH_CONTENT_DIR) +
+                                              " --data-dir " + data.Path() + " --remote-config " + remote +
+                                              " --script " + std::string(HEARTH_CONTENT_DIR) + "/scripts/baby-diaper.txt");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::vector<std::string> seen;
+    for (const auto& [what, at] : BabyMoments(r.output)) seen.push_back(what);
+    const std::vector<std::string> wanted = {"its diaper needs changing", "picked up, its pick step done",
+                                             "in the place ChangingTable", "the dirty diaper comes off", "powdered",
+                                             "a fresh diaper on"};
+    EXPECT_EQ(seen, wanted) << r.output;
+    EXPECT_NE(r.output.find("quest change_diaper complete"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("runtime error"), std::string::npos) << r.output;
+}
+
 }  // namespace

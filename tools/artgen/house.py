@@ -290,6 +290,16 @@ def structure_models():
     return models
 
 
+# The baby's places on the furniture: (furniture id, place class, BabyPlaceType, the baby's posture,
+# the focus trigger (centre, size), the seat (position, yaw) and the out spot, all local to the piece).
+BABY_PLACES = [
+    ("crib", "BabyCradle", "Cradle", "Lying", ((0, 0.8, 0), (1.3, 0.5, 0.7)), ((-0.3, 0.57, 0), 90), (0, 0, 0.75)),
+    ("changing-table", "ChangingTable", "ChangingTable", "Lying", ((0, 1.05, 0), (0.9, 0.3, 0.6)),
+     ((-0.2, 0.96, 0), 90), (0, 0, 0.75)),
+    ("bathtub", "Bathtub", "Bathtub", "Sitting", ((0, 0.45, 0), (0.75, 0.3, 1.7)), ((0, 0.1, -0.2), 0), (0.75, 0, 0)),
+]
+
+
 # Furniture and garden objects: (id, maker, its arguments, position, yaw).
 def placements():
     f = F
@@ -410,6 +420,41 @@ def neighbour_props():
     for p in (basket, chicken, cake):
         p.ao_reach = 0.05
     return [("trading_basket", basket), ("trading_chicken", chicken), ("trading_cake", cake)]
+
+
+def baby_props():
+    """What shows on the baby during its care, each on its own origin: the bottle and the pacifier
+    at its mouth, the medicine spoon, the clean and the dirty diaper on its hips, and the dirty
+    diaper that comes off, folded up to be thrown away."""
+    bottle = F.prop("BabyBottle", "white", "pink", "mattress")
+    bottle.slab((-0.03, 0, -0.03), (0.03, 0.1, 0.03), "mattress")
+    bottle.slab((-0.032, 0.1, -0.032), (0.032, 0.12, 0.032), "pink")
+    bottle.slab((-0.012, 0.12, -0.012), (0.012, 0.15, 0.012), "white")
+    pacifier = F.prop("Pacifier", "pink", "blue")
+    pacifier.slab((-0.035, -0.025, 0), (0.035, 0.025, 0.012), "blue")
+    pacifier.slab((-0.012, -0.012, 0.012), (0.012, 0.012, 0.04), "pink")
+    pacifier.slab((-0.015, -0.04, -0.01), (0.015, -0.025, 0.0), "blue")
+    medicine = F.prop("BabyMedicine", "orange", "white")
+    medicine.slab((-0.008, 0, -0.06), (0.008, 0.01, 0.03), "white")
+    medicine.slab((-0.02, 0, 0.03), (0.02, 0.015, 0.07), "orange")
+    clean = F.prop("DiaperClean", "white", "mint")
+    clean.slab((-0.11, 0, -0.09), (0.11, 0.1, 0.09), "white")
+    clean.slab((-0.112, 0.07, -0.092), (0.112, 0.09, 0.092), "mint")
+    dirty = F.prop("DiaperDirty", "white", "soil")
+    dirty.slab((-0.11, 0, -0.09), (0.11, 0.1, 0.09), "white")
+    dirty.slab((-0.112, 0.0, -0.06), (0.112, 0.05, 0.06), "soil")
+    bundle = F.prop("DirtyDiaper", "white", "soil", "mint")
+    bundle.slab((-0.09, 0, -0.07), (0.09, 0.08, 0.07), "white")
+    bundle.slab((-0.05, 0.08, -0.04), (0.05, 0.09, 0.04), "soil")
+    bundle.slab((-0.092, 0.03, -0.072), (0.092, 0.05, 0.072), "mint")
+    for p in (bottle, pacifier, medicine, clean, dirty, bundle):
+        p.ao_reach = 0.03
+    return [("bottle", bottle), ("pacifier", pacifier), ("medicine", medicine), ("diaper_clean", clean),
+            ("diaper_dirty", dirty), ("dirty_diaper", bundle)]
+
+
+def baby_prop_files():
+    return {"models/baby/%s.glb" % key: p.write() for key, p in baby_props()}
 
 
 def neighbour_prop_files():
@@ -1039,6 +1084,21 @@ def files():
     add_component("dog-bowl", {"type": "PetBowlSwitcher"})
     add_component("cat-bowl", {"type": "PetBowlSwitcher"})
     add_component("capy-pond", {"type": "CapyPond"})
+    # The baby's places on the furniture that holds it: each on a trigger of its own that the hands
+    # focus over the piece, with the spot the baby settles on and the spot an episode takes it out
+    # to. Only one place of each kind stands in the house.
+    for id, kind, place, posture, (centre, size), (seat, seat_yaw), out_spot in BABY_PLACES:
+        use = id + "-use"
+        comps = [{"type": "BoxCollider", "isTrigger": True, "center": r3(centre), "size": r3(size)},
+                 {"type": kind, "placeType": place, "posture": posture, "placeTrans": ref(use + "-seat"),
+                  "OutPos": ref(use + "-out"), "interactCollider": ref(use, "BoxCollider"),
+                  "placeBabyQuestStep": {"$asset": "quests/baby.json#put_baby_" + place.lower()}}]
+        if kind == "ChangingTable":
+            comps[1]["interactCol"] = ref(use, "BoxCollider")
+        by_id[id].setdefault("children", []).append(
+            t.node(use, kind, (0, 0, 0), None, comps,
+                   [t.node(use + "-seat", "Seat", seat, seat_yaw), t.node(use + "-out", "Out", out_spot)],
+                   "Interactable"))
     children.append(t.node("furniture", "Furniture", children=furniture_nodes))
 
     points = []
@@ -1088,7 +1148,13 @@ def files():
         t.node("gate", "Garden gate", (FENCE_X, 0, sum(GATE) / 2), components=[{"type": "GateArea"}]),
         t.node("pool-missing", "Pool hiding places", ((px0 + px1) / 2, -POOL_DEPTH, (pz0 + pz1) / 2),
                components=[{"type": "PoolMissingController"}]),
-        t.node("baby-missing", "Baby's missing toy", (-0.5, 0, -3.0), components=[{"type": "BabyMissingToyController"}]),
+        # The toy the baby wants waits marked at its home spot, carried by the wrapper.
+        t.node("baby-missing", "Baby's missing toy", (-0.5, 0, -3.0),
+               components=[{"type": "BabyMissingToyController", "MissingToyWrapper": ref("baby-missing-wrapper"),
+                            "findToyStep": {"$asset": "quests/baby.json#find_toy"},
+                            "highlight": ref("baby-missing-wrapper", "Outline")}],
+               children=[t.node("baby-missing-wrapper", "Marking", (0, 0, 0),
+                                components=[{"type": "Outline", "enabled": False}])]),
         t.node("neighbour-area", "Neighbours' yard", ((FENCE_X + GROUND[2]) / 2, 1.5, (GROUND[1] + GROUND[3]) / 2),
                components=[{"type": "BoxCollider", "isTrigger": True,
                             "size": r3((GROUND[2] - FENCE_X - 0.2, 3, GROUND[3] - GROUND[1]))},

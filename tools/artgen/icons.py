@@ -171,6 +171,32 @@ def pet_icons():
     }
 
 
+def baby_icons():
+    """What the baby's thought bubbles ask for: milk, a bath, the pacifier, or one of the four toys."""
+    milk, pink, blue, red = (0.96, 0.96, 0.9, 1), (0.95, 0.55, 0.7, 1), (0.35, 0.6, 0.95, 1), (0.9, 0.3, 0.3, 1)
+    wood, yellow, green = (0.85, 0.65, 0.4, 1), (0.98, 0.8, 0.2, 1), (0.35, 0.7, 0.4, 1)
+    return {
+        "bubble_milk": [(rect(23, 20, 41, 52, 5), DARK), (rect(26, 23, 38, 49, 3), milk),
+                        (rect(25, 14, 39, 21, 2), DARK), (rect(29, 8, 35, 15, 2), pink)],
+        "bubble_bath": [(ellipse(32, 42, 21, 9), DARK), (ellipse(32, 42, 18, 6), blue),
+                        (circle(24, 28, 5), DARK), (circle(24, 28, 3.5), WHITE), (circle(36, 22, 6), DARK),
+                        (circle(36, 22, 4.5), WHITE), (circle(42, 32, 4), DARK), (circle(42, 32, 2.5), WHITE)],
+        "bubble_pacifier": [(circle(32, 26, 10), DARK), (circle(32, 26, 8), pink), (rect(18, 34, 46, 42, 4), DARK),
+                            (rect(21, 36, 43, 40, 2), blue), (ring(32, 48, 5, 8), DARK)],
+        "bubble_airplane": [(rect(28, 12, 36, 52, 4), DARK), (rect(30, 14, 34, 50, 2), red),
+                            (rect(12, 26, 52, 34, 3), DARK), (rect(14, 28, 50, 32, 2), WHITE),
+                            (rect(22, 46, 42, 52, 2), DARK)],
+        "bubble_stack_ring": [(rect(30, 10, 34, 52), DARK), (rect(18, 46, 46, 52, 2), DARK),
+                              (ellipse(32, 42, 13, 4), red), (ellipse(32, 34, 11, 4), yellow),
+                              (ellipse(32, 26, 9, 4), green), (ellipse(32, 18, 7, 3), blue)],
+        "bubble_binoculars": [(circle(22, 34, 11), DARK), (circle(42, 34, 11), DARK), (circle(22, 34, 7), green),
+                              (circle(42, 34, 7), green), (rect(28, 28, 36, 36, 2), DARK)],
+        "bubble_pinwheel": [(line(32, 32, 32, 56, 3), wood), (poly((32, 32), (32, 12), (44, 20)), pink),
+                            (poly((32, 32), (52, 32), (44, 44)), yellow), (poly((32, 32), (32, 52), (20, 44)), blue),
+                            (poly((32, 32), (12, 32), (20, 20)), green), (circle(32, 32, 3), DARK)],
+    }
+
+
 def icon_set():
     disc = (circle(32, 32, 30), DARK)
     icons = {
@@ -306,6 +332,7 @@ def icon_set():
     icons.update(neighbour_icons())
     icons.update(minimap_icons())
     icons.update(pet_icons())
+    icons.update(baby_icons())
     return {name: draw(layers) for name, layers in icons.items()}
 
 

@@ -6,6 +6,7 @@
 #include "Scripts/Quests/QuestConfig.h"
 #include "Scripts/Quests/QuestStepConfig.h"
 #include "engine/content/Fields.h"
+#include "engine/core/Log.h"
 #include "engine/runtime/World.h"
 
 namespace {
@@ -93,6 +94,8 @@ void QuestManager::RemoveCompletedQuest(QuestConfig* questConfig) {
 }
 
 void QuestManager::CompleteQuest(QuestConfig* questConfig) {
+    // In the log, so a played run can be read back.
+    if (questConfig) engine::Log::Info("quest " + questConfig->name + " complete");
     onCompleteQuest.Invoke(questConfig);
     if (Holds(_activeMainQuests, questConfig)) onCompleteMainQuest.Invoke(questConfig);
 }

@@ -63,6 +63,19 @@ bool AutoComeBackRoot::IsOnScreen(const engine::Vec3& position) const {
     return v.z > 0 && v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1;
 }
 
+bool AutoComeBackRoot::TryGetHomePose(engine::Vec3& position, engine::Quat& rotation) const {
+    if (const engine::SceneObject* home = _root.Get()) {
+        position = home->GetTransform().Position();
+        rotation = home->GetTransform().Rotation();
+        return true;
+    }
+    if (!_startPose) return false;
+    const engine::SceneObject* parent = _startPose->parent.Get();
+    position = parent ? parent->GetTransform().TransformPoint(_startPose->localPosition) : _startPose->localPosition;
+    rotation = parent ? parent->GetTransform().Rotation() * _startPose->localRotation : _startPose->localRotation;
+    return true;
+}
+
 std::optional<engine::Vec3> AutoComeBackRoot::HomePosition() const {
     if (const engine::SceneObject* home = _root.Get()) return home->GetTransform().Position();
     if (!_startPose) return std::nullopt;

@@ -23,6 +23,9 @@ public:
     engine::SceneObject* Context() const { return context.Get(); }
     engine::SceneObject* Root() const { return root.Get(); }
     bool IsComeBackFlagOn() const { return _comeBackFlag; }
+    // Where a return puts the item, in the world: its home's pose, or the pose it started in;
+    // false before it started without a home.
+    bool TryGetHomePose(engine::Vec3& position, engine::Quat& rotation) const;
 
     // Home now, disarmed, onComeback raised.
     void ComeBackRoot();

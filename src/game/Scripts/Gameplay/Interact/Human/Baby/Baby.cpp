@@ -6,6 +6,9 @@
 #include "Scripts/GameManager.h"
 #include "Scripts/Gameplay/Interact/Human/Baby/BabyAnimation.h"
 #include "Scripts/Gameplay/Interact/Human/Baby/BabyBathController.h"
+#include "Scripts/Gameplay/Interact/Human/Baby/BabyBubbleController.h"
+#include "Scripts/Gameplay/Interact/Human/Baby/BabyDirtyPlayController.h"
+#include "Scripts/Gameplay/Interact/Human/Baby/BabyPlace.h"
 #include "Scripts/Gameplay/Interact/Human/Baby/BabyDiaperChangeController.h"
 #include "Scripts/Gameplay/Interact/Human/Baby/BabyDrinkController.h"
 #include "Scripts/Gameplay/Interact/Human/Baby/BabyFeverController.h"
@@ -34,13 +37,6 @@
 #include "engine/core/Time.h"
 
 namespace {
-// The baby's moments in the log, with the game time, so a played run can be read back.
-void LogMoment(const std::string& what) {
-    char at[32];
-    std::snprintf(at, sizeof at, "%.2f", engine::Time::GameTime());
-    engine::Log::Info("baby: " + what + " at " + at + " s");
-}
-
 // The one diaper record of a baby without a diaper controller: never in a change.
 DiaperChangeData& NoChange() {
     static DiaperChangeData none;
@@ -53,6 +49,12 @@ Player* PlayerOf(InteractData* interactData) {
     return Player::HasInstance() ? Player::Instance() : nullptr;
 }
 }  // namespace
+
+void Baby::LogMoment(const std::string& what) {
+    char at[32];
+    std::snprintf(at, sizeof at, "%.2f", engine::Time::GameTime());
+    engine::Log::Info("baby: " + what + " at " + at + " s");
+}
 
 template <class T>
 T* Baby::Carried() const {
@@ -105,22 +107,11 @@ bool Baby::IsChangingOnTable() {
 void Baby::Interact(InteractData* interactData) {
     _interactData = interactData;
     if (!interactData) return;
-    DiaperChangeData* change = GetDiaperChangeData();
-    if (IsChangingOnTable() && change->CurrentState == BabyDiaperChangeState::TakeoffDirtyDiaper) {
-        bool handsFree = interactData->IsNotCarryingItem();
-        IPickable* carried = interactData->CarryingItem();
-        if (!handsFree && carried->IsCanThrow()) {
-            Player* player = PlayerOf(interactData);
-            handsFree = player && player->Interact && player->Interact->TryDropItem(true);
-        }
-        if (handsFree) {
-            DiaperChangeController->TakeOffDirtyDiaper(interactData);
-            return;
-        }
-    }
+    BabyDiaperChangeController* change = DiaperChangeController.Get();
+    if (change && change->CheckTakeOffDirtyDiaper(interactData)) return;
     if (RouteCarriedItem(interactData)) return;
     // Never lifted off the table in the middle of a change.
-    if (IsChangingOnTable() && change->CurrentState != BabyDiaperChangeState::None) return;
+    if (IsChangingOnTable() && GetDiaperChangeData()->CurrentState != BabyDiaperChangeState::None) return;
     BasePickableItem::Interact(interactData);
 }
 
@@ -168,6 +159,8 @@ bool Baby::CanInteract(InteractData* interactData) {
 
 void Baby::Pick(engine::Transform* parent) {
     ResetDroppedStatus();
+    // Lifted out of a place, the place is free again.
+    if (BabyPlace* place = _currentPlace.Get()) place->ClearBabyInside();
     if (QLNavMeshAgent* agent = NavMeshAgent.Get()) agent->SetAgentEnable(false);
     BasePickableItem::Pick(parent);
     SetBabyPosture(BabyPosture::Lying);
@@ -278,11 +271,11 @@ Pose PoseOf(Baby& baby) {
     BabyWantToyController* wish = baby.WantToyController.Get();
     BabyDrinkController* drink = baby.DrinkController.Get();
     if (baby.GetDiaperChangeData()->CurrentState != BabyDiaperChangeState::None || (fever && fever->IsFever) ||
-        (wish && wish->IsWantingToy()) || baby.DroppedTooLong)
+        (wish && wish->IsWantingToy) || baby.DroppedTooLong)
         return Pose::Cry;
     if ((drink && drink->IsDrinkingMilk()) || (fever && fever->IsDrinkingMedicine())) return Pose::Drink;
     if (drink && drink->IsSuckingPacifier()) return Pose::Pacifier;
-    if (wish && wish->IsPlayingToy()) return Pose::Toy;
+    if (wish && wish->IsPlayingToy) return Pose::Toy;
     return Pose::Idle;
 }
 }  // namespace
@@ -315,11 +308,20 @@ void Baby::SelectSitting() {
     }
 }
 
+void Baby::UpdateCurrentPlace(BabyPlace* place) { _currentPlace = place; }
+
 bool Baby::GetOut() {
     onEndLying.Invoke();
-    Player* player = PlayerOf(_interactData);
-    if (_interactData && Carried<Baby>() && player && player->Interact) player->Interact->ForceReleaseOnHandItem(false);
-    GetTransform().SetParent(nullptr, true);
+    if (BabyPlace* place = _currentPlace.Get()) {
+        GetTransform().SetParent(nullptr, true);
+        if (engine::SceneObject* out = place->OutPos.Get())
+            GetTransform().SetPositionAndRotation(out->GetTransform().Position(), out->GetTransform().Rotation());
+        place->ClearBabyInside();
+    } else {
+        Player* player = PlayerOf(_interactData);
+        if (_interactData && Carried<Baby>() && player && player->Interact) player->Interact->ForceReleaseOnHandItem(false);
+        GetTransform().SetParent(nullptr, true);
+    }
     if (::BabyAnimation* anim = BabyAnimation.Get()) anim->SitIdle();
     return true;
 }
@@ -357,7 +359,8 @@ void Baby::Describe(engine::Fields<Baby>& f) {
     f("BathController", &Baby::BathController)("DiaperChangeController", &Baby::DiaperChangeController);
     f("SleepController", &Baby::SleepController)("DrinkController", &Baby::DrinkController);
     f("FeverController", &Baby::FeverController)("NavMeshAgent", &Baby::NavMeshAgent);
-    f("BabyAnimation", &Baby::BabyAnimation)("SkinController", &Baby::SkinController);
+    f("BabyAnimation", &Baby::BabyAnimation)("BubbleController", &Baby::BubbleController);
+    f("SkinController", &Baby::SkinController)("DirtyPlay", &Baby::DirtyPlay);
     f("WantToyController", &Baby::WantToyController)("interactablesByPosture", &Baby::interactablesByPosture);
     f("onPickedEvent", &Baby::onPickedEvent)("onPlaceEvent", &Baby::onPlaceEvent);
     f("pickUpBabyStep", &Baby::pickUpBabyStep)("catchBabyStep", &Baby::catchBabyStep);

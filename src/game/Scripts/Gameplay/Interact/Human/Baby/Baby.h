@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 #include "Scripts/Gameplay/Interact/BasePickableItem.h"
 #include "Scripts/Gameplay/Interact/Human/Baby/BabyPosture.h"
@@ -16,6 +17,9 @@
 
 class BabyAnimation;
 class BabyBathController;
+class BabyBubbleController;
+class BabyDirtyPlayController;
+class BabyPlace;
 class BabyDiaperChangeController;
 class BabyDrinkController;
 class BabyFeverController;
@@ -48,7 +52,9 @@ public:
     // Switched on only to crawl.
     engine::Ref<QLNavMeshAgent> NavMeshAgent;
     engine::Ref<::BabyAnimation> BabyAnimation;
+    engine::Ref<BabyBubbleController> BubbleController;
     engine::Ref<CharacterSkinController> SkinController;
+    engine::Ref<BabyDirtyPlayController> DirtyPlay;
     engine::Ref<BabyWantToyController> WantToyController;
     // One interact collider per posture; only the current posture's is on.
     SerializedDictionary<BabyPosture, engine::Ref<BabyInteractable>> interactablesByPosture;
@@ -112,7 +118,11 @@ public:
     void SetBabyPosture(BabyPosture posture);
     BabyPosture CurrentPosture() const { return _currentPosture; }
     void UpdateAnimCurrentPosture() { SetBabyPosture(_currentPosture); }
-    // Takes the baby out of the hands, unparented, sitting idle; the posture field stays.
+    // The place holding the baby; null on the floor or in the hands.
+    BabyPlace* CurrentPlace() const { return _currentPlace.Get(); }
+    void UpdateCurrentPlace(BabyPlace* place);
+    // Takes the baby out of its place (to the place's out spot) or out of the hands, unparented,
+    // sitting idle; the posture field stays.
     bool GetOut();
     // Crawls to a point with the navigation agent; sits idle there and calls onComplete.
     void MoveTo(engine::SceneObject* targetPoint, std::function<void()> onComplete);
@@ -125,6 +135,9 @@ public:
     std::vector<const QuestStepConfig*> StepsItCompletes() const override {
         return {pickUpBabyStep, catchBabyStep, useThermometerBabyStep};
     }
+
+    // A moment of the baby's in the log, with the game time, so a played run can be read back.
+    static void LogMoment(const std::string& what);
 
     void OnCreate() override;
     static void Describe(engine::Fields<Baby>& f);
@@ -144,6 +157,7 @@ private:
     void SelectSitting();
 
     InteractData* _interactData = nullptr;
+    engine::Ref<BabyPlace> _currentPlace;
     BabyPosture _currentPosture = BabyPosture::Lying;
     engine::RoutineHandle _dropCrt;
 };

@@ -20,8 +20,7 @@ void BabyInteractable::Highlight(bool highlighted, engine::Outline*& highlightEf
     Baby* b = baby.Get();
     DiaperChangeData* change = b ? b->GetDiaperChangeData() : nullptr;
     if (change && change->IsInChangingTable && change->CurrentState == BabyDiaperChangeState::TakeoffDirtyDiaper) {
-        b->DiaperChangeController->HighlightDiaper(highlighted);
-        highlightEffect = nullptr;
+        highlightEffect = b->DiaperChangeController->HighlightDiaper(highlighted);
     } else {
         BasicInteractable::Highlight(highlighted, highlightEffect);
     }

@@ -28,8 +28,7 @@
 #include "Scripts/Gameplay/Interact/Thermometer.h"
 #include "Scripts/Gameplay/Player/PlayerMovement.h"
 #include "Scripts/Quests/QuestStepConfig.h"
-#include "support/GameUi.h"
-#include "support/PlayerHands.h"
+#include "support/BabyRig.h"
 
 using namespace engine;
 
@@ -41,88 +40,15 @@ public:
     bool IsCanThrow() override { return false; }
 };
 
-// A baby with every care controller and both posture colliders, in front of the player's hands.
-class BabyRig {
-public:
-    BabyRig() {
-        // The player stands at the origin facing +z; the floor point beside her is 0.6 m ahead.
-        movement = hands.playerObject->AddComponent<PlayerMovement>();
-        movement->fourDirections = {{0, 0, 0.6f}};
-        hands.player->Movement = movement;
-        hands.playerObject->GetTransform().SetEulerAngles({0, 30, 0});
-
-        SceneObject* obj = CreateObject("Baby");
-        obj->SetActive(false);
-        obj->GetTransform().SetPosition({0, 0.3f, 1.2f});
-        obj->AddComponent<BoxCollider>()->size = {0.3f, 0.3f, 0.3f};
-        obj->AddComponent<RigidBody>()->isKinematic = true;
-        obj->AddComponent<PhysicAgent>();
-        obj->AddComponent<ClipPlayer>();
-        anim = obj->AddComponent<BabyAnimation>();
-        for (ClipTransition* t : {&anim->sitIdle, &anim->sitCry, &anim->lieIde, &anim->lieCry, &anim->lieHappy,
-                                  &anim->sitHappy, &anim->crawling, &anim->sitDrink, &anim->lieDrink, &anim->drawing,
-                                  &anim->sleep, &anim->sitPlayingToy, &anim->liePlayingToy}) {
-            clips.push_back(test::PlayerHands::MakeClip(1.0f));
-            t->clip = clips.back().get();
-        }
-        bath = obj->AddComponent<BabyBathController>();
-        diaper = obj->AddComponent<BabyDiaperChangeController>();
-        sleep = obj->AddComponent<BabySleepController>();
-        drink = obj->AddComponent<BabyDrinkController>();
-        fever = obj->AddComponent<BabyFeverController>();
-        wish = obj->AddComponent<BabyWantToyController>();
-        baby = obj->AddComponent<Baby>();
-        baby->BathController = bath;
-        baby->DiaperChangeController = diaper;
-        baby->SleepController = sleep;
-        baby->DrinkController = drink;
-        baby->FeverController = fever;
-        baby->WantToyController = wish;
-        baby->BabyAnimation = anim;
-        baby->ItemConfig = &config;
-        baby->pickUpBabyStep = &pickStep;
-        baby->catchBabyStep = &catchStep;
-        baby->useThermometerBabyStep = &thermometerStep;
-        for (BabyPosture posture : {BabyPosture::Lying, BabyPosture::Sitting}) {
-            SceneObject* collider = CreateObject(EnumName(posture), &obj->GetTransform());
-            collider->layer = 9;
-            collider->AddComponent<BoxCollider>()->isTrigger = true;
-            auto* interactable = collider->AddComponent<BabyInteractable>();
-            interactable->baby = baby;
-            baby->interactablesByPosture.Set(posture, interactable);
-        }
-        obj->SetActive(true);
-        game.world.Step();
-    }
-
-    template <class T>
-    T* Item(const char* name) {
-        return hands.MakeItem<T>(name, &config, {2, 0.2f, 0});
-    }
-    void Carry(IPickable* item) {
-        hands.hands->ForceHoldItem(item, true);
-        game.world.Step();
-    }
-    bool Carries(IPickable* item) { return hands.data.CarryingItem() == item; }
-    const AnimationClip* Clip() const { return anim->CurrentClip(); }
-
-    test::GameUi game;
-    test::PlayerHands hands;
-    PickableItemConfig config;
-    QuestStepConfig pickStep, catchStep, thermometerStep;
-    std::vector<std::unique_ptr<AnimationClip>> clips;
-    PlayerMovement* movement = nullptr;
-    Baby* baby = nullptr;
-    BabyAnimation* anim = nullptr;
-    BabyBathController* bath = nullptr;
-    BabyDiaperChangeController* diaper = nullptr;
-    BabySleepController* sleep = nullptr;
-    BabyDrinkController* drink = nullptr;
-    BabyFeverController* fever = nullptr;
-    BabyWantToyController* wish = nullptr;
-};
+using test::BabyRig;
 
 class BabyTest : public ::testing::Test, protected BabyRig {};
+
+// The wish as the toy episode leaves it, without a house to choose the toy from.
+void WantsToy(BabyRig& t, ToyType type) {
+    t.wish->IsWantingToy = true;
+    t.wish->WantToy = type;
+}
 
 // Each carried item reaches the one care that takes it, or falls through to lifting the baby.
 TEST(BabyTableTest, TheCarriedItemIsRoutedToTheCareThatTakesItOrTheBabyIsLifted) {
@@ -183,19 +109,19 @@ TEST(BabyTableTest, TheCarriedItemIsRoutedToTheCareThatTakesItOrTheBabyIsLifted)
          },
          [](BabyRig& t, IPickable*) { return t.fever->IsDrinkingMedicine() && !t.fever->NeedMedicine; }, false},
         {"right toy", [](BabyRig& t) -> IPickable* {
-             t.wish->StartWantToy(ToyType::StackRing);
+             WantsToy(t, ToyType::StackRing);
              auto* toy = t.Item<BasicToy>("Toy");
              toy->toyType = ToyType::StackRing;
              return toy;
          },
-         [](BabyRig& t, IPickable*) { return t.wish->IsPlayingToy(); }, false},
+         [](BabyRig& t, IPickable*) { return t.wish->IsPlayingToy; }, false},
         {"wrong toy", [](BabyRig& t) -> IPickable* {
-             t.wish->StartWantToy(ToyType::StackRing);
+             WantsToy(t, ToyType::StackRing);
              auto* toy = t.Item<BasicToy>("Toy");
              toy->toyType = ToyType::Airplane;
              return toy;
          },
-         [](BabyRig& t, IPickable*) { return !t.wish->IsPlayingToy(); }, true},
+         [](BabyRig& t, IPickable*) { return !t.wish->IsPlayingToy; }, true},
         {"nothing", [](BabyRig&) -> IPickable* { return nullptr; }, [](BabyRig&, IPickable*) { return true; },
          true},
     };
@@ -353,7 +279,7 @@ TEST(BabyTableTest, TheClipFollowsThePriorityOfTheBabysStates) {
         bool happy;
     };
     auto toyPlay = [](BabyRig& t) {
-        t.wish->StartWantToy(ToyType::PinWheel);
+        WantsToy(t, ToyType::PinWheel);
         BasicToy toy;
         toy.toyType = ToyType::PinWheel;
         t.wish->GetToy(&toy);
@@ -367,7 +293,7 @@ TEST(BabyTableTest, TheClipFollowsThePriorityOfTheBabysStates) {
          },
          &BabyAnimation::lieCry, &BabyAnimation::sitCry, false},
         {"fever", [](BabyRig& t) { t.fever->IsFever = true; }, &BabyAnimation::lieCry, &BabyAnimation::sitCry, false},
-        {"wanting a toy", [](BabyRig& t) { t.wish->StartWantToy(ToyType::Airplane); }, &BabyAnimation::lieCry,
+        {"wanting a toy", [](BabyRig& t) { WantsToy(t, ToyType::Airplane); }, &BabyAnimation::lieCry,
          &BabyAnimation::sitCry, false},
         {"dropped too long", [](BabyRig& t) { t.baby->DroppedTooLong = true; }, &BabyAnimation::lieCry,
          &BabyAnimation::sitCry, false},
