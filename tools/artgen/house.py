@@ -922,7 +922,7 @@ SHOP_ITEMS = [
     ("garden_gnome", 35, False, (-0.2, 0, 9.6), [((-0.1, 0, -0.1), (0.1, 0.25, 0.1), "blue"),
                                                 ((-0.07, 0.25, -0.07), (0.07, 0.45, 0.07), "red")]),
 ]
-SHOP_PHONE_TABLE_AT = (3.9, 0, 0.27)  # a hall table in the corridor, the phone on it
+SHOP_PHONE_TABLE_AT = (4.5, 0, 0.27)  # a hall table in the corridor by the front door, the phone on it
 SHOP_DELIVERY_AT = (6.8, 0, -0.25)  # on the path outside the front door
 SHOP_PARCEL_SIZE = (0.5, 0.36, 0.4)
 
@@ -1029,8 +1029,8 @@ def shop_nodes(t, model_path):
     tx, ty, tz = SHOP_PHONE_TABLE_AT
     table = t.node("shop-hall-table", "Hall table", SHOP_PHONE_TABLE_AT, None, [
         {"type": "BoxCollider", "center": [0, 0.38, 0], "size": [0.7, 0.76, 0.36]},
-        # Steered round rather than baked in, as the loose furniture is.
-        {"type": "NavObstacle", "size": [0.7, 0.76, 0.36], "center": [0, 0.38, 0]}],
+        # Off the characters' mesh and roads: it stands by the front door, where they do not go.
+        {"type": "RigidBody", "isKinematic": True}],
         [model("shop-hall-table-model", "shop_hall_table")])
     table["children"][0]["layer"] = "Default"
     home = t.node("shop-phone-home", "Phone home", (tx, 0.765, tz))
