@@ -922,7 +922,7 @@ SHOP_ITEMS = [
     ("garden_gnome", 35, False, (-0.2, 0, 9.6), [((-0.1, 0, -0.1), (0.1, 0.25, 0.1), "blue"),
                                                 ((-0.07, 0.25, -0.07), (0.07, 0.45, 0.07), "red")]),
 ]
-SHOP_PHONE_TABLE_AT = (4.5, 0, 0.27)  # a hall table in the corridor by the front door, the phone on it
+SHOP_PHONE_TABLE_AT = (4.0, 0, 0.29)  # a hall table in the corridor by the front door, the phone on it
 SHOP_DELIVERY_AT = (6.8, 0, -0.25)  # on the path outside the front door
 SHOP_PARCEL_SIZE = (0.5, 0.36, 0.4)
 
@@ -949,9 +949,9 @@ def shop_models():
         flap.slab((0 if side == 0 else -w / 2, 0, -d / 2), (w / 2 if side == 0 else 0, 0.01, d / 2), "wood_light")
         out["shop_parcel_flap%d" % side] = flap
     table = F.prop("HallTable", "wood", "wood_dark")
-    table.slab((-0.35, 0.72, -0.18), (0.35, 0.76, 0.18), "wood")
+    table.slab((-0.35, 0.72, -0.15), (0.35, 0.76, 0.15), "wood")
     for x in (-0.32, 0.28):
-        for z in (-0.15, 0.11):
+        for z in (-0.12, 0.08):
             table.slab((x, 0, z), (x + 0.04, 0.72, z + 0.04), "wood_dark")
     out["shop_hall_table"] = table
     phone = F.prop("SmartPhone", "black", "screen")
@@ -1028,7 +1028,7 @@ def shop_nodes(t, model_path):
 
     tx, ty, tz = SHOP_PHONE_TABLE_AT
     table = t.node("shop-hall-table", "Hall table", SHOP_PHONE_TABLE_AT, None, [
-        {"type": "BoxCollider", "center": [0, 0.38, 0], "size": [0.7, 0.76, 0.36]},
+        {"type": "BoxCollider", "center": [0, 0.38, 0], "size": [0.7, 0.76, 0.3]},
         # Off the characters' mesh and roads: it stands by the front door, where they do not go.
         {"type": "RigidBody", "isKinematic": True}],
         [model("shop-hall-table-model", "shop_hall_table")])
