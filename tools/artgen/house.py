@@ -1024,6 +1024,185 @@ def extra_nodes(t, model_path):
     return t.node("customisables", "Ball, customisables and the ornaments spot", children=nodes), items
 
 
+# The online shop: what its shelf sells and where each thing belongs in the house. Each thing
+# stands on its spot until the buy-items quest owes it; its spot then shows a glass ghost of it
+# (which is also what the player aims at) until the parcel brings it. (item id, price, for sale,
+# where it stands, its boxes as (lo, hi, colour) on its own floor point).
+SHOP_ITEMS = [
+    ("umbrella_stand", 15, True, (5.25, 0, 0.28), [((-0.1, 0, -0.1), (0.1, 0.5, 0.1), "blue"),
+                                                  ((-0.03, 0.5, -0.03), (0.03, 0.85, 0.03), "black")]),
+    ("shoe_rack", 25, True, (5.0, 0, -0.78), [((-0.35, 0, -0.14), (0.35, 0.04, 0.14), "wood"),
+                                             ((-0.35, 0.22, -0.14), (0.35, 0.26, 0.14), "wood"),
+                                             ((-0.35, 0, -0.14), (-0.31, 0.4, 0.14), "wood_dark"),
+                                             ((0.31, 0, -0.14), (0.35, 0.4, 0.14), "wood_dark")]),
+    ("toaster", 30, True, (-3.3, 0.9, 4.62), [((-0.13, 0, -0.08), (0.13, 0.18, 0.08), "steel"),
+                                             ((-0.09, 0.18, -0.05), (0.09, 0.19, 0.05), "black")]),
+    ("potted_plant", 20, True, (-5.55, 0, 0.95), [((-0.15, 0, -0.15), (0.15, 0.3, 0.15), "brick"),
+                                                 ((-0.22, 0.3, -0.22), (0.22, 0.8, 0.22), "plant")]),
+    ("bath_mat", 10, True, (-4.3, 0, -3.35), [((-0.35, 0, -0.22), (0.35, 0.02, 0.22), "mint")]),
+    ("teddy_bear", 18, True, (1.2, 1.2, -2.6), [((-0.1, 0, -0.07), (0.1, 0.18, 0.07), "orange"),
+                                               ((-0.07, 0.18, -0.06), (0.07, 0.3, 0.06), "orange")]),
+    ("floor_lamp", 40, False, (3.2, 0, -4.65), [((-0.15, 0, -0.15), (0.15, 0.04, 0.15), "black"),
+                                               ((-0.02, 0.04, -0.02), (0.02, 1.4, 0.02), "steel"),
+                                               ((-0.18, 1.4, -0.18), (0.18, 1.65, 0.18), "white")]),
+    ("garden_gnome", 35, False, (-0.2, 0, 9.6), [((-0.1, 0, -0.1), (0.1, 0.25, 0.1), "blue"),
+                                                ((-0.07, 0.25, -0.07), (0.07, 0.45, 0.07), "red")]),
+]
+SHOP_PHONE_TABLE_AT = (4.0, 0, 0.29)  # a hall table in the corridor by the front door, the phone on it
+SHOP_DELIVERY_AT = (6.8, 0, -0.25)  # on the path outside the front door
+SHOP_PARCEL_SIZE = (0.5, 0.36, 0.4)
+
+
+def shop_models():
+    out = {}
+    for id, _, _, _, boxes in SHOP_ITEMS:
+        p = F.prop("Shop" + id.title().replace("_", ""), *sorted({c for _, _, c in boxes}))
+        ghost = structure("Shop" + id.title().replace("_", "") + "Preview", "glass")
+        for lo, hi, colour in boxes:
+            p.slab(lo, hi, colour)
+            ghost.slab(lo, hi, "glass")
+        p.ao_reach = 0.05
+        out["shop_" + id] = p
+        out["shop_" + id + "_preview"] = ghost
+    w, h, d = SHOP_PARCEL_SIZE
+    parcel = F.prop("Parcel", "wood_light", "yellow")
+    parcel.slab((-w / 2, 0, -d / 2), (w / 2, h, d / 2), "wood_light")
+    parcel.slab((-0.04, h, -d / 2), (0.04, h + 0.003, d / 2), "yellow")
+    out["shop_parcel"] = parcel
+    # The lid's two flaps hinge on the long edges, each its own object.
+    for side in (0, 1):
+        flap = F.prop("ParcelFlap%d" % side, "wood_light")
+        flap.slab((0 if side == 0 else -w / 2, 0, -d / 2), (w / 2 if side == 0 else 0, 0.01, d / 2), "wood_light")
+        out["shop_parcel_flap%d" % side] = flap
+    table = F.prop("HallTable", "wood", "wood_dark")
+    table.slab((-0.35, 0.72, -0.15), (0.35, 0.76, 0.15), "wood")
+    for x in (-0.32, 0.28):
+        for z in (-0.12, 0.08):
+            table.slab((x, 0, z), (x + 0.04, 0.72, z + 0.04), "wood_dark")
+    out["shop_hall_table"] = table
+    phone = F.prop("SmartPhone", "black", "screen")
+    phone.slab((-0.04, 0, -0.08), (0.04, 0.01, 0.08), "black")
+    phone.slab((-0.035, 0.01, -0.07), (0.035, 0.012, 0.07), "screen")
+    out["shop_phone"] = phone
+    for p in out.values():
+        p.ao_reach = 0.05
+    return out
+
+
+def shop_nodes(t, model_path):
+    """The shop's objects: the spots of what it sells, the phone, the parcel and the controllers,
+    and the item assets they name."""
+    def model(id, key, active=None):
+        t.ids.add(id)
+        n = {"template": model_path(LOOSE + key), "id": id, "layer": "Interactable"}
+        if active is not None:
+            n["active"] = active
+        return n
+
+    items_file = "house/items.json#"
+    quest_file = "quests/shop.json#"
+    items, spots = {}, []
+    for id, _, _, pos, boxes in SHOP_ITEMS:
+        lo = [min(b[0][i] for b in boxes) for i in range(3)]
+        hi = [max(b[1][i] for b in boxes) for i in range(3)]
+        centre = r3([(lo[i] + hi[i]) / 2 for i in range(3)])
+        size = r3([hi[i] - lo[i] for i in range(3)])
+        items[id] = {"type": "InteractableItemConfig", "itemId": id}
+        items[id + "_item"] = {"type": "PickableItemConfig", "itemId": id}
+        spot_id, thing_id, ghost_id = "shop-spot-" + id, "shop-" + id, "shop-preview-" + id
+        thing = t.node(thing_id, id.replace("_", " ").capitalize(), None, None, [
+            {"type": "BoxCollider", "center": centre, "size": size},
+            {"type": "RigidBody", "mass": 1.0},
+            {"type": "PhysicAgent"},
+            {"type": "Outline", "enabled": False},
+            {"type": "BasicPickableItem", "ItemConfig": {"$asset": items_file + id + "_item"},
+             "highlight": ref(thing_id, "Outline"), "loadParent": ref(spot_id)},
+        ], [model(thing_id + "-model", "shop_" + id)], "Interactable")
+        # The ghost is what the player aims at while the thing is owed: its collider stands for the spot.
+        ghost = t.node(ghost_id, "Preview", None, None, [
+            {"type": "ItemPreview"},
+            {"type": "BoxCollider", "center": centre, "size": size},
+            {"type": "InteractableCollider", "ParentInteractable": ref(spot_id, "InteractablePlaceholder")},
+            {"type": "Outline", "enabled": False},
+        ], [model(ghost_id + "-model", "shop_" + id + "_preview")], "Interactable", active=False)
+        spots.append(t.node(spot_id, id.replace("_", " ").capitalize() + " spot", pos, None, [
+            {"type": "InteractablePlaceholder", "itemConfig": {"$asset": items_file + id},
+             "preview": ref(ghost_id, "ItemPreview"), "highlight": ref(ghost_id, "Outline"),
+             "indicator": ref(spot_id, "IndicatorTarget"), "target": ref(thing_id, "BasicPickableItem")},
+            {"type": "IndicatorTarget", "indicatorTemplate": {"$template": "ui/WorldIndicator.json"},
+             "isQuestTarget": True},
+        ], [thing, ghost]))
+    items["parcel"] = {"type": "PickableItemConfig", "itemId": "parcel"}
+    items["phone"] = {"type": "PickableItemConfig", "itemId": "phone"}
+
+    w, h, d = SHOP_PARCEL_SIZE
+    flaps = []
+    for side, (x, open_z) in enumerate(((-w / 2, -110), (w / 2, 110))):
+        flaps.append(t.node("shop-parcel-flap%d" % side, "Flap %d" % side, (x, h, 0), None, [
+            {"type": "RotatePackageCover", "closeEuler": [0, 0, 0], "openEuler": [0, 0, open_z], "tweenDuration": 0.3}],
+            [model("shop-parcel-flap%d-model" % side, "shop_parcel_flap%d" % side)]))
+    parcel = t.node("shop-parcel", "Parcel", SHOP_DELIVERY_AT, -90, [
+        {"type": "BoxCollider", "center": [0, h / 2, 0], "size": r3((w, h, d))},
+        {"type": "RigidBody", "mass": 2.0},
+        {"type": "PhysicAgent"},
+        {"type": "Outline", "enabled": False},
+        {"type": "InteractableItemPackage", "ItemConfig": {"$asset": items_file + "parcel"},
+         "highlight": ref("shop-parcel", "Outline"), "offsetPosOnHand": [0, -0.15, 0.1],
+         "pickupStep": {"$asset": quest_file + "pick_up_parcel"}},
+        {"type": "ShopPackageModel", "covers": [ref(f["id"], "RotatePackageCover") for f in flaps]},
+    ], [model("shop-parcel-model", "shop_parcel")] + flaps, "Interactable")
+
+    tx, ty, tz = SHOP_PHONE_TABLE_AT
+    table = t.node("shop-hall-table", "Hall table", SHOP_PHONE_TABLE_AT, None, [
+        {"type": "BoxCollider", "center": [0, 0.38, 0], "size": [0.7, 0.76, 0.3]},
+        # Off the characters' mesh and roads: it stands by the front door, where they do not go.
+        {"type": "RigidBody", "isKinematic": True}],
+        [model("shop-hall-table-model", "shop_hall_table")])
+    table["children"][0]["layer"] = "Default"
+    home = t.node("shop-phone-home", "Phone home", (tx, 0.765, tz))
+    phone = t.node("shop-phone", "Smartphone", (tx, 0.765, tz), 90, [
+        {"type": "BoxCollider", "center": [0, 0.006, 0], "size": [0.08, 0.012, 0.16]},
+        {"type": "RigidBody", "mass": 0.2},
+        {"type": "PhysicAgent"},
+        {"type": "Outline", "enabled": False},
+        {"type": "AutoComeBackRoot", "assignRootInEditor": True, "root": ref("shop-phone-home")},
+        {"type": "DeliveryIndicatorTarget", "indicatorTemplate": {"$template": "ui/DeliveryIndicator.json"}},
+        {"type": "SmartPhone", "ItemConfig": {"$asset": items_file + "phone"}, "highlight": ref("shop-phone", "Outline"),
+         "autoComeBackRoot": ref("shop-phone", "AutoComeBackRoot"), "indicatorTarget": ref("shop-phone", "DeliveryIndicatorTarget")},
+    ], [model("shop-phone-model", "shop_phone")], "Interactable")
+
+    delivery = t.node("shop-delivery-point", "Delivery point", SHOP_DELIVERY_AT, -90)
+    def listener(id, name, component):
+        return t.node(id, name, components=[component])
+    call = lambda method: [{"target": ref("shop", "PurchaseInteractableQuestController"), "method": method}]
+    listeners = [
+        listener("shop-quest-events", "Buy-items quest", {
+            "type": "QuestEventListener", "quest": {"$asset": quest_file + "buy_items"},
+            "onQuestStart": call("HandleQuestStart"), "onQuestCompleted": call("HandleQuestComplete")}),
+        listener("shop-purchase-events", "Purchase step", {
+            "type": "QuestStepEventListener", "questStep": {"$asset": quest_file + "confirm_order"},
+            "onStepDone": call("HandleStepPurchaseComplete")}),
+        listener("shop-place-events", "Place step", {
+            "type": "QuestStepEventListener", "questStep": {"$asset": quest_file + "place_items"},
+            "onStepStart": call("HandleStepPlaceStart"), "onStepReset": call("HandleStepPlaceReset")}),
+    ]
+    fridge = t.node("shop-fridge-door", "Fridge door", (-1.8, 0, 4.2), None, [
+        {"type": "BoxCollider", "center": [0, 0.92, 0], "size": [0.7, 1.8, 0.04]},
+        {"type": "Outline", "enabled": False},
+        {"type": "Fridge", "highlight": ref("shop-fridge-door", "Outline")}], None, "Interactable")
+    shop = t.node("shop", "Online shop", None, None, [
+        {"type": "ShoppingController", "EnvSetup": ref("shop", "ShoppingEnvironmentSetup"),
+         "PurchaseInteractableQuestController": ref("shop", "PurchaseInteractableQuestController")},
+        {"type": "ShoppingEnvironmentSetup", "deliveryPoint": ref("shop-delivery-point"),
+         "interactableItemPackage": ref("shop-parcel", "InteractableItemPackage"), "goodDeliveringLs": "shop.delivering",
+         "loadables": [ref(s["id"], "InteractablePlaceholder") for s in spots]},
+        {"type": "PurchaseInteractableQuestController", "maxPurchaseItemCount": 2,
+         "addToCartStep": {"$asset": quest_file + "add_items_to_cart"},
+         "purchaseStep": {"$asset": quest_file + "confirm_order"}, "placeStep": {"$asset": quest_file + "place_items"}},
+    ], [delivery, parcel, table, home, phone, fridge] + listeners + spots)
+    return shop, items
+
+
 def files():
     out = {}
     t = Template()
@@ -1208,11 +1387,17 @@ def files():
     extra, extra_items = extra_nodes(t, model_path)
     children.append(extra)
 
+    # The online shop: its things' spots, the phone, the parcel and the delivery point.
+    for key, p in sorted(shop_models().items()):
+        out[model_path(LOOSE + key)] = p.write()
+    shop, shop_items = shop_nodes(t, model_path)
+    children.append(shop)
+
     house = {"type": "HouseManager"}
     house.update(fields)
     root = {"id": "house", "name": "House", "components": [house], "children": children}
     out["house/House.json"] = (json.dumps(root, indent=1) + "\n").encode()
-    assets = dict(sorted(list(toy_items.items()) + list(extra_items.items())))
+    assets = dict(sorted(list(toy_items.items()) + list(extra_items.items()) + list(shop_items.items())))
     assets["clean_all_drawing_stains"] = {"type": "QuestStepConfig"}
     out["house/items.json"] = (json.dumps({"assets": assets}, indent=2) + "\n").encode()
     return out
