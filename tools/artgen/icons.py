@@ -146,6 +146,30 @@ def neighbour_icons():
     }
 
 
+def sister_icons():
+    """What the sister's thought bubble asks for: the piano, her two dishes, and her four toys."""
+    return {
+        "bubble_piano": [(rect(12, 20, 52, 44, 3), DARK), (rect(15, 23, 49, 41, 1), WHITE)]
+        + [(rect(x, 23, x + 3, 33), DARK) for x in (20, 27, 37, 44)],
+        "bubble_pudding": [(poly((18, 44), (22, 22), (42, 22), (46, 44)), DARK),
+                           (poly((21, 42), (24, 25), (40, 25), (43, 42)), (0.98, 0.8, 0.4, 1)),
+                           (rect(24, 20, 40, 27, 3), (0.5, 0.3, 0.15, 1))],
+        "bubble_soup": [(ellipse(32, 36, 20, 12), DARK), (ellipse(32, 36, 18, 10), WHITE),
+                        (ellipse(32, 33, 14, 5), (0.9, 0.55, 0.25, 1)), (line(44, 22, 52, 14, 3), DARK)],
+        "bubble_airplane": [(poly((10, 34), (54, 30), (54, 36)), DARK), (poly((28, 33), (38, 16), (42, 16), (38, 33)), DARK),
+                            (poly((28, 34), (38, 50), (42, 50), (38, 34)), DARK), (poly((12, 34), (52, 32), (52, 34)),
+                                                                                    (0.4, 0.65, 0.95, 1))],
+        "bubble_stackring": [(rect(30, 12, 34, 50), DARK), (ellipse(32, 46, 14, 4), (0.9, 0.3, 0.3, 1)),
+                             (ellipse(32, 38, 11, 4), (0.98, 0.8, 0.2, 1)), (ellipse(32, 30, 8, 4), (0.3, 0.7, 0.4, 1)),
+                             (ellipse(32, 22, 5, 3), (0.4, 0.6, 0.95, 1))],
+        "bubble_binoculars": [(circle(23, 36, 10), DARK), (circle(41, 36, 10), DARK), (circle(23, 36, 6), WHITE),
+                              (circle(41, 36, 6), WHITE), (rect(28, 26, 36, 32), DARK)],
+        "bubble_pinwheel": [(line(32, 32, 32, 54, 3), DARK), (poly((32, 32), (32, 12), (44, 20)), (0.9, 0.3, 0.3, 1)),
+                            (poly((32, 32), (52, 32), (44, 44)), (0.3, 0.7, 0.4, 1)),
+                            (poly((32, 32), (12, 32), (20, 20)), (0.98, 0.8, 0.2, 1)), (circle(32, 32, 3), DARK)],
+    }
+
+
 def icon_set():
     disc = (circle(32, 32, 30), DARK)
     icons = {
@@ -279,6 +303,7 @@ def icon_set():
                           (minus(rect(1, 1, 62.99, 62.99, 15), rect(6, 6, 57.99, 57.99, 10)), GOLD)],
     }
     icons.update(neighbour_icons())
+    icons.update(sister_icons())
     return {name: draw(layers) for name, layers in icons.items()}
 
 
