@@ -236,6 +236,15 @@ def sister_clips(m, s):
         "Hips": {"t": [(0, (0, 0, 0)), (0.5, (0, 0.05 * s, 0)), (1, (0, 0, 0))]},
         "Head": {"r": [(0, (-5, 0, 0)), (0.5, (-10, 0, 0)), (1, (-5, 0, 0))]},
     })
+    drop = 0.3 * s
+    m.clip("study", 2.0, {
+        "Hips": {"t": [(0, (0, -drop, 0.1 * s)), (1, (0, -drop, 0.1 * s))]},
+        **hold({"LeftUpperLeg": (-90, 0, 0), "RightUpperLeg": (-90, 0, 0), "LeftLowerLeg": (90, 0, 0),
+                "RightLowerLeg": (90, 0, 0), "Spine": (12, 0, 0), "Head": (20, 0, 0),
+                "LeftUpperArm": (-45, 0, 8), "LeftLowerArm": (-60, 0, 0)}),
+        "RightUpperArm": {"r": [(0, (-45, 0, -8)), (0.5, (-42, 8, -8)), (1, (-45, 0, -8))]},
+        "RightLowerArm": {"r": [(0, (-60, 0, 0)), (0.5, (-55, 0, 0)), (1, (-60, 0, 0))]},
+    })
     m.clip("wait", 2.0, {
         **hold({"LeftUpperArm": (0, 0, 25), "RightUpperArm": (0, 0, -25),
                 "LeftLowerArm": (-100, 0, 0), "RightLowerArm": (-100, 0, 0)}),

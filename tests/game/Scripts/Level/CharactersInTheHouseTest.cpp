@@ -16,8 +16,10 @@
 #include "Scripts/Gameplay/Interact/Human/NpcActionPoint.h"
 #include "Scripts/Gameplay/Interact/Human/Sister/Sister.h"
 #include "Scripts/Gameplay/Interact/Human/Sister/SisterWantingFlowerController.h"
+#include "Scripts/Gameplay/Interact/Human/Sister/SisterWavingController.h"
 #include "Scripts/Gameplay/Interact/InteractItems/Garden/Basketball.h"
 #include "Scripts/Gameplay/Situation/FamilyFlowerWish.h"
+#include "Scripts/Gameplay/Situation/SisterWantingFlowerSituation.h"
 #include "Scripts/Level/LevelConfig.h"
 #include "Scripts/Level/LevelManager.h"
 #include "Scripts/Level/LevelNpcManager.h"
@@ -132,11 +134,14 @@ TEST_F(CharactersInTheHouseTest, WithinMinutesOfGameTimeTheFatherDoesAllHisActiv
         {FatherAction::Basketball, house->FatherBasketballPoint->MainTransform().Position()},
     };
 
-    // And the sister's: by the pool, by the piano.
+    // And the sister's: by the pool, by the piano, in the bathroom, at her desk, on the sofa.
     Sister* sister = manager->GetSister();
     const std::map<SisterAction, Vec3> sisterPoses = {
         {SisterAction::MissingToy, house->SisterMissingItemPoint->MainTransform().Position()},
         {SisterAction::Piano, house->SisterPianoPoint->MainTransform().Position()},
+        {SisterAction::Bathroom, house->SisterBathroomStandPoint->MainTransform().Position()},
+        {SisterAction::Study, house->SisterStudySeat->MainTransform().Position()},
+        {SisterAction::WatchTV, house->SisterWatchTVSeat->MainTransform().Position()},
     };
     std::set<SisterAction> sisterDid;
 
@@ -191,9 +196,10 @@ TEST_F(CharactersInTheHouseTest, WithinMinutesOfGameTimeTheFatherDoesAllHisActiv
     EXPECT_TRUE(fatherDid.count(FatherAction::Sleep));
     EXPECT_TRUE(fatherDid.count(FatherAction::Working));
     EXPECT_TRUE(fatherDid.count(FatherAction::WatchTV));
-    // The sister chose her activities too: under the fixed seed, both of the ones she picks herself.
-    EXPECT_TRUE(sisterDid.count(SisterAction::MissingToy));
-    EXPECT_TRUE(sisterDid.count(SisterAction::Piano));
+    // The sister chose her own activities too, more than one of them (the tree house stays shut
+    // in a new game).
+    EXPECT_GE(sisterDid.size(), 2u);
+    EXPECT_FALSE(sisterDid.count(SisterAction::TreeHouse));
     // Everyone wandered rather than standing where they were created.
     for (BaseNPC* npc : everyone) EXPECT_GT(walked[npc], 20.0f) << npc->Object().name;
 }
@@ -296,6 +302,41 @@ TEST_F(CharactersInTheHouseTest, TheFlowerSituationAsksTheScenesSisterAndSkipsAM
     EXPECT_FALSE(wish->IsSisterFree());
     wish->WantFlower(PlantType::Tulip);
     world.Step();
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+// The sister's goodbye: at her waving point with her backpack, then gone from the level; the
+// flower situation finds no sister and starts nothing.
+TEST_F(CharactersInTheHouseTest, AfterHerGoodbyeTheSisterIsGoneAndTheFlowerSituationStartsNothing) {
+    Sister* sister = manager->GetSister();
+    ASSERT_NE(sister, nullptr);
+    auto* waving = sister->GetComponent<SisterWavingController>();
+    ASSERT_NE(waving, nullptr);
+    sister->WatchTVController->OnStartAction();
+    for (int i = 0; i < 600 && sister->CurrentBehaviorAction() != SisterAction::WatchTV; ++i) world.Step();
+    ASSERT_EQ(sister->CurrentBehaviorAction(), SisterAction::WatchTV);
+    waving->GetToInteractPoint();
+    EXPECT_TRUE(waving->backPack->ActiveSelf());
+    EXPECT_LT(glm::length(sister->GetTransform().Position() - house->SisterWavingPoint->MainTransform().Position()), 1e-3f);
+    waving->ResponseWaving();
+    const engine::Ref<Sister> gone = sister;
+    waving->OnQuestDone();
+    EXPECT_EQ(manager->GetSister(), nullptr);
+    world.Step();
+    EXPECT_FALSE(gone);
+
+    auto* situation = engine::CreateObject("Flower Situation")->AddComponent<SisterWantingFlowerSituation>();
+    auto* wish = engine::CreateObject("Flower Wish")->AddComponent<FamilyFlowerWish>();
+    situation->family = wish;
+    EXPECT_FALSE(situation->CheckSister());
+    wish->WantFlower(PlantType::Rose);
+    // The cancelled TV's 15 s ran out with nobody to end.
+    world.StepSeconds(20);
 }
 
 }  // namespace

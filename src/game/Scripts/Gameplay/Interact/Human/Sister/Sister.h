@@ -37,6 +37,8 @@ public:
     // asleep or awake by the level's first action and the levels she was already woken in.
     void Init(const LevelNPCData& npcData);
     void ChooseActivity() override;
+    // One of her random activities that may be chosen now, as ChooseActivity draws it; null when none may.
+    NPCBaseInteractController* DrawRandomActivity() const { return PickRandomActivity(randomActivities); }
 
     // Records the action; its controller becomes current when there is one, otherwise the
     // current controller stays.

@@ -2,6 +2,7 @@
 
 #include "QuorlinSDK/Scripts/QLDebug.h"
 #include "Scripts/Gameplay/Animation/SisterAnimation.h"
+#include "Scripts/Utils/Yielders.h"
 #include "engine/content/Fields.h"
 
 void SisterInteractController::Init() { sister = dynamic_cast<Sister*>(npc.Get()); }
@@ -69,6 +70,15 @@ void SisterInteractController::HideBubble() {
 
 void SisterInteractController::Show(const engine::Ref<engine::SceneObject>& obj, bool shown) {
     if (engine::SceneObject* o = obj.Get()) o->SetActive(shown);
+}
+
+engine::RoutineHandle SisterInteractController::DoneAfter(float seconds) {
+    return engine::StartRoutine(this, EndAfter(seconds));
+}
+
+engine::Routine SisterInteractController::EndAfter(float seconds) {
+    co_await Yielders::Get(seconds);
+    OnDoneAction();
 }
 
 void SisterInteractController::Describe(engine::Fields<SisterInteractController>& f) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "Scripts/Gameplay/Interact/Human/NPCBaseInteractController.h"
 #include "Scripts/Gameplay/Interact/Human/Sister/Sister.h"
+#include "engine/routine/Routine.h"
 
 class SisterAnimation;
 
@@ -37,4 +38,9 @@ protected:
     // Her bubble moved to `at`, when given, shown or not as it was.
     void MoveBubble(const engine::Ref<engine::SceneObject>& at);
     static void Show(const engine::Ref<engine::SceneObject>& obj, bool shown);
+    // Starts a routine that ends the activity (OnDoneAction) after `seconds`.
+    engine::RoutineHandle DoneAfter(float seconds);
+
+private:
+    engine::Routine EndAfter(float seconds);
 };
