@@ -602,6 +602,21 @@ class Template:
         return n
 
 
+def pool_missing_node(t, px0, pz0, px1, pz1):
+    """Where the sister's toy goes missing: four places on the pool's floor, clear of the ladders, and
+    the wrapper that carries the highlight round the hidden toy."""
+    places = [t.node("pool-hide-%d" % i, "Pool hiding place %d" % i, (x, 0.1, z), yaw)
+              for i, (x, z, yaw) in enumerate([(-1.6, -1.4, 20), (1.2, -2.0, 110), (-1.0, 1.8, 200), (1.6, 1.0, 290)])]
+    wrapper = t.node("pool-missing-wrapper", "Missing toy wrapper", (0, 0.1, 0),
+                     components=[{"type": "Outline", "enabled": False}])
+    return t.node("pool-missing", "Pool hiding places", ((px0 + px1) / 2, -POOL_DEPTH, (pz0 + pz1) / 2),
+                  components=[{"type": "PoolMissingController",
+                               "missingToyPlaces": [ref(p["id"]) for p in places],
+                               "MissingToyWrapper": ref("pool-missing-wrapper"),
+                               "highlight": ref("pool-missing-wrapper", "Outline")}],
+                  children=places + [wrapper])
+
+
 def ref(id, kind=None):
     return {"$ref": id + ("/" + kind if kind else "")}
 
@@ -1325,8 +1340,7 @@ def files():
     px0, pz0, px1, pz1 = POOL
     misc = [
         t.node("gate", "Garden gate", (FENCE_X, 0, sum(GATE) / 2), components=[{"type": "GateArea"}]),
-        t.node("pool-missing", "Pool hiding places", ((px0 + px1) / 2, -POOL_DEPTH, (pz0 + pz1) / 2),
-               components=[{"type": "PoolMissingController"}]),
+        pool_missing_node(t, px0, pz0, px1, pz1),
         # The toy the baby wants waits marked at its home spot, carried by the wrapper.
         t.node("baby-missing", "Baby's missing toy", (-0.5, 0, -3.0),
                components=[{"type": "BabyMissingToyController", "MissingToyWrapper": ref("baby-missing-wrapper"),

@@ -65,6 +65,9 @@ def humanoid(name, scale, head, limbs, width, colours):
     if name == "Adult":
         activity_clips(m, s, hips_y, leg_up)
         neighbour_clips(m)
+    if name == "Child":
+        activity_clips(m, s, hips_y, leg_up)
+        sister_clips(m, s)
     if name == "Baby":
         baby_clips(m, s, hips_y, leg_up)
     return m
@@ -205,6 +208,48 @@ def activity_clips(m, s, hips_y, leg_up):
         "RightLowerArm": {"r": [(0, (-70, 0, 0)), (0.35, (-60, 0, 0)), (0.6, (-5, 0, 0)), (1, (0, 0, 0))]},
         "Hips": {"t": [(0, (0, 0, 0)), (0.3, (0, -0.08 * s, 0)), (0.55, (0, 0.04 * s, 0)), (1, (0, 0, 0))]},
     }, loop=False)
+
+
+def sister_clips(m, s):
+    """The sister's own poses: waking in bed and sitting up in it, holding a toy happily, and waiting."""
+    lying = {"Root": {"r": [(0, (-90, 0, 0)), (1, (-90, 0, 0))], "t": [(0, (0, 0.1 * s, 0)), (1, (0, 0.1 * s, 0))]}}
+
+    def hold(pose):
+        return {joint: {"r": [(0, r), (1, r)]} for joint, r in pose.items()}
+
+    m.clip("wake_up", 1.5, {
+        "Root": {"r": [(0, (-90, 0, 0)), (0.6, (-60, 0, 0)), (1, (0, 0, 0))],
+                 "t": [(0, (0, 0.1 * s, 0)), (1, (0, 0, 0))]},
+        "LeftUpperArm": {"r": [(0, (0, 0, 12)), (0.5, (-150, 0, 20)), (1, (0, 0, 5))]},
+        "RightUpperArm": {"r": [(0, (0, 0, -12)), (0.5, (-150, 0, -20)), (1, (0, 0, -5))]},
+    }, loop=False)
+    m.clip("bed_idle", 3.0, {
+        "Root": {"r": [(0, (-60, 0, 0)), (1, (-60, 0, 0))], "t": [(0, (0, 0.1 * s, 0)), (1, (0, 0.1 * s, 0))]},
+        "Head": {"r": [(0, (25, 0, 0)), (0.5, (22, 6, 0)), (1, (25, 0, 0))]},
+        **hold({"LeftUpperArm": (-20, 0, 10), "RightUpperArm": (-20, 0, -10)}),
+    })
+    m.clip("lie_awake", 3.0, {**lying, **hold({"Head": (0, 10, 0), "LeftUpperArm": (0, 0, 12),
+                                               "RightUpperArm": (0, 0, -12)})})
+    m.clip("toy_happy", 1.0, {
+        **hold({"LeftUpperArm": (-70, 0, 10), "RightUpperArm": (-70, 0, -10),
+                "LeftLowerArm": (-40, 0, 0), "RightLowerArm": (-40, 0, 0)}),
+        "Hips": {"t": [(0, (0, 0, 0)), (0.5, (0, 0.05 * s, 0)), (1, (0, 0, 0))]},
+        "Head": {"r": [(0, (-5, 0, 0)), (0.5, (-10, 0, 0)), (1, (-5, 0, 0))]},
+    })
+    drop = 0.3 * s
+    m.clip("study", 2.0, {
+        "Hips": {"t": [(0, (0, -drop, 0.1 * s)), (1, (0, -drop, 0.1 * s))]},
+        **hold({"LeftUpperLeg": (-90, 0, 0), "RightUpperLeg": (-90, 0, 0), "LeftLowerLeg": (90, 0, 0),
+                "RightLowerLeg": (90, 0, 0), "Spine": (12, 0, 0), "Head": (20, 0, 0),
+                "LeftUpperArm": (-45, 0, 8), "LeftLowerArm": (-60, 0, 0)}),
+        "RightUpperArm": {"r": [(0, (-45, 0, -8)), (0.5, (-42, 8, -8)), (1, (-45, 0, -8))]},
+        "RightLowerArm": {"r": [(0, (-60, 0, 0)), (0.5, (-55, 0, 0)), (1, (-60, 0, 0))]},
+    })
+    m.clip("wait", 2.0, {
+        **hold({"LeftUpperArm": (0, 0, 25), "RightUpperArm": (0, 0, -25),
+                "LeftLowerArm": (-100, 0, 0), "RightLowerArm": (-100, 0, 0)}),
+        "Head": {"r": [(0, (0, -12, 0)), (0.5, (0, 12, 0)), (1, (0, -12, 0))]},
+    })
 
 
 def baby_clips(m, s, hips_y, leg_up):

@@ -197,6 +197,20 @@ def baby_icons():
     }
 
 
+def sister_icons():
+    """What the sister's thought bubble asks for: the piano and her two dishes (her toys' bubbles are
+    the baby's)."""
+    return {
+        "bubble_piano": [(rect(12, 20, 52, 44, 3), DARK), (rect(15, 23, 49, 41, 1), WHITE)]
+        + [(rect(x, 23, x + 3, 33), DARK) for x in (20, 27, 37, 44)],
+        "bubble_pudding": [(poly((18, 44), (22, 22), (42, 22), (46, 44)), DARK),
+                           (poly((21, 42), (24, 25), (40, 25), (43, 42)), (0.98, 0.8, 0.4, 1)),
+                           (rect(24, 20, 40, 27, 3), (0.5, 0.3, 0.15, 1))],
+        "bubble_soup": [(ellipse(32, 36, 20, 12), DARK), (ellipse(32, 36, 18, 10), WHITE),
+                        (ellipse(32, 33, 14, 5), (0.9, 0.55, 0.25, 1)), (line(44, 22, 52, 14, 3), DARK)],
+    }
+
+
 def icon_set():
     disc = (circle(32, 32, 30), DARK)
     icons = {
@@ -333,6 +347,7 @@ def icon_set():
     icons.update(minimap_icons())
     icons.update(pet_icons())
     icons.update(baby_icons())
+    icons.update(sister_icons())
     return {name: draw(layers) for name, layers in icons.items()}
 
 

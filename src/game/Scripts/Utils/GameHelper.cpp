@@ -35,3 +35,11 @@ PanelType GameHelper::GetPanelType(std::string_view typeName) {
 bool GameHelper::BelongsToPlayer(const engine::Collider& collider) {
     return collider.Object().GetComponentInParent<Player>() != nullptr;
 }
+
+std::string GameHelper::FillPlaceholder(std::string text, std::string_view value) {
+    constexpr std::string_view placeholder = "{0}";
+    for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size())) {
+        text.replace(at, placeholder.size(), value);
+    }
+    return text;
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,4 +22,6 @@ public:
     static PanelType GetPanelType(std::string_view typeName);
     // The collider's object or one of its parents is the player.
     static bool BelongsToPlayer(const engine::Collider& collider);
+    // The text with every "{0}" replaced by the value.
+    static std::string FillPlaceholder(std::string text, std::string_view value);
 };

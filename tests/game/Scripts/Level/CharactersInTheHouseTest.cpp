@@ -15,7 +15,11 @@
 #include "Scripts/Gameplay/Interact/Human/Neighbour/Neighbour.h"
 #include "Scripts/Gameplay/Interact/Human/NpcActionPoint.h"
 #include "Scripts/Gameplay/Interact/Human/Sister/Sister.h"
+#include "Scripts/Gameplay/Interact/Human/Sister/SisterWantingFlowerController.h"
+#include "Scripts/Gameplay/Interact/Human/Sister/SisterWavingController.h"
 #include "Scripts/Gameplay/Interact/InteractItems/Garden/Basketball.h"
+#include "Scripts/Gameplay/Situation/FamilyFlowerWish.h"
+#include "Scripts/Gameplay/Situation/SisterWantingFlowerSituation.h"
 #include "Scripts/Level/LevelConfig.h"
 #include "Scripts/Level/LevelManager.h"
 #include "Scripts/Level/LevelNpcManager.h"
@@ -130,6 +134,17 @@ TEST_F(CharactersInTheHouseTest, WithinMinutesOfGameTimeTheFatherDoesAllHisActiv
         {FatherAction::Basketball, house->FatherBasketballPoint->MainTransform().Position()},
     };
 
+    // And the sister's: by the pool, by the piano, in the bathroom, at her desk, on the sofa.
+    Sister* sister = manager->GetSister();
+    const std::map<SisterAction, Vec3> sisterPoses = {
+        {SisterAction::MissingToy, house->SisterMissingItemPoint->MainTransform().Position()},
+        {SisterAction::Piano, house->SisterPianoPoint->MainTransform().Position()},
+        {SisterAction::Bathroom, house->SisterBathroomStandPoint->MainTransform().Position()},
+        {SisterAction::Study, house->SisterStudySeat->MainTransform().Position()},
+        {SisterAction::WatchTV, house->SisterWatchTVSeat->MainTransform().Position()},
+    };
+    std::set<SisterAction> sisterDid;
+
     std::set<FatherAction> fatherDid;
     std::map<BaseNPC*, float> walked;
     std::map<BaseNPC*, Vec3> last;
@@ -147,6 +162,8 @@ TEST_F(CharactersInTheHouseTest, WithinMinutesOfGameTimeTheFatherDoesAllHisActiv
         world.Step();
         const FatherAction doing = father->CurrentBehaviorAction();
         if (doing != FatherAction::None) fatherDid.insert(doing);
+        const SisterAction sisterDoing = sister->CurrentBehaviorAction();
+        if (sisterDoing != SisterAction::None) sisterDid.insert(sisterDoing);
         for (BaseNPC* npc : everyone) {
             const Vec3 at = npc->GetTransform().Position();
             walked[npc] += Flat(at, last[npc]);
@@ -162,6 +179,9 @@ TEST_F(CharactersInTheHouseTest, WithinMinutesOfGameTimeTheFatherDoesAllHisActiv
                 // and only at their pose.
                 const auto pose = poses.find(doing);
                 if (npc == father && pose != poses.end() && glm::length(at - pose->second) < 1e-3f) continue;
+                const auto sisterPose = sisterPoses.find(sisterDoing);
+                if (npc == sister && sisterPose != sisterPoses.end() && glm::length(at - sisterPose->second) < 1e-3f)
+                    continue;
                 const auto* neighbour = dynamic_cast<const Neighbour*>(npc);
                 if (neighbour && neighbour->CurrentBehaviorAction() == NeighbourAction::Test &&
                     glm::length(at - house->NeighbourTestPoint->MainTransform().Position()) < 1e-3f)
@@ -176,6 +196,10 @@ TEST_F(CharactersInTheHouseTest, WithinMinutesOfGameTimeTheFatherDoesAllHisActiv
     EXPECT_TRUE(fatherDid.count(FatherAction::Sleep));
     EXPECT_TRUE(fatherDid.count(FatherAction::Working));
     EXPECT_TRUE(fatherDid.count(FatherAction::WatchTV));
+    // The sister chose her own activities too, more than one of them (the tree house stays shut
+    // in a new game).
+    EXPECT_GE(sisterDid.size(), 2u);
+    EXPECT_FALSE(sisterDid.count(SisterAction::TreeHouse));
     // Everyone wandered rather than standing where they were created.
     for (BaseNPC* npc : everyone) EXPECT_GT(walked[npc], 20.0f) << npc->Object().name;
 }
@@ -248,6 +272,71 @@ TEST_F(CharactersInTheHouseTest, ABallLobbedIntoTheFathersZoneEndsAtTheGardenHoo
     EXPECT_FALSE(ball->physicAgent->rgBody->isKinematic.Get());
     EXPECT_LT(ball->GetTransform().Position().y, hoop.y);  // falling from the hoop, not held
     EXPECT_EQ(father->CurrentBehaviorAction(), FatherAction::None);
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+// The flower situation's view of the game's sister: free while idle, her flower wish started for
+// the plant, and no sister once she has left the level.
+TEST_F(CharactersInTheHouseTest, TheFlowerSituationAsksTheScenesSisterAndSkipsAMissingOne) {
+    Sister* sister = manager->GetSister();
+    ASSERT_NE(sister, nullptr);
+    auto* wish = engine::CreateObject("Flower Wish")->AddComponent<FamilyFlowerWish>();
+    EXPECT_FALSE(wish->HasGrownPlant(PlantType::Rose));  // nothing planted in a new garden
+    EXPECT_TRUE(wish->IsSisterFree());
+    wish->WantFlower(PlantType::Rose);
+    for (int i = 0; i < 600 && sister->CurrentBehaviorAction() != SisterAction::FlowerWanting; ++i) world.Step();
+    ASSERT_EQ(sister->CurrentBehaviorAction(), SisterAction::FlowerWanting);
+    EXPECT_EQ(sister->WantingFlowerController->WantingPlant, PlantType::Rose);
+    EXPECT_LT(Flat(sister->GetTransform().Position(), house->SisterFlowerPoint->GetTransform().Position()), 0.05f);
+    EXPECT_TRUE(sister->BubbleController->mindBubble->Object().ActiveSelf());
+    EXPECT_FALSE(wish->IsSisterFree());
+
+    manager->Forget(sister);
+    engine::Destroy(&sister->Object());
+    world.Step();
+    EXPECT_FALSE(wish->IsSisterFree());
+    wish->WantFlower(PlantType::Tulip);
+    world.Step();
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+// The sister's goodbye: at her waving point with her backpack, then gone from the level; the
+// flower situation finds no sister and starts nothing.
+TEST_F(CharactersInTheHouseTest, AfterHerGoodbyeTheSisterIsGoneAndTheFlowerSituationStartsNothing) {
+    Sister* sister = manager->GetSister();
+    ASSERT_NE(sister, nullptr);
+    auto* waving = sister->GetComponent<SisterWavingController>();
+    ASSERT_NE(waving, nullptr);
+    sister->WatchTVController->OnStartAction();
+    for (int i = 0; i < 600 && sister->CurrentBehaviorAction() != SisterAction::WatchTV; ++i) world.Step();
+    ASSERT_EQ(sister->CurrentBehaviorAction(), SisterAction::WatchTV);
+    waving->GetToInteractPoint();
+    EXPECT_TRUE(waving->backPack->ActiveSelf());
+    EXPECT_LT(glm::length(sister->GetTransform().Position() - house->SisterWavingPoint->MainTransform().Position()), 1e-3f);
+    waving->ResponseWaving();
+    const engine::Ref<Sister> gone = sister;
+    waving->OnQuestDone();
+    EXPECT_EQ(manager->GetSister(), nullptr);
+    world.Step();
+    EXPECT_FALSE(gone);
+
+    auto* situation = engine::CreateObject("Flower Situation")->AddComponent<SisterWantingFlowerSituation>();
+    auto* wish = engine::CreateObject("Flower Wish")->AddComponent<FamilyFlowerWish>();
+    situation->family = wish;
+    EXPECT_FALSE(situation->CheckSister());
+    wish->WantFlower(PlantType::Rose);
+    // The cancelled TV's 15 s ran out with nobody to end.
+    world.StepSeconds(20);
 }
 
 }  // namespace

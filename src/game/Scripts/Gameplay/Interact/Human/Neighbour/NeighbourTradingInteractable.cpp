@@ -4,6 +4,7 @@
 #include "Scripts/Gameplay/Interact/InteractData.h"
 #include "Scripts/Gameplay/Interact/InteractItems/Garden/PlantHatchProduct.h"
 #include "Scripts/UI/Panels/PopupNotification.h"
+#include "Scripts/Utils/GameHelper.h"
 #include "engine/content/Fields.h"
 
 PlantHatchProduct* NeighbourTradingInteractable::CarriedProduct(InteractData* interactData) {
@@ -15,12 +16,7 @@ bool NeighbourTradingInteractable::CanInteract(InteractData* interactData) {
 }
 
 std::string NeighbourTradingInteractable::NoticeText(const std::string& plantName) const {
-    std::string text = notiLs.Get();
-    const std::string placeholder = "{0}";
-    for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + plantName.size())) {
-        text.replace(at, placeholder.size(), plantName);
-    }
-    return text;
+    return GameHelper::FillPlaceholder(notiLs.Get(), plantName);
 }
 
 void NeighbourTradingInteractable::Interact(InteractData* interactData) {

@@ -1,15 +1,41 @@
 #include "Scripts/Gameplay/Interact/Human/Sister/Sister.h"
 
-#include "Scripts/Gameplay/Animation/CharacterAnimationBase.h"
+#include <algorithm>
+
+#include "Scripts/GameManager.h"
+#include "Scripts/Gameplay/Animation/SisterAnimation.h"
 #include "Scripts/Gameplay/House/HouseManager.h"
-#include "Scripts/Gameplay/Interact/Human/NPCBaseInteractController.h"
+#include "Scripts/Gameplay/Interact/Human/Sister/SisterEatingController.h"
+#include "Scripts/Gameplay/Interact/Human/Sister/SisterSleepController.h"
+#include "Scripts/Gameplay/Interact/Human/Sister/SisterWantingFlowerController.h"
 #include "Scripts/Level/LevelConfig.h"
 #include "engine/content/Fields.h"
 
-void Sister::Init(const LevelNPCData&) {
+CharacterAnimationBase* Sister::NpcAnimation() { return Animation.Get(); }
+
+void Sister::Init(const LevelNPCData& npcData) {
     BaseNPC::Init();
     HouseManager* house = HouseManager::Instance();
     SetWanderingPoints(house ? house->SisterWanderingPoint.Get() : nullptr);
+    InitSleepStatus(npcData);
+}
+
+bool Sister::StartsAsleep(int sisterInitAction, int level, const std::vector<int>& sleepTrackedLevels) {
+    return sisterInitAction == static_cast<int>(SisterAction::Sleep) &&
+           std::find(sleepTrackedLevels.begin(), sleepTrackedLevels.end(), level) == sleepTrackedLevels.end();
+}
+
+void Sister::InitSleepStatus(const LevelNPCData& npcData) {
+    SisterSleepController* sleep = SleepController.Get();
+    if (!sleep) return;
+    const GameManager* gm = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
+    const bool asleep = gm && StartsAsleep(npcData.sisterInitAction, gm->data.userLevelData.Level(),
+                                           gm->data.user.sisterSleepTrackedList);
+    if (asleep) {
+        sleep->SetSleep();
+    } else {
+        sleep->AwakeInstant();
+    }
 }
 
 void Sister::ChooseActivity() {
@@ -17,15 +43,39 @@ void Sister::ChooseActivity() {
     StartRandomActivity(randomActivities);
 }
 
+void Sister::SetInteractAction(SisterAction action) {
+    _currentBehaviorAction = action;
+    if (const engine::Ref<NPCBaseInteractController>* controller = interactActionControllers.Find(action)) {
+        _currentActionController = controller->Get();
+    }
+}
+
+void Sister::CheckCancelCurrentAction() {
+    NPCBaseInteractController* current = _currentActionController.Get();
+    if (!current) return;
+    // Forgotten first: a cancel that starts something else must not find itself current.
+    _currentActionController = nullptr;
+    current->OnCancelAction();
+}
+
+void Sister::ClearInteraction() {
+    _currentActionController = nullptr;
+    _currentBehaviorAction = SisterAction::None;
+}
+
 void Sister::OnCreate() {
     BaseNPC::OnCreate();
-    // Its values may name components made after this one, filled in only once all are made.
+    // Their values may name components made after this one, filled in only once all are made.
+    interactActionControllers.OnAfterDeserialize();
     randomActivities.OnAfterDeserialize();
 }
 
 void Sister::Describe(engine::Fields<Sister>& f) {
     f.Inherit<BaseNPC>();
-    f("Animation", &Sister::Animation)("randomActivities", &Sister::randomActivities);
+    f("Animation", &Sister::Animation)("SleepController", &Sister::SleepController);
+    f("EatingController", &Sister::EatingController)("WatchTVController", &Sister::WatchTVController);
+    f("StudyController", &Sister::StudyController)("WantingFlowerController", &Sister::WantingFlowerController);
+    f("interactActionControllers", &Sister::interactActionControllers)("randomActivities", &Sister::randomActivities);
 }
 
 ENGINE_REGISTER(Sister);
