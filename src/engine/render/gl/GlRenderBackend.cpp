@@ -126,9 +126,7 @@ GlRenderBackend* GlRenderBackend::Install(WindowSystem& windows, std::string& er
 bool GlRenderBackend::Build(std::string& error) {
     // The usual programs are built now, so a shader that does not build says so at once: the sun
     // with up to three lamps, shadowed or not.
-    bool built = true;
-    for (int lamps = 0; lamps <= 3; ++lamps) built = built && Lit(1, lamps, false) && Lit(1, lamps, true);
-    if (!built) {
+    if (!Lit(1, 3, false) || !Lit(1, 3, true)) {
         error = litError_;
         return false;
     }
@@ -398,7 +396,8 @@ void GlRenderBackend::UseLit(LitProgram& lit, const Pass& pass, uint32_t mask) {
     }
     if (lit.mask == static_cast<int64_t>(mask)) return;
     lit.mask = mask;
-    // Directional lights from slot 0, lamps after them.
+    // Directional lights from slot 0, lamps after the program's directional slots; slots the item
+    // has no light for hold a black one.
     Vec4 position[glsl::kMaxLights], color[glsl::kMaxLights], spot[glsl::kMaxLights];
     Vec4 areaMin[glsl::kMaxLights], areaMax[glsl::kMaxLights];
     for (int k = 0; k < glsl::kMaxLights; ++k) {
@@ -450,16 +449,17 @@ void GlRenderBackend::DrawMeshes(Pass& pass, const std::vector<DrawItem>& items,
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
     }
-    // Each item gets only the lights that reach it, in the program made for exactly that many: on
-    // a software rasteriser a slot filled with a black light costs as much as a lit one, while
-    // another program costs a few megabytes (the house's six room lamps make 7 or 8 programs).
+    // Each item gets only the lights that reach it, packed from the first slot.
     LitProgram* current = nullptr;
     for (const DrawItem& item : items) {
         const GpuMesh* mesh = Upload(item.mesh);
         if (!mesh) continue;
         int suns = 0, lamps = 0;
         CountLights(pass, item.lightMask, suns, lamps);
-        LitProgram* lit = Lit(suns, lamps, pass.shadowed);
+        // The sun with up to three lamps shares one program, black lights in the slots an item
+        // lacks: each program the software driver compiles for its states costs megabytes that
+        // would keep coming as the player walks into rooms lit by other numbers of lamps.
+        LitProgram* lit = suns <= 1 && lamps <= 3 ? Lit(1, 3, pass.shadowed) : Lit(suns, lamps, pass.shadowed);
         if (!lit) continue;
         if (lit != current || lit->mask != static_cast<int64_t>(item.lightMask)) UseLit(*lit, pass, item.lightMask);
         current = lit;
