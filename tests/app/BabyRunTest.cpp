@@ -41,10 +41,7 @@ TEST(BabyRunTest, ThePlayerPicksTheBabyUpPutsItDownAndItCriesTwentySecondsLater)
 // Played on a save at the second level of the second level group (chosen by the remote value),
 // whose diaper quest is on: the baby is picked up from the living-room floor, laid on the changing table, its dirty diaper taken off, powdered and given a
 // fresh diaper, in that order, and the quest completes.
-// Off for now: with the household's newer neighbours in the house the script's road from the
-// thrown diaper to the cabinet no longer ends facing the powder (every seed 1 to 12 stops after
-// "the dirty diaper comes off"); the road is to be walked again and this run turned back on.
-TEST(BabyRunTest, DISABLED_APlayedDiaperChangeOnTheTableCompletesTheQuest) {
+TEST(BabyRunTest, APlayedDiaperChangeOnTheTableCompletesTheQuest) {
     test::TempDir data;
     data.Write("prefs.json", R"({"GameData": {"userLevelData": {"Level": 1}}})");
     const std::string remote = data.Write("remote.json", R"({"LevelsGroupIndexAndroid": 1})");
