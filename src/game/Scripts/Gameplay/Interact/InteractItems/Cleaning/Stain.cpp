@@ -20,7 +20,7 @@ void Stain::GetCleaned() {
 void Stain::OnDestroy() { LeaveHouseCleanables(); }
 
 void Stain::LeaveHouseCleanables() {
-    if (!addedToHouseCleanables) return;
+    // Also when someone else listed it.
     addedToHouseCleanables = false;
     if (HouseManager::HasInstance()) HouseManager::Instance()->RemoveCleanable(this);
 }
