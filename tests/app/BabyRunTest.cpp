@@ -65,7 +65,7 @@ TEST(BabyRunTest, APlayedDiaperChangeOnTheTableCompletesTheQuest) {
 // mischief spot first (the living room's), and it draws on the floor at each.
 TEST(BabyRunTest, TheBabyCrawlsADrawingRouteOfThreePointsAndLeavesThreeStains) {
     test::TempDir data;
-    data.Write("prefs.json", R"({"GameData": {"userLevelData": {"Level": 5}}})");
+    data.Write("prefs.json", R"({"GameData": {"userLevelData": {"Level": 3}}})");
     const std::string remote = data.Write("remote.json", R"({"LevelsGroupIndexAndroid": 1})");
     const test::HearthRun r = test::RunHearth("--headless --frames 6000 --content " + std::string(HEARTH_CONTENT_DIR) +
                                               " --data-dir " + data.Path() + " --remote-config " + remote +
