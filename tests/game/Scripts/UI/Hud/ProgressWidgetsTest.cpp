@@ -102,7 +102,7 @@ TEST_F(ProgressWidgetsTest, TheButtonShowsTheMilestoneTheStarsAreInAndTheStarsIn
     // Exactly the first requirement makes the second milestone current with nothing in it; past
     // them all the button shows their count and a full bar.
     for (const Case& c : {Case{0, "1", 0}, Case{5, "1", 0.5f}, Case{10, "2", 0}, Case{25, "2", 0.75f},
-                          Case{59, "3", 29 / 30.0f}, Case{60, "3", 1}, Case{500, "3", 1}}) {
+                         Case{59, "3", 29 / 30.0f}, Case{60, "3", 1}, Case{500, "3", 1}}) {
         User().star = c.star;
         LevelProgressButton* button = MakeButton();
         EXPECT_EQ(button->levelText->Text(), c.number) << c.star;
@@ -128,8 +128,7 @@ TEST_F(ProgressWidgetsTest, AGainThatCompletesAMilestoneFillsSwitchesTheNumberAn
     LevelProgressButton* button = MakeButton();
     // Every value the bar takes, with the number shown as it takes it.
     std::vector<std::pair<float, std::string>> written;
-    button->slider->onValueChanged.AddListener(this,
-                                               [&](float v) { written.emplace_back(v, button->levelText->Text()); });
+    button->slider->onValueChanged.AddListener(this, [&](float v) { written.emplace_back(v, button->levelText->Text()); });
     Collect(13);  // the second milestone, 3 of 20 in
     struct Sample {
         double time;
@@ -199,7 +198,7 @@ TEST_F(ProgressWidgetsTest, TheBabyBarShowsTheSavedProgressWithinItsMilestone) {
         float slider;
     };
     for (const Case& c : {Case{0, "1", "0/5", 0}, Case{3, "1", "3/5", 0.6f}, Case{5, "2", "0/5", 0},
-                          Case{9, "2", "4/5", 0.8f}, Case{10, "2", "", 1}, Case{40, "2", "", 1}}) {
+                         Case{9, "2", "4/5", 0.8f}, Case{10, "2", "", 1}, Case{40, "2", "", 1}}) {
         User().progressCollectible = c.collected;
         StarProgress* bar = MakeBar();
         EXPECT_EQ(bar->milestoneIndexText->Text(), c.index) << c.collected;
