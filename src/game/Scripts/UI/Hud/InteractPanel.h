@@ -47,6 +47,8 @@ public:
     // The shared interaction state changed (its channel is bound to this in the HUD's content).
     void HandleEventUpdate(InteractData* interactData);
     void HandleRideOn(bool on);
+    // A delayed interaction waits: `current` is the time still to wait out of `max`; the fill grows
+    // as it runs down. A wait of no length leaves the fill as it is.
     void HandleInteractDelay(float current, float max);
     void HandleInteractDelayCancel();
     // A seed was planted from the carried bag: the text follows without a new interaction state.
