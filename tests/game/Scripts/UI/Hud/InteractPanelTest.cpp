@@ -8,11 +8,15 @@
 
 #include "Scripts/EventGlobalManager.h"
 #include "Scripts/GameManager.h"
+#include "Scripts/Gameplay/Digging/SandDigger.h"
 #include "Scripts/Gameplay/Interact/BasicInteractable.h"
 #include "Scripts/Gameplay/Interact/BasicPickableItem.h"
 #include "Scripts/Gameplay/Interact/InteractData.h"
 #include "Scripts/Gameplay/Interact/InteractItems/Garden/PlantSeedBag.h"
+#include "Scripts/Gameplay/Interact/InteractItems/Toy/Bow.h"
+#include "Scripts/Gameplay/Interact/InteractItems/Toy/MeleeWeapon.h"
 #include "Scripts/Gameplay/Interact/InteractItems/Toy/NerfGun.h"
+#include "Scripts/Gameplay/Interact/Interfaces/IChangeClothesContext.h"
 #include "Scripts/Gameplay/Interact/Interfaces/ICustomizableItemContext.h"
 #include "Scripts/Gameplay/Interact/Interfaces/IEatable.h"
 #include "Scripts/Gameplay/Interact/Interfaces/IThermalCheckable.h"
@@ -61,6 +65,12 @@ public:
     bool canCustomize = true;
     bool CanCustomize() override { return canCustomize; }
     void TriggerCustomize() override {}
+};
+class Wardrobe : public BasicInteractable, public IChangeClothesContext {
+public:
+    bool canChange = true;
+    bool CanChangeClothes() override { return canChange; }
+    void TriggerChangeClothes() override {}
 };
 
 // The HUD from its content over a save whose first onboarding is done (so the selfie is open).
@@ -123,6 +133,8 @@ TEST_F(InteractPanelTest, EachCarriedAndFocusedCaseShowsItsButtons) {
     seeds->seedCount = 7;
     auto* lockedChair = Make<Armchair>("locked armchair");
     lockedChair->canCustomize = false;
+    auto* lockedWardrobe = Make<Wardrobe>("locked wardrobe");
+    lockedWardrobe->canChange = false;
 
     struct Row {
         const char* name;
@@ -152,6 +164,12 @@ TEST_F(InteractPanelTest, EachCarriedAndFocusedCaseShowsItsButtons) {
          {"throw", "customizeInterior"}},
         {"seed bag", seeds, nullptr, false, {"throw", "customizeInterior", "seeds"}},
         {"nerf gun", Make<NerfGun>("nerf gun"), nullptr, false, {"throw", "shoot", "customizeInterior"}},
+        {"Halloween gun", Make<HalloweenGun>("pumpkin gun"), nullptr, false, {"throw", "shoot", "customizeInterior"}},
+        {"spade", Make<SandDigger>("spade"), nullptr, false, {"throw", "dig", "customizeInterior"}},
+        {"bow", Make<Bow>("bow"), nullptr, false, {"throw", "attack", "customizeInterior"}},
+        {"sword", Make<MeleeWeapon>("sword"), nullptr, false, {"throw", "attack", "customizeInterior"}},
+        {"clothes to change", nullptr, Make<Wardrobe>("wardrobe"), false, {"clothes", "customizeInterior", "selfie"}},
+        {"clothes, not now", nullptr, lockedWardrobe, false, {"customizeInterior", "selfie"}},
         {"customisable", nullptr, Make<Armchair>("armchair"), false, {"customize", "selfie"}},
         {"customisable, not now", nullptr, lockedChair, false, {"customizeInterior", "selfie"}},
         {"neighbours' yard", nullptr, nullptr, true, {"customizeInterior", "prank"}},
