@@ -416,3 +416,8 @@ def game_chair():
         for z in (-0.22, 0.18):
             p.slab((x, 0, z), (x + 0.04, 0.25, z + 0.04), "blue")
     return p, []
+
+
+def floor_spot(name):
+    """A spot on the floor that a piece of the house names but nothing is drawn at yet."""
+    return prop(name), []

@@ -342,7 +342,8 @@ def placements():
         ("living-rug", f.rug, (2.4, 1.8, "red"), (3.9, 0, 2.75), 90),
         ("piano", f.piano, (), (0.6, 0, 4.6), 180),
         ("living-shelf", f.bookshelf, (1.0,), (-0.75, 0, 1.3), 90),
-        ("hide-and-seek-carpet", f.rug, (1.0, 0.8, "blue"), (0.2, 0, 1.6), 0),
+        # Where the baby hides in the living room; its carpet comes with the hide-and-seek game.
+        ("hide-and-seek-carpet", f.floor_spot, ("HideAndSeekCarpet",), (0.2, 0, 1.6), 0),
         ("fish-tank", animals.fish_tank, (), FISH_TANK[0], FISH_TANK[1]),
         # Bathroom.
         ("bathtub", f.bathtub, (), (-5.45, 0, -3.9), 0),
