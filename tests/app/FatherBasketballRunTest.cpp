@@ -25,7 +25,7 @@ std::vector<std::pair<std::string, double>> FatherMoments(const std::string& log
     return out;
 }
 
-// The shipped basketball script on seed 26, from the patio of a returning player's save: the
+// The shipped basketball script on seed 31, from the patio of a returning player's save: the
 // father chooses his basketball wish by himself, the player throws the ball into his zone, he
 // takes it, pays, dribbles and shoots it at the hoop.
 TEST(FatherBasketballRunTest, TheBallThrownIntoHisZoneIsTakenAndShotAtTheHoop) {
@@ -33,7 +33,7 @@ TEST(FatherBasketballRunTest, TheBallThrownIntoHisZoneIsTakenAndShotAtTheHoop) {
     data.Write("prefs.json",
                R"({"GameData": {"user": {"sessionPlayed": 3}, "setting": {"playerSpawnPointIndex": 3}}})");
     const test::HearthRun run = test::RunHearth(
-        "--headless --seed 26 --frames 2600 --content " + std::string(HEARTH_CONTENT_DIR) + " --data-dir " +
+        "--headless --seed 31 --frames 2600 --content " + std::string(HEARTH_CONTENT_DIR) + " --data-dir " +
         data.Path() + " --script " + std::string(HEARTH_CONTENT_DIR) + "/scripts/father-basketball.txt");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const auto moments = FatherMoments(run.output);

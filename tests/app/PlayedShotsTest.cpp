@@ -80,13 +80,14 @@ TEST(PlayedShotsTest, TheMinimapFollowsThePlayerInTheGame) {
     EXPECT_GT(ShareNear(image, x0, y0, x1, y1, {107, 163, 82}, 30), 0.05);  // grass
 }
 
-// The HUD while the mother carries the baby and looks at the changing table: the table is
+// The HUD while the mother carries the baby (from its carpet, where the save left it) and looks at
+// the changing table: the table is
 // focused, so the interact button is lit and the crosshair takes the focus colour; the hands are
 // full of what cannot be thrown, so no throw button; the interior button is there as whenever no
 // customisable thing is looked at.
 TEST(PlayedShotsTest, TheHudWhileCarryingTheBabyToTheChangingTable) {
     test::TempDir dir;
-    dir.Write("table/prefs.json", R"({"GameData": {"userLevelData": {"Level": 1}}})");
+    dir.Write("table/prefs.json", R"({"GameData": {"userLevelData": {"Level": 1}, "user": {"babyPlace": 8}}})");
     const std::string remote = dir.Write("remote.json", R"({"LevelsGroupIndexAndroid": 1})");
     const engine::Image image = Shot("--frames 3000 --remote-config " + remote + " --script " +
                                          std::string(HEARTH_CONTENT_DIR) + "/scripts/hud-changing-table.txt",

@@ -10,12 +10,12 @@ namespace {
 
 // Played on a save at the buy-items level: the phone on the hall table opens the shop, the two
 // things the quest asks for are ordered, the parcel comes to the front door, is carried in and
-// unpacked at the two spots, and the level ends. Seed 44 is one whose quest asks for the umbrella
+// unpacked at the two spots, and the level ends. Seed 19 is one whose quest asks for the umbrella
 // stand and the shoe rack the script buys.
 TEST(ShopRunTest, APlayedOrderIsDeliveredUnpackedAndEndsTheBuyItemsLevel) {
     test::TempDir data;
     data.Write("prefs.json", test::ReadFile(std::string(HEARTH_TEST_FIXTURES) + "/save/buy-items-prefs.json"));
-    const test::HearthRun r = test::RunHearth("--headless --seed 44 --frames 1650 --content " +
+    const test::HearthRun r = test::RunHearth("--headless --seed 19 --frames 1650 --content " +
                                               std::string(HEARTH_CONTENT_DIR) + " --data-dir " + data.Path() +
                                               " --script " + std::string(HEARTH_CONTENT_DIR) + "/scripts/buy-items.txt");
     ASSERT_EQ(r.exitCode, 0) << r.output;

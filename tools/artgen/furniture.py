@@ -390,3 +390,34 @@ def flower_bed():
         p.slab((x - 0.1, 0.12, z - 0.1), (x + 0.1, 0.4, z + 0.1), "plant")
         p.slab((x - 0.08, 0.4, z - 0.08), (x + 0.08, 0.48, z + 0.08), "flower" if i % 3 else "yellow")
     return p, [full((-0.6, 0, -1.2), (0.6, 0.12, 1.2))]
+
+
+def swing():
+    """The garden swing: a frame of two posts and a top bar with a baby seat hanging from it. It
+    stands where nobody walks, so it keeps no collider of its own."""
+    p = prop("Swing", "steel", "red", "wood_light")
+    for x in (-0.7, 0.66):
+        p.slab((x, 0, -0.04), (x + 0.04, 1.8, 0.04), "steel")
+    p.slab((-0.72, 1.8, -0.05), (0.72, 1.85, 0.05), "steel")
+    for x in (-0.2, 0.18):
+        p.slab((x, 0.5, -0.01), (x + 0.02, 1.8, 0.01), "steel")
+    p.slab((-0.22, 0.42, -0.18), (0.22, 0.5, 0.18), "red")
+    p.slab((-0.22, 0.5, -0.18), (0.22, 0.75, -0.14), "red")
+    return p, []
+
+
+def game_chair():
+    """The baby's game chair: a low seat with a tray and a back, light enough to walk round."""
+    p = prop("GameChair", "yellow", "blue", "white")
+    p.slab((-0.22, 0.25, -0.22), (0.22, 0.3, 0.22), "yellow")
+    p.slab((-0.22, 0.3, -0.22), (0.22, 0.6, -0.18), "yellow")
+    p.slab((-0.24, 0.42, 0.12), (0.24, 0.45, 0.3), "white")
+    for x in (-0.22, 0.18):
+        for z in (-0.22, 0.18):
+            p.slab((x, 0, z), (x + 0.04, 0.25, z + 0.04), "blue")
+    return p, []
+
+
+def floor_spot(name):
+    """A spot on the floor that a piece of the house names but nothing is drawn at yet."""
+    return prop(name), []

@@ -297,7 +297,27 @@ BABY_PLACES = [
     ("changing-table", "ChangingTable", "ChangingTable", "Lying", ((0, 1.05, 0), (0.9, 0.3, 0.6)),
      ((-0.2, 0.96, 0), 90), (0, 0, 0.75)),
     ("bathtub", "Bathtub", "Bathtub", "Sitting", ((0, 0.45, 0), (0.75, 0.3, 1.7)), ((0, 0.1, -0.2), 0), (0.75, 0, 0)),
+    ("high-chair", "BabyPlace", "HighChair", "Sitting", ((0, 0.82, 0), (0.45, 0.36, 0.5)), ((0, 0.64, -0.02), 0),
+     (0, 0, -0.65)),
+    # Low on the cabinet's front, under the powder and the fresh diaper on its top.
+    ("baby-cabinet", "BabyCabinet", "Cabinet", "Sitting", ((0, 0.55, 0.2), (0.9, 0.7, 0.3)), ((0, 0, 0.5), 0),
+     (0, 0, 0.95)),
+    ("seesaw", "BabyPlace", "SeesawLeft", "Sitting", ((-1.35, 0.7, 0), (0.5, 0.4, 0.4)), ((-1.45, 0.5, 0), 90),
+     (-1.35, 0, 0.7)),
+    ("seesaw", "BabyPlace", "SeesawRight", "Sitting", ((1.35, 0.7, 0), (0.5, 0.4, 0.4)), ((1.45, 0.5, 0), -90),
+     (1.35, 0, 0.7)),
+    ("swing", "BabyPlace", "Swing", "Sitting", ((0, 0.65, 0), (0.5, 0.4, 0.45)), ((0, 0.5, 0), 0), (0, 0, 0.8)),
+    ("hide-and-seek-carpet", "BabyPlace", "HideAndSeekCarpet", "Sitting", ((0, 0.15, 0), (0.6, 0.3, 0.6)),
+     ((0, 0.01, 0), 130), (0, 0, -0.7)),
+    ("game-chair", "BabyPlace", "GameChair", "Sitting", ((0, 0.45, 0), (0.45, 0.3, 0.45)), ((0, 0.3, -0.02), 0),
+     (0, 0, 0.65)),
 ]
+# The places whose entry completes a step (quests/baby.json#<step>).
+BABY_PLACE_STEPS = {"Cradle": "put_baby_cradle", "ChangingTable": "put_baby_changingtable",
+                    "Bathtub": "put_baby_bathtub", "SeesawLeft": "put_baby_seesaw", "SeesawRight": "put_baby_seesaw"}
+# Places that are not where the baby starts the next time: the clothes cabinet's entry opens the
+# clothes, which no start should do.
+BABY_PLACES_NOT_STORED = {"Cabinet"}
 
 
 # Furniture and garden objects: (id, maker, its arguments, position, yaw).
@@ -322,6 +342,8 @@ def placements():
         ("living-rug", f.rug, (2.4, 1.8, "red"), (3.9, 0, 2.75), 90),
         ("piano", f.piano, (), (0.6, 0, 4.6), 180),
         ("living-shelf", f.bookshelf, (1.0,), (-0.75, 0, 1.3), 90),
+        # Where the baby hides in the living room; its carpet comes with the hide-and-seek game.
+        ("hide-and-seek-carpet", f.floor_spot, ("HideAndSeekCarpet",), (0.2, 0, 1.6), 0),
         ("fish-tank", animals.fish_tank, (), FISH_TANK[0], FISH_TANK[1]),
         # Bathroom.
         ("bathtub", f.bathtub, (), (-5.45, 0, -3.9), 0),
@@ -332,6 +354,7 @@ def placements():
         ("changing-table", f.changing_table, (), (0.8, 0, -4.6), 0),
         ("baby-cabinet", f.cabinet, (1.0, 0.5, 1.2, "mint", "BabyCabinet"), (1.2, 0, -2.6), -90),
         ("baby-rug", f.rug, (2.0, 1.6, "yellow"), (-0.4, 0, -3.0), 0),
+        ("game-chair", f.game_chair, (), (-2.0, 0, -2.1), 90),
         # Bedroom.
         ("father-bed", f.bed, (1.6, 2.0, "blue", "DoubleBed"), (4.85, 0, -3.5), -90),
         ("sister-bed", f.bed, (0.9, 1.95, "pink", "SingleBed"), (2.05, 0, -3.9), 0),
@@ -347,6 +370,7 @@ def placements():
         ("hoop", f.hoop, (), (0.5, 0, 18.6), 180),
         ("sandbox", f.sandbox, (), (-3.0, 0, 15.5), 0),
         ("seesaw", f.seesaw, (), (-6.8, 0, 16.8), 0),
+        ("swing", f.swing, (), (5.0, 0, 15.0), 180),
         ("tree-house", f.tree_house, (), (-10.0, 0, 15.5), 90),
         ("garden-tree", f.tree, (4.5, 2.8), (8.6, 0, 17.6), 0),
         ("garden-bench", f.bench, (), (1.2, 0, 8.0), 180),
@@ -1311,13 +1335,21 @@ def files():
     # focus over the piece, with the spot the baby settles on and the spot an episode takes it out
     # to. Only one place of each kind stands in the house.
     for id, kind, place, posture, (centre, size), (seat, seat_yaw), out_spot in BABY_PLACES:
-        use = id + "-use"
+        # The seesaw holds two places, one a seat.
+        use = id + "-use" if place not in ("SeesawLeft", "SeesawRight") else id + "-" + place[6:].lower()
         comps = [{"type": "BoxCollider", "isTrigger": True, "center": r3(centre), "size": r3(size)},
                  {"type": kind, "placeType": place, "posture": posture, "placeTrans": ref(use + "-seat"),
-                  "OutPos": ref(use + "-out"), "interactCollider": ref(use, "BoxCollider"),
-                  "placeBabyQuestStep": {"$asset": "quests/baby.json#put_baby_" + place.lower()}}]
-        if kind == "ChangingTable":
+                  "OutPos": ref(use + "-out"), "interactCollider": ref(use, "BoxCollider")}]
+        if place in BABY_PLACE_STEPS:
+            comps[1]["placeBabyQuestStep"] = {"$asset": "quests/baby.json#" + BABY_PLACE_STEPS[place]}
+        if place in BABY_PLACES_NOT_STORED:
+            comps[1]["storeBabyPlace"] = False
+        if kind in ("ChangingTable", "BabyCradle"):
             comps[1]["interactCol"] = ref(use, "BoxCollider")
+        if kind == "BabyCradle":
+            comps.append({"type": "CustomizableInteriorController",
+                          "config": {"$asset": "config/customization.json#Cradle"}})
+            comps[1]["customizableInteriorController"] = ref(use, "CustomizableInteriorController")
         by_id[id].setdefault("children", []).append(
             t.node(use, kind, (0, 0, 0), None, comps,
                    [t.node(use + "-seat", "Seat", seat, seat_yaw), t.node(use + "-out", "Out", out_spot)],

@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "Scripts/Gameplay/House/HouseManager.h"
+#include "Scripts/Gameplay/Interact/Human/Baby/BabyPlace.h"
 #include "Scripts/Gameplay/House/WanderingPoints.h"
 #include "Scripts/Gameplay/Interact/Human/NpcActionPoint.h"
 #include "Scripts/Gameplay/Interact/InteractItems/Toy/BasicToy.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/runtime/World.h"
 #include "support/TestWorld.h"
@@ -27,6 +29,24 @@ protected:
     test::TestWorld world{test::TestWorld::Options{.contentDir = HEARTH_CONTENT_DIR}};
     HouseManager* house = nullptr;
 };
+
+// The baby starts in the place the save names, so each kind stands once, each with its seat, its
+// out spot and its own focus collider.
+TEST_F(HouseContentTest, EveryKindOfBabyPlaceStandsOnceWithItsSeatAndFocusCollider) {
+    for (int type = 0; type <= static_cast<int>(BabyPlaceType::GameChair); ++type) {
+        SCOPED_TRACE(type);
+        BabyPlace* place = BabyPlace::PlaceForSavedValue(type);
+        ASSERT_NE(place, nullptr);
+        EXPECT_EQ(static_cast<int>(place->placeType), type);
+        EXPECT_TRUE(place->placeTrans);
+        EXPECT_TRUE(place->OutPos);
+        ASSERT_TRUE(place->interactCollider);
+        EXPECT_TRUE(place->interactCollider->isTrigger);
+        int same = 0;
+        for (BabyPlace* other : FindAll<BabyPlace>()) same += other->placeType == place->placeType;
+        EXPECT_EQ(same, 1);
+    }
+}
 
 TEST_F(HouseContentTest, EveryPointAndObjectOfTheRegistryIsPlaced) {
     ASSERT_NE(house, nullptr);

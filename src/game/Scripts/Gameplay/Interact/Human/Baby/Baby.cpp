@@ -354,6 +354,11 @@ void Baby::OnCreate() {
     if (CharacterSkinController* skins = SkinController.Get()) skins->Init();
 }
 
+void Baby::OnStart() {
+    BasePickableItem::OnStart();
+    BabyPlace::SeatAtSavedPlace(*this);
+}
+
 void Baby::Describe(engine::Fields<Baby>& f) {
     f.Inherit<BasePickableItem>();
     f("BathController", &Baby::BathController)("DiaperChangeController", &Baby::DiaperChangeController);

@@ -140,6 +140,8 @@ public:
     static void LogMoment(const std::string& what);
 
     void OnCreate() override;
+    // The baby starts the scene in the place it was left in (the cradle in a new game).
+    void OnStart() override;
     static void Describe(engine::Fields<Baby>& f);
 
 protected:

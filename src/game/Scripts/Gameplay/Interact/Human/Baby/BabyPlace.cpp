@@ -1,5 +1,8 @@
 #include "Scripts/Gameplay/Interact/Human/Baby/BabyPlace.h"
 
+#include <algorithm>
+
+#include "QuorlinSDK/Scripts/Analytics/AnalyticManager.h"
 #include "Scripts/Audio/AudioAssistant.h"
 #include "Scripts/GameManager.h"
 #include "Scripts/Gameplay/Interact/Human/Baby/Baby.h"
@@ -7,6 +10,7 @@
 #include "Scripts/Gameplay/Interact/PhysicAgent.h"
 #include "Scripts/Quests/QuestStepConfig.h"
 #include "engine/content/Fields.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tweens.h"
 
@@ -40,6 +44,8 @@ void BabyPlace::Interact(InteractData* interactData) {
     interactData->SetCarryingItem(nullptr, false);
     OnBabyGetIn();
     baby->Unpick();
+    // The un-pick gives an item its colliders back; the baby's wait for the end of the settle.
+    if (physics && engine::Tweens::IsTweening(&t)) physics->SetColliderEnable(false);
     AudioAssistant::Shot(TypeSound::PlaceBaby);
 }
 
@@ -54,6 +60,7 @@ void BabyPlace::OnBabyGetIn() {
     Baby::LogMoment(std::string("in the place ") + engine::EnumName(placeType));
     if (storeBabyPlace && GameManager::HasInstance())
         GameManager::Instance()->data.user.babyPlace = static_cast<int>(placeType);
+    if (placeType == BabyPlaceType::HighChair) AnalyticManager::TrackTutFunnel("110");
 }
 
 void BabyPlace::OnBabyGetOut() {
@@ -77,6 +84,49 @@ void BabyPlace::SetColliderEnable(bool enable) {
 void BabyPlace::Highlight(bool highlighted, engine::Outline*& highlightEffect) {
     highlightEffect = highlight.Get();
     if (highlightEffect) highlightEffect->SetEnabled(highlighted);
+}
+
+void BabyPlace::OnEnable() {
+    QLMonoBehaviour::OnEnable();
+    _places.emplace_back(this);
+}
+
+void BabyPlace::OnDisable() {
+    std::erase_if(_places, [this](const engine::Ref<BabyPlace>& p) { return !p || p.Get() == this; });
+    QLMonoBehaviour::OnDisable();
+}
+
+BabyPlace* BabyPlace::PlaceForSavedValue(int savedPlace) {
+    BabyPlace* cradle = nullptr;
+    for (const engine::Ref<BabyPlace>& ref : _places) {
+        BabyPlace* place = ref.Get();
+        if (!place) continue;
+        if (static_cast<int>(place->placeType) == savedPlace) return place;
+        if (!cradle && place->placeType == BabyPlaceType::Cradle) cradle = place;
+    }
+    if (savedPlace != static_cast<int>(BabyPlaceType::Cradle))
+        engine::Log::Warning("baby place: the saved place " + std::to_string(savedPlace) +
+                             " is none of this house's places; the baby starts in the cradle");
+    return cradle;
+}
+
+void BabyPlace::SeatAtSavedPlace(::Baby& baby) {
+    const int saved = GameManager::HasInstance() ? GameManager::Instance()->data.user.babyPlace : 0;
+    if (BabyPlace* place = PlaceForSavedValue(saved)) place->TakeBabyAtStart(baby);
+}
+
+void BabyPlace::TakeBabyAtStart(::Baby& baby) {
+    SetColliderEnable(false);
+    currentBaby = &baby;
+    engine::Transform& t = baby.GetTransform();
+    engine::Tweens::Kill(&t);
+    engine::SceneObject* seat = placeTrans.Get();
+    t.SetParent(seat ? &seat->GetTransform() : &GetTransform(), false);
+    t.SetLocalPosition({0, 0, 0});
+    t.SetLocalRotation(engine::IdentityQuat());
+    OnBabyGetIn();
+    if (PhysicAgent* physics = baby.physicAgent.Get()) physics->SetColliderEnable(true);
+    baby.Unpick();
 }
 
 void BabyPlace::Describe(engine::Fields<BabyPlace>& f) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "QuorlinSDK/Scripts/QLMonoBehaviour.h"
 #include "Scripts/Data/BabyPlaceType.h"
 #include "Scripts/Gameplay/Interact/Human/Baby/BabyPosture.h"
@@ -55,12 +57,25 @@ public:
     void ClearBabyInside();
     void SetColliderEnable(bool enable);
 
+    // The place of the scene the baby starts in: the one the save names, or the cradle when the
+    // save names none of the scene's places (a new game, or a value from a house that had other
+    // places). Null when the scene has neither.
+    static BabyPlace* PlaceForSavedValue(int savedPlace);
+    // Seats the scene's baby in its saved place at once, as if it had been left there.
+    static void SeatAtSavedPlace(::Baby& baby);
+    // Takes the baby in without the hands and without the settle: it is at its seat already.
+    void TakeBabyAtStart(::Baby& baby);
+
     std::vector<const QuestStepConfig*> StepsItCompletes() const override { return {placeBabyQuestStep}; }
+    void OnEnable() override;
+    void OnDisable() override;
     static void Describe(engine::Fields<BabyPlace>& f);
 
 protected:
     engine::Ref<::Baby> currentBaby;
 
 private:
+    // The enabled places of the scene, in the order they came in.
+    static inline std::vector<engine::Ref<BabyPlace>> _places;
     bool _isBabyInside = false;
 };
