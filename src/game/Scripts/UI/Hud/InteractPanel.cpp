@@ -11,6 +11,11 @@
 #include "Scripts/Gameplay/Interact/Interfaces/IPickable.h"
 #include "Scripts/Gameplay/Interact/Interfaces/IToggleable.h"
 #include "engine/content/Fields.h"
+// The selfie button.
+#include "Scripts/Ads/AdManager.h"
+#include "Scripts/Gameplay/Player/Player.h"
+#include "Scripts/Gameplay/Player/PlayerSelfieController.h"
+#include "Scripts/UI/Panels/PopupNotification.h"
 
 namespace {
 void Show(engine::SceneObject* obj, bool on) {
@@ -79,6 +84,26 @@ void InteractPanel::ShowSelfie() {
     Show(selfieGroup, !_interactData || _interactData->IsNotCarryingItem());
 }
 
+// The selfie button.
+void InteractPanel::Selfie() {
+    Player* player = Player::TryInstance();
+    PlayerSelfieController* selfie = player ? player->SelfieController.Get() : nullptr;
+    if (!selfie) return;
+    if (!selfie->CanTakeSelfie()) {
+        PopupNotification::Show(cantTaleSelfieLs.Get(), kCantSelfieNoticeTime);
+        return;
+    }
+    GameManager* gm = Gm();
+    if (gm && gm->data.selfieData.CanTakeFreeSelfie()) {
+        selfie->StartSelfie();
+        return;
+    }
+    engine::Ref<PlayerSelfieController> target = selfie;
+    AdManager::Instance()->ShowRewardedAds(kSelfiePlacement, [target] {
+        if (PlayerSelfieController* controller = target.Get()) controller->StartSelfie();
+    });
+}
+
 void InteractPanel::OnEnable() {
     if (EventGlobalManager* hub = Evm()) {
         ListenWhileEnabled(hub->OnRideOn, &InteractPanel::HandleRideOn);
@@ -105,6 +130,9 @@ void InteractPanel::Describe(engine::Fields<InteractPanel>& f) {
     f("selfieGroup", &InteractPanel::selfieGroup)("prankProgressGroup", &InteractPanel::prankProgressGroup);
     f("interactDelayIcon", &InteractPanel::interactDelayIcon)("plantSeedCountObj", &InteractPanel::plantSeedCountObj);
     f.Method("HandleEventUpdate", &InteractPanel::HandleEventUpdate);
+    // The selfie button.
+    f("cantTaleSelfieLs", &InteractPanel::cantTaleSelfieLs);
+    f.Method("Selfie", &InteractPanel::Selfie);
 }
 
 ENGINE_REGISTER(InteractPanel);

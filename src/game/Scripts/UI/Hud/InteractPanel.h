@@ -1,6 +1,7 @@
 #pragma once
 #include "QuorlinSDK/Scripts/QLMonoBehaviour.h"
 #include "Scripts/UI/Hud/Crosshair.h"
+#include "engine/content/LocalizedString.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiImage.h"
 
@@ -45,6 +46,13 @@ public:
     void HandleInteractDelay(float current, float max);
     void HandleInteractDelayCancel();
     void ShowSelfie();
+
+    // The selfie button: no room around the player shows `cantTaleSelfieLs` for 2 s; otherwise a
+    // free selfie starts at once, and without one the rewarded ad "TakeSelfie" starts it.
+    static constexpr const char* kSelfiePlacement = "TakeSelfie";
+    static constexpr float kCantSelfieNoticeTime = 2;
+    engine::LocalizedString cantTaleSelfieLs;
+    void Selfie();
 
     void OnEnable() override;
     static void Describe(engine::Fields<InteractPanel>& f);
