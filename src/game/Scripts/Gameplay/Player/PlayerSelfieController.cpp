@@ -26,6 +26,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Texture.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/runtime/Screen.h"
 #include "engine/scene/SceneObject.h"
 

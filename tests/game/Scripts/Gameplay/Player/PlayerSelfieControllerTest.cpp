@@ -54,7 +54,10 @@ protected:
         gm->gameSetting = content.Load<QLGameSetting>("config/game-setting.json#gameSetting");
         ConfigManager::Instance()->gameCfg = content.Load<GameConfig>("config/game.json#gameCfg");
         hud = PlayScreen::Show();
-        playerObj = game.world.Build(std::string(R"({"template": "player/Player.json"})"));
+        // The floor is on the ground layer, which the room check leaves out.
+        game.world.Build(std::string(R"({"name": "Floor", "layer": "Ground", "position": [0, -0.5, 0],
+            "components": [{"type": "BoxCollider", "size": [20, 1, 20]}]})"));
+        playerObj = game.world.Build(std::string(R"({"template": "player/Player.json", "position": [0, 0.02, 0]})"));
         selfie = playerObj->GetComponent<PlayerSelfieController>();
         game.world.Step();
     }
@@ -107,7 +110,6 @@ protected:
 
 TEST_F(SelfieTest, OnlyASolidColliderOnTheMaskInTheSphereLeavesNoRoom) {
     ASSERT_NE(selfie, nullptr);
-    const engine::Vec3 center = playerObj->GetTransform().Position() + selfie->checkCenterOffset;
     struct Case {
         const char* name;
         engine::Vec3 offset;
@@ -115,15 +117,17 @@ TEST_F(SelfieTest, OnlyASolidColliderOnTheMaskInTheSphereLeavesNoRoom) {
         const char* layer;
         bool room;
     };
-    // Her own capsule and hands stand inside the sphere in every case.
+    // Her own capsule stands inside the sphere in every case; the boxes keep clear of it, so that
+    // the character mover does not push her away.
     for (const Case& c : {Case{"nothing but herself", {0, 0, 50}, false, "Default", true},
-                          Case{"a trigger beside her", {0.4f, 0, 0}, true, "Default", true},
-                          Case{"a wall beside her", {0.4f, 0, 0}, false, "Wall", false},
-                          Case{"a solid box above her", {0, 0.5f, 0}, false, "Default", false},
-                          Case{"an item on the interactable layer", {0, 0, -0.5f}, false, "Interactable", false},
+                          Case{"a trigger beside her", {0.46f, 0, 0}, true, "Default", true},
+                          Case{"a wall beside her", {0.46f, 0, 0}, false, "Wall", false},
+                          Case{"a solid box over her head", {0, 0.55f, 0.5f}, false, "Default", false},
+                          Case{"an item on the interactable layer", {0, 0, -0.46f}, false, "Interactable", false},
                           Case{"a box just out of reach", {0, 0, selfie->checkRadius + 0.2f}, false, "Default", true},
-                          Case{"a box on a layer the check leaves out", {0.4f, 0, 0}, false, "Preview", true}}) {
+                          Case{"a box on a layer the check leaves out", {0.46f, 0, 0}, false, "Preview", true}}) {
         SCOPED_TRACE(c.name);
+        const engine::Vec3 center = playerObj->GetTransform().Position() + selfie->checkCenterOffset;
         engine::SceneObject* box = Box(center + c.offset, c.trigger, c.layer);
         EXPECT_EQ(selfie->CanTakeSelfie(), c.room);
         engine::Destroy(box);
