@@ -228,7 +228,7 @@ def selfie_pose_clips(m):
     })
     m.clip("selfie_heart", 2.0, {
         **hold({"LeftUpperArm": (0, 0, 160), "RightUpperArm": (0, 0, -160),
-                "LeftLowerArm": (0, 0, -70), "RightLowerArm": (0, 0, 70), "Head": (-6, 0, 0)}),
+                "LeftLowerArm": (0, 0, 75), "RightLowerArm": (0, 0, -75), "Head": (-6, 0, 0)}),
         "Hips": {"t": [(0, (0, 0, 0)), (0.5, (0, 0.01, 0)), (1, (0, 0, 0))]},
     })
 

@@ -16,6 +16,7 @@
 #include "Scripts/Gameplay/Player/Player.h"
 #include "Scripts/Gameplay/Player/PlayerModelController.h"
 #include "Scripts/UI/GUIManager.h"
+#include "Scripts/UI/Indicators/TargetIndicatorManager.h"
 #include "Scripts/UI/Panels/PlayScreen.h"
 #include "Scripts/UI/Panels/PopupSelfie.h"
 #include "Scripts/UI/Panels/PopupSelfieUpload.h"
@@ -29,11 +30,16 @@
 #include "engine/render/VirtualCamera.h"
 #include "engine/runtime/Screen.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/UiCanvas.h"
 
 namespace {
 void SetHudAndIndicators(bool on) {
     if (PlayScreen* hud = PlayScreen::Instance()) hud->SetActiveAlpha(on);
     if (GUIManager* gui = GUIManager::TryInstance()) gui->ToggleTargetIndicatorCanvas(on);
+    // The world indicators of the gameplay scene draw on a canvas of their own.
+    if (TargetIndicatorManager* targets = TargetIndicatorManager::TryInstance()) {
+        if (auto* canvas = targets->Object().GetComponent<engine::UiCanvas>()) canvas->SetEnabled(on);
+    }
 }
 
 PlayerModelController* Hand() {

@@ -53,6 +53,11 @@ protected:
         gm->data.selfieData.freeShoot = 3;
         gm->gameSetting = content.Load<QLGameSetting>("config/game-setting.json#gameSetting");
         ConfigManager::Instance()->gameCfg = content.Load<GameConfig>("config/game.json#gameCfg");
+        // The gameplay scene's world-indicator layer, on a canvas of its own.
+        indicators = game.world.Build(std::string(R"({"id": "layer", "name": "WorldIndicators", "components": [
+            {"type": "UiRect"}, {"type": "UiCanvas"}, {"type": "UiGroup", "blocksRaycasts": true},
+            {"type": "TargetIndicatorManager", "MainCanvasGroup": {"$ref": "layer/UiGroup"}}]})"))
+                         ->GetComponent<engine::UiCanvas>();
         hud = PlayScreen::Show();
         // The floor is on the ground layer, which the room check leaves out.
         game.world.Build(std::string(R"({"name": "Floor", "layer": "Ground", "position": [0, -0.5, 0],
@@ -104,6 +109,7 @@ protected:
     services::SimMediationService* mediation = nullptr;
     GameManager* gm = nullptr;
     PlayScreen* hud = nullptr;
+    engine::UiCanvas* indicators = nullptr;
     engine::SceneObject* playerObj = nullptr;
     PlayerSelfieController* selfie = nullptr;
 };
@@ -180,6 +186,7 @@ TEST_F(SelfieTest, WithNoFreeSelfieTheTakeSelfieAdsRewardStartsSelfieModeWithThe
     EXPECT_TRUE(selfie->body->ActiveSelf());
     EXPECT_EQ(LiveCamera(), selfie->vCam.Get());
     EXPECT_FALSE(game.gui->targetIndicatorCanvas->Enabled());
+    EXPECT_FALSE(indicators->Enabled());
     EXPECT_FALSE(Player::Instance()->ModelController->handModel->ActiveSelf());
     ASSERT_NE(PopupSelfie::Instance(), nullptr);
     EXPECT_EQ(PopupSelfie::Instance()->Controller(), selfie);
@@ -212,6 +219,7 @@ TEST_F(SelfieTest, ClosingThePopupLeavesSelfieModeAndBringsTheHudBack) {
     EXPECT_EQ(HudAlpha(), 1);
     EXPECT_TRUE(hud->canvasGroup->interactable);
     EXPECT_TRUE(game.gui->targetIndicatorCanvas->Enabled());
+    EXPECT_TRUE(indicators->Enabled());
     EXPECT_TRUE(Player::Instance()->ModelController->handModel->ActiveSelf());
 }
 
