@@ -65,6 +65,7 @@ def humanoid(name, scale, head, limbs, width, colours):
     if name == "Adult":
         activity_clips(m, s, hips_y, leg_up)
         neighbour_clips(m)
+        selfie_pose_clips(m)
     if name == "Child":
         activity_clips(m, s, hips_y, leg_up)
         sister_clips(m, s)
@@ -208,6 +209,28 @@ def activity_clips(m, s, hips_y, leg_up):
         "RightLowerArm": {"r": [(0, (-70, 0, 0)), (0.35, (-60, 0, 0)), (0.6, (-5, 0, 0)), (1, (0, 0, 0))]},
         "Hips": {"t": [(0, (0, 0, 0)), (0.3, (0, -0.08 * s, 0)), (0.55, (0, 0.04 * s, 0)), (1, (0, 0, 0))]},
     }, loop=False)
+
+
+def selfie_pose_clips(m):
+    """The mother's selfie poses, held still: a raised hand, hands on the hips, a heart over the head."""
+    def hold(pose):
+        return {joint: {"r": [(0, r), (1, r)]} for joint, r in pose.items()}
+
+    m.clip("selfie_hand_up", 2.0, {
+        **hold({"RightUpperArm": (0, 0, -140), "RightLowerArm": (0, 0, -35),
+                "LeftUpperArm": (-10, 0, 8), "Head": (0, -8, 6)}),
+        "Chest": {"r": [(0, (0, 0, 0)), (0.5, (2, 0, 0)), (1, (0, 0, 0))]},
+    })
+    m.clip("selfie_hips", 2.0, {
+        **hold({"LeftUpperArm": (0, 0, 40), "RightUpperArm": (0, 0, -40),
+                "LeftLowerArm": (0, 0, -95), "RightLowerArm": (0, 0, 95), "Head": (-5, 0, -6)}),
+        "Chest": {"r": [(0, (0, 0, 0)), (0.5, (2, 0, 0)), (1, (0, 0, 0))]},
+    })
+    m.clip("selfie_heart", 2.0, {
+        **hold({"LeftUpperArm": (0, 0, 160), "RightUpperArm": (0, 0, -160),
+                "LeftLowerArm": (0, 0, 75), "RightLowerArm": (0, 0, -75), "Head": (-6, 0, 0)}),
+        "Hips": {"t": [(0, (0, 0, 0)), (0.5, (0, 0.01, 0)), (1, (0, 0, 0))]},
+    })
 
 
 def sister_clips(m, s):

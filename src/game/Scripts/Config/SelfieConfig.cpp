@@ -1,5 +1,6 @@
 #include "Scripts/Config/SelfieConfig.h"
 
+#include "Scripts/Config/SelfiePoseConfig.h"
 #include "engine/content/Fields.h"
 
 void LikeStarBonusData::Describe(engine::Fields<LikeStarBonusData>& f) {
@@ -7,6 +8,7 @@ void LikeStarBonusData::Describe(engine::Fields<LikeStarBonusData>& f) {
 }
 
 void SelfieConfig::Describe(engine::Fields<SelfieConfig>& f) {
+    f("poses", &SelfieConfig::poses);
     f("bonusSteps", &SelfieConfig::bonusSteps)("maxDailyFreeShoot", &SelfieConfig::maxDailyFreeShoot);
     f("starRewardPerSelfie", &SelfieConfig::starRewardPerSelfie);
 }

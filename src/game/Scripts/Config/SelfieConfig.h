@@ -3,6 +3,8 @@
 
 #include "engine/content/Asset.h"
 
+class SelfiePoseConfig;
+
 // The stars a selfie earns once it reaches a like count.
 struct LikeStarBonusData {
     int likeRequire = 0;
@@ -11,9 +13,11 @@ struct LikeStarBonusData {
     static void Describe(engine::Fields<LikeStarBonusData>& f);
 };
 
-// Selfie balance: free selfies a day, stars per selfie and the like milestones.
+// Selfie balance: the poses, free selfies a day, stars per selfie and the like milestones.
 class SelfieConfig : public engine::Asset {
 public:
+    // In the order of the selfie popup's pose buttons.
+    std::vector<SelfiePoseConfig*> poses;
     // In increasing likeRequire.
     std::vector<LikeStarBonusData> bonusSteps;
     int maxDailyFreeShoot = 0;

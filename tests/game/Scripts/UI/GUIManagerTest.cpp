@@ -220,7 +220,7 @@ TEST_F(GUIManagerTest, ClosingIsOnceAndPlaysTheCloseSoundOnce) {
 TEST_F(GUIManagerTest, UnknownTypesAndMissingTemplatesShowNothing) {
     EXPECT_EQ(gui.NewPanel(UiPanelType::None), nullptr);
     EXPECT_EQ(gui.NewPanel(UiPanelType::SdkPlaceHolder), nullptr);
-    EXPECT_EQ(gui.NewPanel(UiPanelType::PopupSelfie), nullptr);
+    EXPECT_EQ(gui.NewPanel(UiPanelType::PopupSandDiggingUpgrade), nullptr);
     EXPECT_TRUE(gui.ShowingPopups().empty());
     EXPECT_EQ(gui.layerPopup->GetTransform().ChildCount(), 0);
 }

@@ -5,6 +5,7 @@
 #include "Scripts/Gameplay/Player/PlayerInteract.h"
 #include "Scripts/Gameplay/Player/PlayerModelController.h"
 #include "Scripts/Gameplay/Player/PlayerMovement.h"
+#include "Scripts/Gameplay/Player/PlayerSelfieController.h"
 #include "engine/content/Fields.h"
 
 void Player::OnCreate() {
@@ -13,6 +14,7 @@ void Player::OnCreate() {
     if (!Interact) Interact = GetComponent<PlayerInteract>();
     if (!ModelController) ModelController = Object().GetComponentInChildren<PlayerModelController>(true);
     if (!Movement) Movement = GetComponent<PlayerMovement>();
+    if (!SelfieController) SelfieController = GetComponent<PlayerSelfieController>();
 }
 
 void Player::SetPositionAndRotation(const engine::Vec3& position, const engine::Quat& rotation) {
@@ -31,6 +33,7 @@ void Player::GetSlapped() {
 void Player::Describe(engine::Fields<Player>& f) {
     f("Movement", &Player::Movement)("Interact", &Player::Interact)("Animation", &Player::Animation);
     f("ModelController", &Player::ModelController)("slapSound", &Player::slapSound);
+    f("SelfieController", &Player::SelfieController);
     f.Method("GetSlapped", &Player::GetSlapped);
 }
 

@@ -6,6 +6,7 @@ class PlayerAnimation;
 class PlayerInteract;
 class PlayerModelController;
 class PlayerMovement;
+class PlayerSelfieController;
 class Sfx3D;
 
 // The mother in the scene: one per scene, holding her hands, her body's animation and her
@@ -16,6 +17,7 @@ public:
     engine::Ref<PlayerInteract> Interact;
     engine::Ref<PlayerAnimation> Animation;
     engine::Ref<PlayerModelController> ModelController;
+    engine::Ref<PlayerSelfieController> SelfieController;
     // Played when the neighbour slaps her.
     engine::Ref<Sfx3D> slapSound;
     // Nothing raises or hears it yet.

@@ -23,6 +23,11 @@
 #include "Scripts/UI/Panels/PopupChangeClothes.h"
 #include "Scripts/UI/Panels/PopupCustomizeInterior.h"
 #include "engine/content/Fields.h"
+// The selfie button.
+#include "Scripts/Ads/AdManager.h"
+#include "Scripts/Gameplay/Player/Player.h"
+#include "Scripts/Gameplay/Player/PlayerSelfieController.h"
+#include "Scripts/UI/Panels/PopupNotification.h"
 
 namespace {
 void Show(engine::SceneObject* obj, bool on) {
@@ -112,6 +117,24 @@ void InteractPanel::ChangeClothes() { PopupChangeClothes::Show(CharacterId::Moth
 void InteractPanel::CustomizeInteriors() { PopupCustomizeInterior::Show(nullptr); }
 
 // --- the selfie button ---
+void InteractPanel::Selfie() {
+    Player* player = Player::TryInstance();
+    PlayerSelfieController* selfie = player ? player->SelfieController.Get() : nullptr;
+    if (!selfie) return;
+    if (!selfie->CanTakeSelfie()) {
+        PopupNotification::Show(cantTaleSelfieLs.Get(), kCantSelfieNoticeTime);
+        return;
+    }
+    GameManager* gm = Gm();
+    if (gm && gm->data.selfieData.CanTakeFreeSelfie()) {
+        selfie->StartSelfie();
+        return;
+    }
+    engine::Ref<PlayerSelfieController> target = selfie;
+    AdManager::Instance()->ShowRewardedAds(kSelfiePlacement, [target] {
+        if (PlayerSelfieController* controller = target.Get()) controller->StartSelfie();
+    });
+}
 // --- end of the selfie button ---
 
 void InteractPanel::ShowSelfie() {
@@ -150,6 +173,9 @@ void InteractPanel::Describe(engine::Fields<InteractPanel>& f) {
     f.Method("HandleEventUpdate", &InteractPanel::HandleEventUpdate);
     f.Method("ChangeClothes", &InteractPanel::ChangeClothes);
     f.Method("CustomizeInteriors", &InteractPanel::CustomizeInteriors);
+    // The selfie button.
+    f("cantTaleSelfieLs", &InteractPanel::cantTaleSelfieLs);
+    f.Method("Selfie", &InteractPanel::Selfie);
 }
 
 ENGINE_REGISTER(InteractPanel);

@@ -1,6 +1,7 @@
 #pragma once
 #include "QuorlinSDK/Scripts/QLMonoBehaviour.h"
 #include "Scripts/UI/Hud/Crosshair.h"
+#include "engine/content/LocalizedString.h"
 #include "engine/content/SceneEvent.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiImage.h"
@@ -62,6 +63,12 @@ public:
     void CustomizeInteriors();
 
     // --- the selfie button ---
+    // No room around the player shows `cantTaleSelfieLs` for 2 s; otherwise a
+    // free selfie starts at once, and without one the rewarded ad "TakeSelfie" starts it.
+    static constexpr const char* kSelfiePlacement = "TakeSelfie";
+    static constexpr float kCantSelfieNoticeTime = 2;
+    engine::LocalizedString cantTaleSelfieLs;
+    void Selfie();
     // --- end of the selfie button ---
 
     void OnEnable() override;
