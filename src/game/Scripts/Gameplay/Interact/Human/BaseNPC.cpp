@@ -56,6 +56,14 @@ void BaseNPC::ForceStopMovingAnim() {
     SetMovingAnim(false);
 }
 
+void BaseNPC::CheckCancelCurrentAction() {
+    NPCBaseInteractController* current = _currentActionController.Get();
+    if (!current) return;
+    // Forgotten first: a cancel that starts something else must not find itself current.
+    _currentActionController = nullptr;
+    current->OnCancelAction();
+}
+
 void BaseNPC::HoldAt(NpcActionPoint* point) { _heldAt = point; }
 
 void BaseNPC::StepOffPose() {

@@ -49,6 +49,10 @@ public:
     void EnableGraphBehavior();
     // Ends the action pose at once and stops the walking animation.
     void ForceStopMovingAnim();
+    // The controller of the current action; null when idle.
+    NPCBaseInteractController* CurrentActionController() const { return _currentActionController.Get(); }
+    // Cancels the current controller and forgets it; the action value stays.
+    void CheckCancelCurrentAction();
     // An activity holds it at the point's exact pose, which may be off the floor (a seat, a bed).
     void HoldAt(NpcActionPoint* point);
     // Back on its feet at the point that held it, before its agent walks it again: an agent
@@ -77,6 +81,8 @@ protected:
     // character wanders to its next decision instead of standing still for ever.
     template <class Action>
     void StartRandomActivity(const SerializedDictionary<Action, engine::Ref<NPCBaseInteractController>>& activities);
+
+    engine::Ref<NPCBaseInteractController> _currentActionController;
 
 private:
     void HandleStartMove();

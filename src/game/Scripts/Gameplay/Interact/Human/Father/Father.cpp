@@ -15,46 +15,14 @@
 CharacterAnimationBase* Father::NpcAnimation() { return Animation.Get(); }
 
 void Father::Init() {
-    BaseNPC::Init();
+    ActingNPC::Init();
     HouseManager* house = HouseManager::Instance();
     SetWanderingPoints(house ? house->FatherWanderingPoint.Get() : nullptr);
-}
-
-void Father::ChooseActivity() {
-    BaseNPC::ChooseActivity();
-    StartRandomActivity(randomActivities);
 }
 
 void Father::PrepareWandering() {
     BaseNPC::PrepareWandering();
     if (FatherAnimation* animation = Animation.Get()) animation->RandomIdle();
-}
-
-void Father::SetInteractAction(FatherAction action) {
-    _currentBehaviorAction = action;
-    if (const engine::Ref<NPCBaseInteractController>* controller = interactActionControllers.Find(action)) {
-        _currentActionController = controller->Get();
-    }
-}
-
-void Father::CheckCancelCurrentAction() {
-    NPCBaseInteractController* current = _currentActionController.Get();
-    if (!current) return;
-    // Forgotten first: a cancel that starts something else must not find itself current.
-    _currentActionController = nullptr;
-    current->OnCancelAction();
-}
-
-void Father::ClearInteraction() {
-    _currentActionController = nullptr;
-    _currentBehaviorAction = FatherAction::None;
-}
-
-void Father::OnCreate() {
-    BaseNPC::OnCreate();
-    // Their values may name components made after this one, filled in only once all are made.
-    interactActionControllers.OnAfterDeserialize();
-    randomActivities.OnAfterDeserialize();
 }
 
 void Father::LogMoment(const std::string& what) {
@@ -64,10 +32,9 @@ void Father::LogMoment(const std::string& what) {
 }
 
 void Father::Describe(engine::Fields<Father>& f) {
-    f.Inherit<BaseNPC>();
+    f.Inherit<ActingNPC>();
     f("Animation", &Father::Animation)("EatingController", &Father::EatingController);
     f("WatchTVController", &Father::WatchTVController)("ChangeController", &Father::ChangeController);
-    f("interactActionControllers", &Father::interactActionControllers)("randomActivities", &Father::randomActivities);
 }
 
 ENGINE_REGISTER(Father);
