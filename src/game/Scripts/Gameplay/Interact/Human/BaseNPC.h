@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "QuorlinSDK/Scripts/QLMonoBehaviour.h"
 #include "Scripts/Gameplay/Interact/BasicInteractable.h"
 #include "Scripts/Gameplay/Interact/Human/NpcBubbleController.h"
@@ -59,6 +61,9 @@ public:
     // switched on up there would take the nearest mesh, a bed's top as readily as the floor.
     void StepOffPose();
 
+    // One of a character's moments in the log ("WHO: WHAT at T s", T the game time), so a played run
+    // can be read back.
+    static void LogMoment(const std::string& who, const std::string& what);
     // The wandering rule for a roll in [0, 100]: on when the roll reaches 100 - wanderingRate.
     static bool KeepsWandering(float roll, int wanderingRate);
     // The graph variable of the character's wandering points.

@@ -25,11 +25,7 @@ void Father::PrepareWandering() {
     if (FatherAnimation* animation = Animation.Get()) animation->RandomIdle();
 }
 
-void Father::LogMoment(const std::string& what) {
-    char at[32];
-    std::snprintf(at, sizeof at, "%.2f", engine::Time::GameTime());
-    engine::Log::Info("father: " + what + " at " + at + " s");
-}
+void Father::LogMoment(const std::string& what) { BaseNPC::LogMoment("father", what); }
 
 void Father::Describe(engine::Fields<Father>& f) {
     f.Inherit<ActingNPC>();

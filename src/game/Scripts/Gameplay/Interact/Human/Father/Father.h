@@ -27,7 +27,6 @@ public:
 
     static void Describe(engine::Fields<Father>& f);
 
-    // One of his moments in the log ("father: WHAT at T s", T the game time), so a played run can
-    // be read back.
+    // One of his moments in the log ("father: WHAT at T s").
     static void LogMoment(const std::string& what);
 };

@@ -34,6 +34,8 @@ public:
     static bool StartsAsleep(int sisterInitAction, int level, const std::vector<int>& sleepTrackedLevels);
 
     static void Describe(engine::Fields<Sister>& f);
+    // One of her moments in the log ("sister: WHAT at T s").
+    static void LogMoment(const std::string& what) { BaseNPC::LogMoment("sister", what); }
 
 private:
     void InitSleepStatus(const LevelNPCData& npcData);
