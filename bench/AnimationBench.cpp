@@ -36,7 +36,7 @@ struct Crowd {
         o.contentDir = HEARTH_CONTENT_DIR;
         rt = std::make_unique<Runtime>(o);
         rt->Scenes().CreateScene("bench");
-        if (window) drawn = AttachOffscreenWindow(*rt);
+        if (window) drawn = AttachOffscreenWindow(*rt) != nullptr;
         rt->GetContent().ReadJson("models/adult.glb");
         SceneObject* eye = CreateObject("Camera");
         eye->tag = "MainCamera";

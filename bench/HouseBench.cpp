@@ -24,6 +24,7 @@ namespace {
 // set.
 struct House {
     std::unique_ptr<Runtime> rt;
+    GlRenderBackend* gl = nullptr;
     bool drawn = false;
 
     explicit House(bool window) {
@@ -31,7 +32,7 @@ struct House {
         o.contentDir = HEARTH_CONTENT_DIR;
         rt = std::make_unique<Runtime>(o);
         Scene& scene = *rt->Scenes().CreateScene("bench");
-        if (window) drawn = AttachOffscreenWindow(*rt);
+        if (window) drawn = (gl = AttachOffscreenWindow(*rt)) != nullptr;
         PlaceHouse(*rt, scene);
         rt->RunFrames(100);  // the toys settle and sleep
     }
@@ -45,18 +46,25 @@ void BM_HouseFrameHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_HouseFrameHeadless)->Unit(benchmark::kMicrosecond);
 
-// A whole frame drawn and finished by the GL (llvmpipe on the build machine).
-void BM_HouseFrameOffscreen720p(benchmark::State& state) {
+// A whole frame drawn and finished by the GL (llvmpipe on the build machine); with `flat` every
+// mesh in its colour alone, which is the floor the same geometry costs the GL whatever the look.
+void HouseFrameOffscreen(benchmark::State& state, bool flat) {
     House house(true);
     if (!house.drawn) {
         state.SkipWithError("no offscreen GL window");
         return;
     }
+    house.gl->SetFlatFragments(flat);
     for (auto _ : state) {
         house.rt->Step();
         glFinish();
     }
+    state.counters["meshes"] = house.gl->LastCounts().meshes;
+    state.counters["triangles"] = static_cast<double>(house.gl->LastCounts().triangles);
 }
+void BM_HouseFrameOffscreen720p(benchmark::State& state) { HouseFrameOffscreen(state, false); }
+void BM_HouseFrameOffscreen720pFlat(benchmark::State& state) { HouseFrameOffscreen(state, true); }
 BENCHMARK(BM_HouseFrameOffscreen720p)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_HouseFrameOffscreen720pFlat)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 }  // namespace

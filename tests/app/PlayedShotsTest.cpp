@@ -80,4 +80,28 @@ TEST(PlayedShotsTest, TheMinimapFollowsThePlayerInTheGame) {
     EXPECT_GT(ShareNear(image, x0, y0, x1, y1, {107, 163, 82}, 30), 0.05);  // grass
 }
 
+// The HUD while the mother carries the baby and looks at the changing table: the table is
+// focused, so the interact button is lit and the crosshair takes the focus colour; the hands are
+// full of what cannot be thrown, so no throw button; the interior button is there as whenever no
+// customisable thing is looked at.
+TEST(PlayedShotsTest, TheHudWhileCarryingTheBabyToTheChangingTable) {
+    test::TempDir dir;
+    dir.Write("table/prefs.json", R"({"GameData": {"userLevelData": {"Level": 1}}})");
+    const std::string remote = dir.Write("remote.json", R"({"LevelsGroupIndexAndroid": 1})");
+    const engine::Image image = Shot("--frames 3000 --remote-config " + remote + " --script " +
+                                         std::string(HEARTH_CONTENT_DIR) + "/scripts/hud-changing-table.txt",
+                                     dir, "table");
+    ASSERT_FALSE(image.Empty());
+    const Rgb buttonDisc{41, 51, 71};
+    // A box of 1920 x 1080 canvas units around a point, as fractions of the shot.
+    auto near = [&](double x, double y, double half, Rgb colour, int tolerance) {
+        return ShareNear(image, (x - half) / 1920, (y - half) / 1080, (x + half) / 1920, (y + half) / 1080, colour,
+                         tolerance);
+    };
+    EXPECT_GT(near(1720, 930, 6, buttonDisc, 12), 0.9);       // the interact button, below its hand, at full alpha
+    EXPECT_GT(near(1800, 500, 6, buttonDisc, 12), 0.9);       // the interior button
+    EXPECT_LT(near(1510, 930, 30, buttonDisc, 30), 0.1);      // no throw button
+    EXPECT_GT(near(960, 540, 16, {220, 190, 70}, 60), 0.25);  // the crosshair and its sign in the focus colour
+}
+
 }  // namespace

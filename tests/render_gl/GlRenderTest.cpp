@@ -152,6 +152,25 @@ TEST_F(GlRenderTest, AnObjectOfAKnownColourIsLitAtTheScreenCentre) {
     }
 }
 
+// The flat look measures what geometry alone costs: the same box under a sun and a lamp comes out
+// in its material's linear colour, lit by nothing, and lit again once the look is back.
+TEST_F(GlRenderTest, FlatFragmentsDrawEveryMeshInItsColourAloneAndCountItsTriangles) {
+    const Color color{0.5f, 0.25f, 1, 1};
+    AddMesh("Box", PrimitiveType::Box, {0, 0, 3}, MakeMaterial("flat", color));
+    AddLight(LightType::Directional, {}, {}, 1);
+    AddLight(LightType::Point, {0, 0, 0}, {}, 1)->range = 10;
+    const Rgb linear = ToRgb(Color{Linear(color.r), Linear(color.g), Linear(color.b), 1});
+    backend->SetFlatFragments(true);
+    Frame();
+    EXPECT_RGB_NEAR(Centre(), linear, 1);
+    EXPECT_EQ(backend->LastCounts().meshes, 1);
+    EXPECT_EQ(backend->LastCounts().triangles, 12);
+    backend->SetFlatFragments(false);
+    Frame();
+    EXPECT_GT(Centre().r, linear.r + 20);
+    EXPECT_EQ(backend->LastCounts().triangles, 12);
+}
+
 TEST_F(GlRenderTest, WithoutACameraTheWindowShowsItsClearColour) {
     DestroyImmediate(&camera->Object());
     AddMesh("Box", PrimitiveType::Box, {0, 0, 3}, nullptr);

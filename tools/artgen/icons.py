@@ -211,6 +211,31 @@ def sister_icons():
     }
 
 
+def hud_widget_icons():
+    """The HUD's small widgets: the jump button, the daily and played-time gifts, a held key, the
+    parcel on its way, the sand pit's energy and a bag's seeds."""
+    disc = (circle(32, 32, 30), DARK)
+    ribbon = (0.9, 0.3, 0.35, 1)
+    return {
+        "button_jump": [disc, (poly((32, 10), (50, 30), (40, 30), (40, 42), (24, 42), (24, 30), (14, 30)), WHITE),
+                        (rect(18, 46, 46, 51, 2), WHITE)],
+        "button_daily_reward": [disc, (rect(14, 28, 50, 52, 3), WHITE), (rect(11, 20, 53, 29, 3), WHITE),
+                                (rect(29, 20, 35, 52), ribbon), (ring(25, 15, 3, 6), ribbon),
+                                (ring(39, 15, 3, 6), ribbon)],
+        "button_online_reward": [disc, (ring(32, 34, 16, 20), WHITE), (rect(30, 22, 34, 36, 2), WHITE),
+                                 (line(32, 34, 41, 40, 4), WHITE), (rect(26, 8, 38, 13, 2), WHITE)],
+        "key": [(ring(20, 32, 6, 13), GOLD_DARK), (ring(20, 32, 8, 11), GOLD), (rect(31, 29, 58, 35, 2), GOLD),
+                (rect(46, 35, 51, 44, 1), GOLD), (rect(53, 35, 58, 41, 1), GOLD)],
+        "delivery": [(rect(8, 18, 56, 52, 4), (0.78, 0.58, 0.36, 1)), (rect(10, 20, 54, 50, 3), (0.9, 0.7, 0.45, 1)),
+                     (rect(29, 20, 35, 34), (0.62, 0.44, 0.26, 1)), (rect(8, 18, 56, 24, 3), (0.78, 0.58, 0.36, 1))],
+        "digging_energy": [(circle(32, 32, 28), (0.35, 0.7, 0.4, 1)),
+                           (poly((36, 8), (18, 36), (30, 36), (26, 56), (46, 26), (34, 26)), WHITE)],
+        "seed_bag": [(poly((18, 18), (46, 18), (52, 54), (12, 54)), (0.72, 0.55, 0.35, 1)),
+                     (rect(20, 10, 44, 20, 3), (0.6, 0.44, 0.26, 1)),
+                     (ellipse(32, 38, 6, 9), (0.35, 0.7, 0.3, 1))],
+    }
+
+
 def icon_set():
     disc = (circle(32, 32, 30), DARK)
     icons = {
@@ -348,6 +373,7 @@ def icon_set():
     icons.update(pet_icons())
     icons.update(baby_icons())
     icons.update(sister_icons())
+    icons.update(hud_widget_icons())
     return {name: draw(layers) for name, layers in icons.items()}
 
 

@@ -340,6 +340,25 @@ void GlRenderBackend::DrawShadowMap(Pass& pass) {
     counts_.shadows = true;
 }
 
+namespace {
+
+// Builds a lit program from its switches; false with the reason in `error` (and the log).
+bool BuildLit(GlProgram& program, int suns, int lamps, bool shadowed, bool flat, std::string& error) {
+    const std::string shadow = std::string("#define SHADOWED ") + (shadowed ? "1" : "0") + "\n";
+    const std::string counts = shadow + "#define SUNS " + std::to_string(suns) + "\n#define LAMPS " +
+                               std::to_string(lamps) + "\n#define FLAT " + (flat ? "1" : "0") + "\n";
+    const std::string name = flat ? std::string("flat")
+                                  : "lit " + std::to_string(suns) + "+" + std::to_string(lamps) + (shadowed ? " shadowed" : "");
+    if (program.Build(name.c_str(),
+                      {glsl::kLitVersion, shadow.c_str(), glsl::kLitVertexInputs, glsl::kSkinning, glsl::kLitVertexMain},
+                      {glsl::kLitVersion, counts.c_str(), glsl::kLitFragment}, error))
+        return true;
+    Log::Error("[GlRenderBackend] " + error);
+    return false;
+}
+
+}  // namespace
+
 GlRenderBackend::LitProgram* GlRenderBackend::Lit(int suns, int lamps, bool shadowed) {
     std::unique_ptr<LitProgram>& slot = lit_[shadowed ? 1 : 0][suns][lamps];
     if (!slot) {
@@ -347,19 +366,19 @@ GlRenderBackend::LitProgram* GlRenderBackend::Lit(int suns, int lamps, bool shad
         slot->suns = suns;
         slot->lamps = lamps;
         slot->shadowed = shadowed;
-        const std::string shadow = std::string("#define SHADOWED ") + (shadowed ? "1" : "0") + "\n";
-        const std::string counts = shadow + "#define SUNS " + std::to_string(suns) + "\n#define LAMPS " +
-                                   std::to_string(lamps) + "\n";
-        const std::string name = "lit " + std::to_string(suns) + "+" + std::to_string(lamps) + (shadowed ? " shadowed" : "");
-        if (!slot->program.Build(name.c_str(),
-                                 {glsl::kLitVersion, shadow.c_str(), glsl::kLitVertexInputs, glsl::kSkinning,
-                                  glsl::kLitVertexMain},
-                                 {glsl::kLitVersion, counts.c_str(), glsl::kLitFragment}, litError_)) {
-            slot->failed = true;
-            Log::Error("[GlRenderBackend] " + litError_);
-        }
+        slot->failed = !BuildLit(slot->program, suns, lamps, shadowed, false, litError_);
     }
     return slot->failed ? nullptr : slot.get();
+}
+
+GlRenderBackend::LitProgram* GlRenderBackend::FlatLit() {
+    if (!flat_) {
+        flat_ = std::make_unique<LitProgram>();
+        flat_->suns = 1;
+        flat_->lamps = 3;
+        flat_->failed = !BuildLit(flat_->program, 1, 3, false, true, litError_);
+    }
+    return flat_->failed ? nullptr : flat_.get();
 }
 
 void GlRenderBackend::CountLights(const Pass& pass, uint32_t mask, int& suns, int& lamps) {
@@ -459,7 +478,9 @@ void GlRenderBackend::DrawMeshes(Pass& pass, const std::vector<DrawItem>& items,
         // The sun with up to three lamps shares one program, black lights in the slots an item
         // lacks: each program the software driver compiles for its states costs megabytes that
         // would keep coming as the player walks into rooms lit by other numbers of lamps.
-        LitProgram* lit = suns <= 1 && lamps <= 3 ? Lit(1, 3, pass.shadowed) : Lit(suns, lamps, pass.shadowed);
+        LitProgram* lit = flatFragments_               ? FlatLit()
+                          : suns <= 1 && lamps <= 3 ? Lit(1, 3, pass.shadowed)
+                                                    : Lit(suns, lamps, pass.shadowed);
         if (!lit) continue;
         if (lit != current || lit->mask != static_cast<int64_t>(item.lightMask)) UseLit(*lit, pass, item.lightMask);
         current = lit;
@@ -485,6 +506,7 @@ void GlRenderBackend::DrawMeshes(Pass& pass, const std::vector<DrawItem>& items,
         glBindVertexArray(mesh->vao);
         glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
         ++counts_.meshes;
+        counts_.triangles += mesh->indexCount / 3;
     }
     glFrontFace(GL_CCW);
     glBindTexture(GL_TEXTURE_2D, 0);

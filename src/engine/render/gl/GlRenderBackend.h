@@ -59,8 +59,13 @@ public:
         int particles = 0;
         int outlines = 0;
         bool shadows = false;
+        int64_t triangles = 0;  // of the lit and see-through meshes
     };
     const Counts& LastCounts() const { return counts_; }
+
+    // Draws every mesh in its flat colour, with no light, texture or shadow: what the scene's
+    // geometry alone costs the GL, for measuring the look against its floor. Off by default.
+    void SetFlatFragments(bool on) { flatFragments_ = on; }
 
 private:
     struct GpuMesh {
@@ -92,6 +97,8 @@ private:
     // it does not build.
     struct LitProgram;
     LitProgram* Lit(int suns, int lamps, bool shadowed);
+    // The flat program of SetFlatFragments, built the first time it is asked for.
+    LitProgram* FlatLit();
     // Counts the pass's lights whose bits are set in the mask: directional lights, then lamps.
     static void CountLights(const Pass& pass, uint32_t mask, int& suns, int& lamps);
     // Readies the program for the pass (its uniforms for the whole list) once a pass, and gives it
@@ -119,6 +126,8 @@ private:
         int64_t mask = -1;    // the lights it was last given in that pass
     };
     std::unique_ptr<LitProgram> lit_[2][DrawList::kMaxLights + 1][DrawList::kMaxLights + 1];
+    std::unique_ptr<LitProgram> flat_;
+    bool flatFragments_ = false;
     int64_t passSerial_ = 0;
     std::string litError_;
     std::unordered_map<const Mesh*, GpuMesh> meshes_;

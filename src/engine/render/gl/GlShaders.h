@@ -28,7 +28,8 @@ mat4 Skin() {
 )";
 
 // The lit stages are built from a version line, the program's switches (`#define SHADOWED 0|1`,
-// and for the fragment stage the light counts `#define SUNS n` and `#define LAMPS m`) and a body.
+// and for the fragment stage the light counts `#define SUNS n` and `#define LAMPS m`, and
+// `#define FLAT 0|1`) and a body.
 inline constexpr const char* kLitVersion = "#version 330 core\n";
 inline constexpr const char* kLitVertexInputs = R"(
 layout(location = 0) in vec3 aPosition;
@@ -130,6 +131,11 @@ float Shadow(float ndotl) {
 #endif
 
 void main() {
+#if FLAT
+    // The floor of what a fragment can cost: its colour and nothing else.
+    fragColor = uColor;
+    return;
+#endif
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);

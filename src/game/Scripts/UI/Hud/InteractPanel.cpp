@@ -1,20 +1,36 @@
 #include "Scripts/UI/Hud/InteractPanel.h"
 
+#include <string>
+
 #include "Scripts/EventGlobalManager.h"
 #include "Scripts/GameManager.h"
+#include "Scripts/Gameplay/Digging/SandDigger.h"
 #include "Scripts/Gameplay/Interact/InteractData.h"
+#include "Scripts/Gameplay/Interact/InteractItems/Garden/PlantSeedBag.h"
+#include "Scripts/Gameplay/Interact/InteractItems/Toy/Bow.h"
+#include "Scripts/Gameplay/Interact/InteractItems/Toy/MeleeWeapon.h"
+#include "Scripts/Gameplay/Interact/InteractItems/Toy/NerfGun.h"
 #include "Scripts/Gameplay/Interact/Interfaces/IChangeClothesContext.h"
 #include "Scripts/Gameplay/Interact/Interfaces/ICustomizableItemContext.h"
 #include "Scripts/Gameplay/Interact/Interfaces/IEatable.h"
 #include "Scripts/Gameplay/Interact/Interfaces/IInteractable.h"
 #include "Scripts/Gameplay/Interact/Interfaces/IObjectTargeting.h"
 #include "Scripts/Gameplay/Interact/Interfaces/IPickable.h"
+#include "Scripts/Gameplay/Interact/Interfaces/IThermalCheckable.h"
 #include "Scripts/Gameplay/Interact/Interfaces/IToggleable.h"
+#include "Scripts/Gameplay/Interact/SmartPhone.h"
+#include "Scripts/Gameplay/Interact/Thermometer.h"
+#include "Scripts/UI/Panels/PopupChangeClothes.h"
+#include "Scripts/UI/Panels/PopupCustomizeInterior.h"
 #include "engine/content/Fields.h"
 
 namespace {
 void Show(engine::SceneObject* obj, bool on) {
     if (obj) obj->SetActive(on);
+}
+template <class T>
+bool Is(IPickable* carried) {
+    return dynamic_cast<T*>(carried) != nullptr;
 }
 }  // namespace
 
@@ -47,16 +63,24 @@ void InteractPanel::HandleEventUpdate(InteractData* data) {
     Show(interactableFlicker, highlight == HighlightInteract::Flicker);
     if (buttonInteractFade)
         buttonInteractFade->alpha = highlight == HighlightInteract::Default ? 1 : notInteractFadeValue;
-    Show(toggleableButton, dynamic_cast<IToggleable*>(carried) != nullptr);
+    Show(phoneButton, Is<SmartPhone>(carried));
+    Show(toggleableButton, Is<IToggleable>(carried));
     auto* eatable = dynamic_cast<IEatable*>(carried);
     Show(drinkButton, eatable && eatable->GetEatType() == EatType::Drink);
     Show(eatButton, eatable && eatable->GetEatType() == EatType::Eat && eatable->IsItemForEating());
+    Show(thermometerButton, Is<Thermometer>(carried) && dynamic_cast<IThermalCheckable*>(focused) != nullptr);
+    Show(digButton, Is<SandDigger>(carried));
+    Show(attackButton, Is<Bow>(carried) || Is<MeleeWeapon>(carried));
     auto* clothes = dynamic_cast<IChangeClothesContext*>(focused);
     Show(changeClothesButton, clothes && clothes->CanChangeClothes());
     auto* customizable = dynamic_cast<ICustomizableItemContext*>(focused);
     const bool customize = customizable && customizable->CanCustomize();
     Show(customizeSkinButton, customize);
     Show(generalCustomizeSkinButton, !customize);
+    Show(shootButton, Is<NerfGun>(carried));
+    auto* seedBag = dynamic_cast<PlantSeedBag*>(carried);
+    Show(plantSeedCountObj, seedBag != nullptr);
+    if (seedBag) SetPlantSeedCount(seedBag->SeedCount());
     Show(selfieGroup, data->IsNotCarryingItem() && _openSelfie && !data->IsInNeighbourArea());
     Show(prankProgressGroup, data->IsInNeighbourArea());
 }
@@ -74,6 +98,22 @@ void InteractPanel::HandleInteractDelayCancel() {
     if (interactDelayIcon) interactDelayIcon->SetFillAmount(0);
 }
 
+void InteractPanel::HandleUpdatePlantSeedCount(int value) {
+    SetPlantSeedCount(value);
+    onUpdatePlantSeedCount.Invoke();
+}
+
+void InteractPanel::SetPlantSeedCount(int value) {
+    if (textPlantSeedCount) textPlantSeedCount->SetText(std::to_string(value));
+}
+
+void InteractPanel::ChangeClothes() { PopupChangeClothes::Show(CharacterId::Mother, nullptr, nullptr, true); }
+
+void InteractPanel::CustomizeInteriors() { PopupCustomizeInterior::Show(nullptr); }
+
+// --- the selfie button ---
+// --- end of the selfie button ---
+
 void InteractPanel::ShowSelfie() {
     _openSelfie = true;
     Show(selfieGroup, !_interactData || _interactData->IsNotCarryingItem());
@@ -84,6 +124,7 @@ void InteractPanel::OnEnable() {
         ListenWhileEnabled(hub->OnRideOn, &InteractPanel::HandleRideOn);
         ListenWhileEnabled(hub->OnInteractDelay, &InteractPanel::HandleInteractDelay);
         ListenWhileEnabled(hub->OnInteractDelayEnd, &InteractPanel::HandleInteractDelayCancel);
+        ListenWhileEnabled(hub->OnUpdatePlantSeedCount, &InteractPanel::HandleUpdatePlantSeedCount);
         ListenWhileEnabled(hub->onDoneOnBoarding, &InteractPanel::ShowSelfie);
     }
 }
@@ -104,7 +145,11 @@ void InteractPanel::Describe(engine::Fields<InteractPanel>& f) {
     f("generalCustomizeSkinButton", &InteractPanel::generalCustomizeSkinButton);
     f("selfieGroup", &InteractPanel::selfieGroup)("prankProgressGroup", &InteractPanel::prankProgressGroup);
     f("interactDelayIcon", &InteractPanel::interactDelayIcon)("plantSeedCountObj", &InteractPanel::plantSeedCountObj);
+    f("textPlantSeedCount", &InteractPanel::textPlantSeedCount);
+    f("onUpdatePlantSeedCount", &InteractPanel::onUpdatePlantSeedCount);
     f.Method("HandleEventUpdate", &InteractPanel::HandleEventUpdate);
+    f.Method("ChangeClothes", &InteractPanel::ChangeClothes);
+    f.Method("CustomizeInteriors", &InteractPanel::CustomizeInteriors);
 }
 
 ENGINE_REGISTER(InteractPanel);

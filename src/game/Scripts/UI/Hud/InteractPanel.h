@@ -1,8 +1,10 @@
 #pragma once
 #include "QuorlinSDK/Scripts/QLMonoBehaviour.h"
 #include "Scripts/UI/Hud/Crosshair.h"
+#include "engine/content/SceneEvent.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 
 class InteractData;
 
@@ -36,15 +38,31 @@ public:
     // The radial wait of a delayed interaction.
     engine::Ref<engine::UiImage> interactDelayIcon;
     engine::SceneObject* plantSeedCountObj = nullptr;
+    engine::Ref<engine::UiText> textPlantSeedCount;
+    // Raised after the seed text changed.
+    engine::SceneEvent<> onUpdatePlantSeedCount;
 
     // Every HUD show: all context buttons off, neutral crosshair, no wait.
     void Init();
     // The shared interaction state changed (its channel is bound to this in the HUD's content).
     void HandleEventUpdate(InteractData* interactData);
     void HandleRideOn(bool on);
+    // A delayed interaction waits: `current` is the time still to wait out of `max`; the fill grows
+    // as it runs down. A wait of no length leaves the fill as it is.
     void HandleInteractDelay(float current, float max);
     void HandleInteractDelayCancel();
+    // A seed was planted from the carried bag: the text follows without a new interaction state.
+    void HandleUpdatePlantSeedCount(int value);
+    void SetPlantSeedCount(int value);
     void ShowSelfie();
+
+    // The change-clothes button: the mother's clothes, previewed.
+    void ChangeClothes();
+    // The general customise button: the interior popup with nothing chosen yet.
+    void CustomizeInteriors();
+
+    // --- the selfie button ---
+    // --- end of the selfie button ---
 
     void OnEnable() override;
     static void Describe(engine::Fields<InteractPanel>& f);
