@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -56,6 +57,33 @@ TEST(BabyRunTest, APlayedDiaperChangeOnTheTableCompletesTheQuest) {
                                              "a fresh diaper on"};
     EXPECT_EQ(seen, wanted) << r.output;
     EXPECT_NE(r.output.find("quest change_diaper complete"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("runtime error"), std::string::npos) << r.output;
+}
+
+// Played on a save at the mischief level of the second level group: its drawing quest sends the
+// baby from the living-room floor to three mischief points of the house, the one nearest the
+// mischief spot first (the living room's), and it draws on the floor at each.
+TEST(BabyRunTest, TheBabyCrawlsADrawingRouteOfThreePointsAndLeavesThreeStains) {
+    test::TempDir data;
+    data.Write("prefs.json", R"({"GameData": {"userLevelData": {"Level": 3}}})");
+    const std::string remote = data.Write("remote.json", R"({"LevelsGroupIndexAndroid": 1})");
+    const test::HearthRun r = test::RunHearth("--headless --frames 6000 --content " + std::string(HEARTH_CONTENT_DIR) +
+                                              " --data-dir " + data.Path() + " --remote-config " + remote +
+                                              " --script " + std::string(HEARTH_CONTENT_DIR) +
+                                              "/scripts/baby-mischief.txt");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::vector<std::string> crawls, draws;
+    bool done = false;
+    for (const auto& [what, at] : BabyMoments(r.output)) {
+        if (what.starts_with("mischief: crawls to ")) crawls.push_back(what.substr(20));
+        if (what.starts_with("mischief: draws a stain")) draws.push_back(what);
+        if (what == "mischief: sits idle, the route done") done = true;
+    }
+    ASSERT_EQ(crawls.size(), 3u) << r.output;
+    EXPECT_TRUE(crawls[0].starts_with("Mischief point 2 ")) << crawls[0];
+    EXPECT_EQ(std::set<std::string>(crawls.begin(), crawls.end()).size(), 3u) << r.output;
+    EXPECT_EQ(draws.size(), 3u) << r.output;
+    EXPECT_TRUE(done) << r.output;
     EXPECT_EQ(r.output.find("runtime error"), std::string::npos) << r.output;
 }
 

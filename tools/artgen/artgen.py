@@ -44,6 +44,7 @@ def files():
     out.update(house.neighbour_prop_files())
     out.update(house.prank_prop_files())
     out.update(house.baby_prop_files())
+    out.update(house.mischief_prop_files())
     out.update(textures.files())
     out.update(sounds.files())
     return out

@@ -457,6 +457,35 @@ def baby_prop_files():
     return {"models/baby/%s.glb" % key: p.write() for key, p in baby_props()}
 
 
+def mischief_props():
+    """The baby's mischief, each on its own origin: the crayon in its hand (held along +z), two
+    crayon scribbles and the puddle, flat on the floor."""
+    crayon = F.prop("Crayon", "red", "white")
+    crayon.slab((-0.007, -0.007, -0.04), (0.007, 0.007, 0.03), "red")
+    crayon.slab((-0.0072, -0.0072, -0.02), (0.0072, 0.0072, 0.01), "white")
+    crayon.slab((-0.004, -0.004, 0.03), (0.004, 0.004, 0.045), "red")
+    red = F.prop("DrawingRed", "red")
+    for x0, z0, x1, z1 in ((-0.2, -0.05, 0.12, -0.02), (0.1, -0.05, 0.13, 0.16), (-0.14, 0.13, 0.13, 0.16),
+                           (-0.17, -0.12, -0.14, 0.1)):
+        red.slab((x0, 0, z0), (x1, 0.004, z1), "red")
+    blue = F.prop("DrawingBlue", "blue")
+    for i in range(4):
+        x = -0.18 + i * 0.1
+        blue.slab((x, 0, -0.1 + (i % 2) * 0.06), (x + 0.03, 0.004, 0.12 - (i % 2) * 0.06), "blue")
+    blue.slab((-0.18, 0, -0.02), (0.15, 0.004, 0.01), "blue")
+    puddle = F.prop("Puddle", "yellow")
+    puddle.slab((-0.22, 0, -0.14), (0.22, 0.004, 0.14), "yellow")
+    puddle.slab((-0.14, 0, -0.2), (0.1, 0.004, -0.14), "yellow")
+    puddle.slab((0.06, 0, 0.14), (0.18, 0.004, 0.2), "yellow")
+    for p in (crayon, red, blue, puddle):
+        p.ao_reach = 0.02
+    return [("crayon", crayon), ("drawing_red", red), ("drawing_blue", blue), ("puddle", puddle)]
+
+
+def mischief_prop_files():
+    return {"models/baby/%s.glb" % key: p.write() for key, p in mischief_props()}
+
+
 def neighbour_prop_files():
     return {"models/neighbour/%s.glb" % key: p.write() for key, p in neighbour_props()}
 
@@ -1413,7 +1442,8 @@ def files():
     root = {"id": "house", "name": "House", "components": [house], "children": children}
     out["house/House.json"] = (json.dumps(root, indent=1) + "\n").encode()
     assets = dict(sorted(list(toy_items.items()) + list(extra_items.items()) + list(shop_items.items())))
-    assets["clean_all_drawing_stains"] = {"type": "QuestStepConfig"}
+    assets["clean_all_drawing_stains"] = {"type": "QuestStepConfig",
+                                          "StepDescriptionLs": "quest.step.clean_all_stains"}
     out["house/items.json"] = (json.dumps({"assets": assets}, indent=2) + "\n").encode()
     return out
 

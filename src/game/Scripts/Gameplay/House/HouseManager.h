@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <vector>
 
 #include "QuorlinSDK/Scripts/Singleton.h"
@@ -123,7 +124,11 @@ public:
 
     // The main camera taken when the scene started.
     engine::Camera* MainCamera() const;
-    int NumberCurrentStains() const { return static_cast<int>(_drawingStains.size()); }
+    // The drawing stains still there: one removed without its fade is not counted.
+    int NumberCurrentStains() const {
+        return static_cast<int>(std::count_if(_drawingStains.begin(), _drawingStains.end(),
+                                              [](const Ref<Stain>& s) { return static_cast<bool>(s); }));
+    }
     // The clean-up step it does itself.
     std::vector<const QuestStepConfig*> StepsItCompletes() const override {
         return cleanAllDrawingStainsStep ? std::vector<const QuestStepConfig*>{cleanAllDrawingStainsStep}
