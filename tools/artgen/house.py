@@ -1389,7 +1389,8 @@ def files():
     points.append(t.node("hide-places", "Baby hide places", children=hides))
     fields["BabyHidePlaces"] = [ref(h["id"]) for h in hides]
     # The clothes cameras wait switched off until an activity turns to them.
-    for field, pos, yaw, pitch in (("SisterRoomChangeClothesCam", (3.6, 1.55, -1.9), -90, 8),
+    # The sister's looks at her at the bathroom mirror, from behind her right shoulder.
+    for field, pos, yaw, pitch in (("SisterRoomChangeClothesCam", (-3.2, 1.55, -2.6), -143, 15),
                                    ("FatherRoomChangeClothesCam", (4.3, 1.65, -2.4), -80, 10),
                                    ("BabyChangeClothesCam", (-0.6, 1.3, -2.6), 90, 12)):
         cam = t.node(field, field, pos, None, [{"type": "VirtualCamera", "priority": 20}], active=False)

@@ -273,6 +273,43 @@ def sister_clips(m, s):
                 "LeftLowerArm": (-100, 0, 0), "RightLowerArm": (-100, 0, 0)}),
         "Head": {"r": [(0, (0, -12, 0)), (0.5, (0, 12, 0)), (1, (0, -12, 0))]},
     })
+    # Washing her hands at the bathroom basin, leaning in a little.
+    m.clip("bath", 2.0, {
+        **hold({"Spine": (15, 0, 0), "Head": (15, 0, 0), "LeftLowerArm": (-70, 0, 0), "RightLowerArm": (-70, 0, 0)}),
+        "LeftUpperArm": {"r": cycle((-40, 0, 10), (-45, 10, 10), (-40, 0, 10), (-45, -10, 10))},
+        "RightUpperArm": {"r": cycle((-40, 0, -10), (-45, -10, -10), (-40, 0, -10), (-45, 10, -10))},
+    })
+    # Up the tree-house ladder and standing at the top: one climbing step, then a look round.
+    m.clip("climb", 1.2, {
+        "LeftUpperArm": {"r": [(0, (-150, 0, 10)), (0.5, (-120, 0, 10)), (1, (0, 0, 5))]},
+        "RightUpperArm": {"r": [(0, (-120, 0, -10)), (0.5, (-150, 0, -10)), (1, (0, 0, -5))]},
+        "LeftUpperLeg": {"r": [(0, (-50, 0, 0)), (0.5, (0, 0, 0)), (1, (0, 0, 0))]},
+        "LeftLowerLeg": {"r": [(0, (60, 0, 0)), (0.5, (0, 0, 0)), (1, (0, 0, 0))]},
+        "Head": {"r": [(0, (-15, 0, 0)), (0.5, (-10, 0, 0)), (1, (0, 20, 0))]},
+    }, loop=False)
+    # Ill in bed: sat up against the pillow, head low, a small shiver.
+    m.clip("fever", 2.0, {
+        "Root": {"r": [(0, (-60, 0, 0)), (1, (-60, 0, 0))], "t": [(0, (0, 0.1 * s, 0)), (1, (0, 0.1 * s, 0))]},
+        "Head": {"r": cycle((35, -5, 4), (36, -4, 2), (35, -5, 4), (36, -6, 6))},
+        "Chest": {"r": cycle((6, 0, 1), (6, 0, -1), (6, 0, 1), (6, 0, -1))},
+        **hold({"LeftUpperArm": (-30, 0, 25), "RightUpperArm": (-30, 0, -25),
+                "LeftLowerArm": (-90, 0, 0), "RightLowerArm": (-90, 0, 0)}),
+    })
+    # Drinking from the cup, sat up in bed, then back to resting.
+    m.clip("drink", 2.0, {
+        "Root": {"r": [(0, (-60, 0, 0)), (1, (-60, 0, 0))], "t": [(0, (0, 0.1 * s, 0)), (1, (0, 0.1 * s, 0))]},
+        "RightUpperArm": {"r": [(0, (-20, 0, -10)), (0.35, (-40, 30, -10)), (0.75, (-40, 30, -10)), (1, (-20, 0, -10))]},
+        "RightLowerArm": {"r": [(0, (-30, 0, 0)), (0.35, (-125, 0, 0)), (0.75, (-125, 0, 0)), (1, (-30, 0, 0))]},
+        "Head": {"r": [(0, (25, 0, 0)), (0.4, (-10, 0, 0)), (0.75, (-10, 0, 0)), (1, (25, 0, 0))]},
+        **hold({"LeftUpperArm": (-20, 0, 10)}),
+    }, loop=False)
+    # At the mirror, both hands in her hair.
+    m.clip("hair", 2.0, {
+        "LeftUpperArm": {"r": cycle((-150, 0, 30), (-155, 10, 30), (-150, 0, 30), (-145, -10, 30))},
+        "RightUpperArm": {"r": cycle((-150, 0, -30), (-145, 10, -30), (-150, 0, -30), (-155, -10, -30))},
+        **hold({"LeftLowerArm": (-110, 0, 0), "RightLowerArm": (-110, 0, 0)}),
+        "Head": {"r": [(0, (0, -8, 0)), (0.5, (0, 8, 0)), (1, (0, -8, 0))]},
+    })
 
 
 def baby_clips(m, s, hips_y, leg_up):

@@ -3,9 +3,14 @@
 
 #include "engine/content/Asset.h"
 
-// One exercise of the sister's study.
+namespace engine {
+class Sprite;
+}
+
+// One exercise of the sister's study: its picture and what it asks.
 class ExerciseItemData : public engine::Asset {
 public:
+    engine::Sprite* sprite = nullptr;
     std::string description;
 
     static void Describe(engine::Fields<ExerciseItemData>& f);

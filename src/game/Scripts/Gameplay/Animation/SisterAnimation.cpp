@@ -29,7 +29,7 @@ void SisterAnimation::Sleep() {
 void SisterAnimation::Lying() {
     _closeEyes.Kill();
     SetTrigger(AnimatorParam::Awake);
-    Action(sleep, false);
+    Action(lying.IsValid() ? lying : sleep, false);
 }
 
 void SisterAnimation::WakeUp(std::function<void()> onWokeUp) {
@@ -51,6 +51,7 @@ void SisterAnimation::Smile() { SetTrigger(AnimatorParam::Smile); }
 
 void SisterAnimation::SetFever(bool isFever) {
     if (engine::Animator* a = animator.Get()) a->SetBool(AnimatorParam::IsFever, isFever);
+    if (isFever && fever.IsValid()) Action(fever, false);
 }
 
 void SisterAnimation::BedDrinkWater() {
@@ -71,6 +72,8 @@ void SisterAnimation::Describe(engine::Fields<SisterAnimation>& f) {
     f("eating", &SisterAnimation::eating)("study", &SisterAnimation::study)("waving", &SisterAnimation::waving);
     f("bedIdle", &SisterAnimation::bedIdle)("toyIdle", &SisterAnimation::toyIdle);
     f("bedDrinkWater", &SisterAnimation::bedDrinkWater)("waterCup", &SisterAnimation::waterCup);
+    f("lying", &SisterAnimation::lying)("bathroom", &SisterAnimation::bathroom)("climb", &SisterAnimation::climb);
+    f("fever", &SisterAnimation::fever)("fixHair", &SisterAnimation::fixHair);
     f.Method("Sleep", &SisterAnimation::Sleep);
     f.Method("Smile", &SisterAnimation::Smile);
 }

@@ -22,6 +22,13 @@ public:
     engine::ClipTransition bedIdle;
     engine::ClipTransition toyIdle;
     engine::ClipTransition bedDrinkWater;
+    // In bed with open eyes; the sleep clip when unset.
+    engine::ClipTransition lying;
+    engine::ClipTransition bathroom;
+    engine::ClipTransition climb;
+    // Ill in bed, while "IsFever" is on; her bed idle when unset.
+    engine::ClipTransition fever;
+    engine::ClipTransition fixHair;
     // The cup in her hand while she drinks in bed; hidden otherwise.
     engine::Ref<engine::SceneObject> waterCup;
 
@@ -32,6 +39,9 @@ public:
     void Waving() { Action(waving, false); }
     void BedIdle() { Action(bedIdle, false); }
     void ToyIdle() { Action(toyIdle, false); }
+    void Bathroom() { Action(bathroom, false); }
+    void Climb() { Action(climb, false); }
+    void FixHair() { Action(fixHair, false); }
     // The sleep clip now; her eyes close (the "Sleep" trigger) a moment later, also while the
     // game is paused.
     void Sleep();
@@ -41,6 +51,7 @@ public:
     void WakeUp(std::function<void()> onWokeUp);
     void EyeAwake();
     void Smile();
+    // "IsFever" on or off; on, the fever clip plays when there is one.
     void SetFever(bool isFever);
     // The cup shown and the drinking clip; at its end the cup goes and she idles in bed.
     void BedDrinkWater();

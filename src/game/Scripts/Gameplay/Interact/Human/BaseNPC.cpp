@@ -1,5 +1,7 @@
 #include "Scripts/Gameplay/Interact/Human/BaseNPC.h"
 
+#include <cstdio>
+
 #include "Scripts/Gameplay/Animation/CharacterAnimationBase.h"
 #include "Scripts/Gameplay/House/WanderingPoints.h"
 #include "Scripts/Gameplay/Interact/Human/CharacterSkinController.h"
@@ -7,6 +9,8 @@
 #include "Scripts/Gameplay/Interact/Human/NpcActionPoint.h"
 #include "Scripts/Utils/AnimatorParam.h"
 #include "engine/content/Fields.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/routine/Routine.h"
 
 namespace {
@@ -54,6 +58,20 @@ void BaseNPC::EnableGraphBehavior() {
 void BaseNPC::ForceStopMovingAnim() {
     if (CharacterAnimationBase* animation = NpcAnimation()) animation->EndActionInstant();
     SetMovingAnim(false);
+}
+
+void BaseNPC::CheckCancelCurrentAction() {
+    NPCBaseInteractController* current = _currentActionController.Get();
+    if (!current) return;
+    // Forgotten first: a cancel that starts something else must not find itself current.
+    _currentActionController = nullptr;
+    current->OnCancelAction();
+}
+
+void BaseNPC::LogMoment(const std::string& who, const std::string& what) {
+    char at[32];
+    std::snprintf(at, sizeof at, "%.2f", engine::Time::GameTime());
+    engine::Log::Info(who + ": " + what + " at " + at + " s");
 }
 
 void BaseNPC::HoldAt(NpcActionPoint* point) { _heldAt = point; }

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "QuorlinSDK/Scripts/QLMonoBehaviour.h"
 #include "Scripts/Gameplay/Interact/BasicInteractable.h"
 #include "Scripts/Gameplay/Interact/Human/NpcBubbleController.h"
@@ -49,12 +51,19 @@ public:
     void EnableGraphBehavior();
     // Ends the action pose at once and stops the walking animation.
     void ForceStopMovingAnim();
+    // The controller of the current action; null when idle.
+    NPCBaseInteractController* CurrentActionController() const { return _currentActionController.Get(); }
+    // Cancels the current controller and forgets it; the action value stays.
+    void CheckCancelCurrentAction();
     // An activity holds it at the point's exact pose, which may be off the floor (a seat, a bed).
     void HoldAt(NpcActionPoint* point);
     // Back on its feet at the point that held it, before its agent walks it again: an agent
     // switched on up there would take the nearest mesh, a bed's top as readily as the floor.
     void StepOffPose();
 
+    // One of a character's moments in the log ("WHO: WHAT at T s", T the game time), so a played run
+    // can be read back.
+    static void LogMoment(const std::string& who, const std::string& what);
     // The wandering rule for a roll in [0, 100]: on when the roll reaches 100 - wanderingRate.
     static bool KeepsWandering(float roll, int wanderingRate);
     // The graph variable of the character's wandering points.
@@ -77,6 +86,8 @@ protected:
     // character wanders to its next decision instead of standing still for ever.
     template <class Action>
     void StartRandomActivity(const SerializedDictionary<Action, engine::Ref<NPCBaseInteractController>>& activities);
+
+    engine::Ref<NPCBaseInteractController> _currentActionController;
 
 private:
     void HandleStartMove();

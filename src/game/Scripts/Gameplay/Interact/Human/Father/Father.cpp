@@ -15,14 +15,9 @@
 CharacterAnimationBase* Father::NpcAnimation() { return Animation.Get(); }
 
 void Father::Init() {
-    BaseNPC::Init();
+    ActingNPC::Init();
     HouseManager* house = HouseManager::Instance();
     SetWanderingPoints(house ? house->FatherWanderingPoint.Get() : nullptr);
-}
-
-void Father::ChooseActivity() {
-    BaseNPC::ChooseActivity();
-    StartRandomActivity(randomActivities);
 }
 
 void Father::PrepareWandering() {
@@ -30,44 +25,12 @@ void Father::PrepareWandering() {
     if (FatherAnimation* animation = Animation.Get()) animation->RandomIdle();
 }
 
-void Father::SetInteractAction(FatherAction action) {
-    _currentBehaviorAction = action;
-    if (const engine::Ref<NPCBaseInteractController>* controller = interactActionControllers.Find(action)) {
-        _currentActionController = controller->Get();
-    }
-}
-
-void Father::CheckCancelCurrentAction() {
-    NPCBaseInteractController* current = _currentActionController.Get();
-    if (!current) return;
-    // Forgotten first: a cancel that starts something else must not find itself current.
-    _currentActionController = nullptr;
-    current->OnCancelAction();
-}
-
-void Father::ClearInteraction() {
-    _currentActionController = nullptr;
-    _currentBehaviorAction = FatherAction::None;
-}
-
-void Father::OnCreate() {
-    BaseNPC::OnCreate();
-    // Their values may name components made after this one, filled in only once all are made.
-    interactActionControllers.OnAfterDeserialize();
-    randomActivities.OnAfterDeserialize();
-}
-
-void Father::LogMoment(const std::string& what) {
-    char at[32];
-    std::snprintf(at, sizeof at, "%.2f", engine::Time::GameTime());
-    engine::Log::Info("father: " + what + " at " + at + " s");
-}
+void Father::LogMoment(const std::string& what) { BaseNPC::LogMoment("father", what); }
 
 void Father::Describe(engine::Fields<Father>& f) {
-    f.Inherit<BaseNPC>();
+    f.Inherit<ActingNPC>();
     f("Animation", &Father::Animation)("EatingController", &Father::EatingController);
     f("WatchTVController", &Father::WatchTVController)("ChangeController", &Father::ChangeController);
-    f("interactActionControllers", &Father::interactActionControllers)("randomActivities", &Father::randomActivities);
 }
 
 ENGINE_REGISTER(Father);

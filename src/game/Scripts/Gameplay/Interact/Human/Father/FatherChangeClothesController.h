@@ -11,9 +11,6 @@ class QuestStepConfig;
 // player's view, hands and interaction back and ends the activity.
 class FatherChangeClothesController : public FatherInteractController, public IQuestStepCompleter {
 public:
-    static constexpr float kCameraBlendTime = 0.5f;
-    static constexpr float kCamLocationTime = 0.35f;
-
     QuestStepConfig* getToHusbandChangeClothesStep = nullptr;
     engine::SceneEvent<> onCompleteChangeClothes;
 

@@ -50,7 +50,7 @@ bool Neighbour::IsCatchUnderWay() {
 CharacterAnimationBase* Neighbour::NpcAnimation() { return neighbourAnimation.Get(); }
 
 void Neighbour::Init() {
-    BaseNPC::Init();
+    ActingNPC::Init();
     HouseManager* house = HouseManager::Instance();
     WanderingPoints* points = nullptr;
     if (house) {
@@ -61,33 +61,9 @@ void Neighbour::Init() {
     _stopChaseConnection = onStopChase.listeners.Connect(this, &Neighbour::ResetAngry);
 }
 
-void Neighbour::ChooseActivity() {
-    BaseNPC::ChooseActivity();
-    StartRandomActivity(randomActivities);
-}
-
 void Neighbour::PrepareWandering() {
     BaseNPC::PrepareWandering();
     if (NeighbourAnimation* animation = neighbourAnimation.Get()) animation->RandomIdle();
-}
-
-void Neighbour::SetInteractAction(NeighbourAction action) {
-    _currentBehaviorAction = action;
-    if (const engine::Ref<NPCBaseInteractController>* controller = interactActionControllers.Find(action)) {
-        _currentActionController = controller->Get();
-    }
-}
-
-void Neighbour::CheckCancelCurrentAction() {
-    NPCBaseInteractController* current = _currentActionController.Get();
-    if (!current) return;
-    _currentActionController = nullptr;
-    current->OnCancelAction();
-}
-
-void Neighbour::ClearInteraction() {
-    _currentActionController = nullptr;
-    _currentBehaviorAction = NeighbourAction::None;
 }
 
 void Neighbour::GetAngry(float point, bool hasSound) {
@@ -308,13 +284,6 @@ void Neighbour::ReleasePlayer() {
     SetHudVisible(true);
 }
 
-void Neighbour::OnCreate() {
-    BaseNPC::OnCreate();
-    // Their values may name components made after this one, filled in only once all are made.
-    interactActionControllers.OnAfterDeserialize();
-    randomActivities.OnAfterDeserialize();
-}
-
 void Neighbour::OnEnable() {
     if (EventGlobalManager* hub = Evm()) ListenWhileEnabled(hub->onHarvestNeighborPlant, &Neighbour::GetAngryMax);
 }
@@ -330,14 +299,12 @@ void Neighbour::OnDisable() {
 }
 
 void Neighbour::Describe(engine::Fields<Neighbour>& f) {
-    f.Inherit<BaseNPC>();
+    f.Inherit<ActingNPC>();
     f("angryPointLimit", &Neighbour::angryPointLimit)("chaseTimeLimit", &Neighbour::chaseTimeLimit);
     f("normalSpeed", &Neighbour::normalSpeed)("chaseSpeed", &Neighbour::chaseSpeed);
     f("neighbourType", &Neighbour::neighbourType)("headPoint", &Neighbour::headPoint);
     f("onPlayerEscape", &Neighbour::onPlayerEscape)("TradingController", &Neighbour::TradingController);
     f("neighbourAnimation", &Neighbour::neighbourAnimation);
-    f("interactActionControllers", &Neighbour::interactActionControllers);
-    f("randomActivities", &Neighbour::randomActivities);
     f("sfx", &Neighbour::sfx)("ouchSound", &Neighbour::ouchSound)("heySound", &Neighbour::heySound);
     f("interactData", &Neighbour::interactData);
     f("onAngry", &Neighbour::onAngry)("onStartChase", &Neighbour::onStartChase);

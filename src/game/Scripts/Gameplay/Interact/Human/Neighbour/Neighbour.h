@@ -1,5 +1,5 @@
 #pragma once
-#include "Scripts/Gameplay/Interact/Human/BaseNPC.h"
+#include "Scripts/Gameplay/Interact/Human/ActingNPC.h"
 #include "Scripts/Gameplay/Interact/Human/Neighbour/NeighbourAction.h"
 #include "Scripts/Gameplay/Interact/Human/Neighbour/NeighbourType.h"
 #include "engine/audio/SoundClip.h"
@@ -22,7 +22,7 @@ class VoidEvent;
 //
 // Only one catch runs at a time: with both neighbours after her, the one that reaches her first
 // catches, and the other gives up the chase, unpaid, while the catch plays.
-class Neighbour : public BaseNPC {
+class Neighbour : public ActingNPC<NeighbourAction> {
 public:
     // The graph variable that holds the wandering points.
     static constexpr const char* WanderingPointsName = "Wandering Points";
@@ -42,10 +42,6 @@ public:
     VoidEvent* onPlayerEscape = nullptr;
     engine::Ref<NeighbourTradingController> TradingController;
     engine::Ref<NeighbourAnimation> neighbourAnimation;
-    // The controller of each action, for SetInteractAction.
-    SerializedDictionary<NeighbourAction, engine::Ref<NPCBaseInteractController>> interactActionControllers;
-    // What ChooseActivity picks from.
-    SerializedDictionary<NeighbourAction, engine::Ref<NPCBaseInteractController>> randomActivities;
     engine::Ref<Sfx3D> sfx;
     engine::SoundClip* ouchSound = nullptr;
     engine::SoundClip* heySound = nullptr;
@@ -57,8 +53,6 @@ public:
     engine::SceneEvent<> onStopChase;
     engine::SceneEvent<> onAggressive;
 
-    NeighbourAction CurrentBehaviorAction() const { return _currentBehaviorAction; }
-    NPCBaseInteractController* CurrentActionController() const { return _currentActionController.Get(); }
     float AngryPoint() const { return _angryPoint; }
     bool IsChasing() const { return engine::IsRoutineRunning(_chaseCrt); }
     bool IsPlayerCaught() const { return _isPlayerCaught; }
@@ -69,15 +63,7 @@ public:
     // The base set-up, the wandering points of the man or of the woman, and anger back to 0
     // whenever a chase stops.
     void Init() override;
-    void ChooseActivity() override;
     void PrepareWandering() override;
-
-    // Records the action; its controller becomes current when there is one.
-    void SetInteractAction(NeighbourAction action);
-    // Cancels the current controller and forgets it; the action value stays.
-    void CheckCancelCurrentAction();
-    // No controller, action None.
-    void ClearInteraction();
 
     // Adds anger; reaching the limit starts the chase. Anger at or over the limit adds nothing.
     void GetAngry(float point, bool hasSound);
@@ -96,7 +82,6 @@ public:
     // The chase over: normal speed, the graph on from its root.
     void ReturnToNormalBehavior();
 
-    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     static void Describe(engine::Fields<Neighbour>& f);
@@ -116,8 +101,6 @@ private:
 
     static inline engine::Ref<Neighbour> _catcher;
 
-    NeighbourAction _currentBehaviorAction = NeighbourAction::None;
-    engine::Ref<NPCBaseInteractController> _currentActionController;
     float _angryPoint = 0;
     bool _isPlayerCaught = false;
     // From the catch until her movement comes back.

@@ -14,7 +14,7 @@
 CharacterAnimationBase* Sister::NpcAnimation() { return Animation.Get(); }
 
 void Sister::Init(const LevelNPCData& npcData) {
-    BaseNPC::Init();
+    ActingNPC::Init();
     HouseManager* house = HouseManager::Instance();
     SetWanderingPoints(house ? house->SisterWanderingPoint.Get() : nullptr);
     InitSleepStatus(npcData);
@@ -38,44 +38,11 @@ void Sister::InitSleepStatus(const LevelNPCData& npcData) {
     }
 }
 
-void Sister::ChooseActivity() {
-    BaseNPC::ChooseActivity();
-    StartRandomActivity(randomActivities);
-}
-
-void Sister::SetInteractAction(SisterAction action) {
-    _currentBehaviorAction = action;
-    if (const engine::Ref<NPCBaseInteractController>* controller = interactActionControllers.Find(action)) {
-        _currentActionController = controller->Get();
-    }
-}
-
-void Sister::CheckCancelCurrentAction() {
-    NPCBaseInteractController* current = _currentActionController.Get();
-    if (!current) return;
-    // Forgotten first: a cancel that starts something else must not find itself current.
-    _currentActionController = nullptr;
-    current->OnCancelAction();
-}
-
-void Sister::ClearInteraction() {
-    _currentActionController = nullptr;
-    _currentBehaviorAction = SisterAction::None;
-}
-
-void Sister::OnCreate() {
-    BaseNPC::OnCreate();
-    // Their values may name components made after this one, filled in only once all are made.
-    interactActionControllers.OnAfterDeserialize();
-    randomActivities.OnAfterDeserialize();
-}
-
 void Sister::Describe(engine::Fields<Sister>& f) {
-    f.Inherit<BaseNPC>();
+    f.Inherit<ActingNPC>();
     f("Animation", &Sister::Animation)("SleepController", &Sister::SleepController);
     f("EatingController", &Sister::EatingController)("WatchTVController", &Sister::WatchTVController);
     f("StudyController", &Sister::StudyController)("WantingFlowerController", &Sister::WantingFlowerController);
-    f("interactActionControllers", &Sister::interactActionControllers)("randomActivities", &Sister::randomActivities);
 }
 
 ENGINE_REGISTER(Sister);

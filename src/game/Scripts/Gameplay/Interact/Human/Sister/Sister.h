@@ -1,5 +1,5 @@
 #pragma once
-#include "Scripts/Gameplay/Interact/Human/BaseNPC.h"
+#include "Scripts/Gameplay/Interact/Human/ActingNPC.h"
 #include "Scripts/Gameplay/Interact/Human/NPCBaseInteractController.h"
 #include "Scripts/Gameplay/Interact/Human/Sister/SisterAction.h"
 
@@ -12,7 +12,7 @@ class SisterWantingFlowerController;
 
 // The sister. She may begin a level asleep in her bed; between activities she wanders the house
 // on the shared graph, and when it asks she starts one of her random activities.
-class Sister : public BaseNPC {
+class Sister : public ActingNPC<SisterAction> {
 public:
     engine::Ref<SisterAnimation> Animation;
     engine::Ref<SisterSleepController> SleepController;
@@ -22,42 +22,21 @@ public:
     engine::Ref<SisterInteractController> StudyController;
     // The flower wish the flower situation starts.
     engine::Ref<SisterWantingFlowerController> WantingFlowerController;
-    // The controller of each action, for SetInteractAction.
-    SerializedDictionary<SisterAction, engine::Ref<NPCBaseInteractController>> interactActionControllers;
-    // What ChooseActivity picks from.
-    SerializedDictionary<SisterAction, engine::Ref<NPCBaseInteractController>> randomActivities;
-
-    // The action she is performing; None when idle.
-    SisterAction CurrentBehaviorAction() const { return _currentBehaviorAction; }
-    // The controller of the current action; null when idle.
-    NPCBaseInteractController* CurrentActionController() const { return _currentActionController.Get(); }
-
     CharacterAnimationBase* NpcAnimation() override;
     // The spawner's set-up with the level's character data: the base, her wandering points, then
     // asleep or awake by the level's first action and the levels she was already woken in.
     void Init(const LevelNPCData& npcData);
-    void ChooseActivity() override;
     // One of her random activities that may be chosen now, as ChooseActivity draws it; null when none may.
     NPCBaseInteractController* DrawRandomActivity() const { return PickRandomActivity(randomActivities); }
-
-    // Records the action; its controller becomes current when there is one, otherwise the
-    // current controller stays.
-    void SetInteractAction(SisterAction action);
-    // Cancels the current controller and forgets it; the action value stays.
-    void CheckCancelCurrentAction();
-    // No controller, action None.
-    void ClearInteraction();
 
     // Whether a level with this first action starts her asleep, given the levels she has already
     // been woken in: only a sleep level she was not yet woken in.
     static bool StartsAsleep(int sisterInitAction, int level, const std::vector<int>& sleepTrackedLevels);
 
-    void OnCreate() override;
     static void Describe(engine::Fields<Sister>& f);
+    // One of her moments in the log ("sister: WHAT at T s").
+    static void LogMoment(const std::string& what) { BaseNPC::LogMoment("sister", what); }
 
 private:
     void InitSleepStatus(const LevelNPCData& npcData);
-
-    SisterAction _currentBehaviorAction = SisterAction::None;
-    engine::Ref<NPCBaseInteractController> _currentActionController;
 };

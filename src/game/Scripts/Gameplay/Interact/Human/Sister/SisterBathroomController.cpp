@@ -1,5 +1,6 @@
 #include "Scripts/Gameplay/Interact/Human/Sister/SisterBathroomController.h"
 
+#include "Scripts/Gameplay/Animation/SisterAnimation.h"
 #include "Scripts/Gameplay/House/HouseManager.h"
 #include "engine/content/Fields.h"
 
@@ -9,6 +10,7 @@ NpcActionPoint* SisterBathroomController::InteractPoint() {
 }
 
 void SisterBathroomController::SetUp() {
+    if (SisterAnimation* animation = Animation()) animation->Bathroom();
     engine::StopRoutine(_standInBathRoomCrt);
     _standInBathRoomCrt = DoneAfter(standingTime);
 }

@@ -23,16 +23,8 @@ engine::Routine SisterStudyController::Studying() {
 }
 
 void SisterStudyController::OnQuestStart() {
-    CancelCurrentActivity();
     _waitMotherTeaching = true;
-    Sister* s = sister.Get();
-    if (!s) return;
-    if (s->CurrentBehaviorAction() != SisterAction::Study && !CheckCanNotBeSeen()) {
-        OnStartAction();
-        return;
-    }
-    CancelCurrentActivity();
-    SetUpAtPoint();
+    StartForQuest();
 }
 
 void SisterStudyController::OnQuestComplete() { _waitMotherTeaching = false; }

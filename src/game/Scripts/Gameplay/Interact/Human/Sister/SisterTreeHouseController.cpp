@@ -1,6 +1,7 @@
 #include "Scripts/Gameplay/Interact/Human/Sister/SisterTreeHouseController.h"
 
 #include "Scripts/GameManager.h"
+#include "Scripts/Gameplay/Animation/SisterAnimation.h"
 #include "Scripts/Gameplay/House/HouseManager.h"
 #include "engine/content/Fields.h"
 
@@ -14,6 +15,7 @@ NpcActionPoint* SisterTreeHouseController::InteractPoint() {
 }
 
 void SisterTreeHouseController::SetUp() {
+    if (SisterAnimation* animation = Animation()) animation->Climb();
     engine::StopRoutine(_standInTreeHouseCrt);
     _standInTreeHouseCrt = DoneAfter(kStayTime);
 }

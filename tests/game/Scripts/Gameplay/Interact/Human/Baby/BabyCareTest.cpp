@@ -15,36 +15,14 @@
 #include "Scripts/Quests/QuestConfig.h"
 #include "Scripts/Quests/QuestManager.h"
 #include "support/BabyRig.h"
+#include "support/StepCounter.h"
 
 using namespace engine;
 
 namespace {
 
 using test::BabyRig;
-
-// A quest holding the given steps, started, and how many times each step was heard done.
-class StepCounter {
-public:
-    explicit StepCounter(std::vector<QuestStepConfig*> steps) {
-        manager = CreateObject("Quests")->AddComponent<QuestManager>();
-        for (QuestStepConfig* s : steps) {
-            quest.steps.push_back({.stepConfig = s});
-            s->onStepDone.Add(this, [this, s] { ++done[s]; });
-        }
-        manager->AddQuest(&quest, false);
-    }
-    // The manager goes first: it holds the quest.
-    ~StepCounter() {
-        if (QuestManager* m = manager.Get()) DestroyImmediate(&m->Object());
-    }
-    StepCounter(const StepCounter&) = delete;
-    StepCounter& operator=(const StepCounter&) = delete;
-    int Done(QuestStepConfig& s) { return done[&s]; }
-
-    Ref<QuestManager> manager;
-    QuestConfig quest;
-    std::map<const QuestStepConfig*, int> done;
-};
+using test::StepCounter;
 
 // The baby on a changing table in front of the player.
 class DiaperChange : public ::testing::Test, protected BabyRig {

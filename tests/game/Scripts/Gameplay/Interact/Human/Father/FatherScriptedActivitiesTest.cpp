@@ -18,6 +18,7 @@
 #include "engine/render/CameraBrain.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/runtime/World.h"
+#include "support/ClothesViewRig.h"
 #include "support/NpcWorld.h"
 #include "support/PlayerHands.h"
 #include "support/UiHarness.h"
@@ -38,28 +39,7 @@ protected:
         NpcActionPoint* bed = house.Point("Bed", {-4, 0, 3}, 90, {-4.6f, 0.5f, 3});
         house.FatherPoints(bed, bed, bed);
         house.registry->FatherChangeClothesPoint = house.Point("Wardrobe", {4, 0, 4}, 0, {4, 0, 4.3f});
-
-        engine::SceneObject* view = &house.camera->Object();
-        auto* brain = view->AddComponent<engine::CameraBrain>();
-        playerCam = VCam("Player cam", {0, 1.6f, -9});
-        wardrobeCam = VCam("Wardrobe cam", {3, 1.5f, 2});
-        wardrobeCam->SetEnabled(false);
-        house.registry->FatherRoomChangeClothesCam = wardrobeCam;
-        cams = engine::CreateObject("Cameras")->AddComponent<CamController>();
-        cams->brain = brain;
-        cams->playerCam = playerCam;
-        cams->fpvCam = house.camera;
-
-        handModel = engine::CreateObject("Hand", &hands.playerObject->GetTransform());
-        auto* model = hands.playerObject->AddComponent<PlayerModelController>();
-        model->handModel = handModel;
-        hands.player->ModelController = model;
-        hands.player->Interact = hands.hands;
-
-        ConfigManager::Instance();  // the UI config with the panels' templates
-        engine::Content& content = house.world.Runtime().GetContent();
-        gui = engine::Instantiate(content.LoadTemplate("ui/GUI.json"))->GetComponent<GUIManager>();
-        gui->Init();
+        house.registry->FatherRoomChangeClothesCam = view.roomCam;
 
         const json controllers = {{"keyData", {"ChangeClothes"}},
                                   {"valueData", {Ref("self/FatherChangeClothesController")}}};
@@ -79,20 +59,10 @@ protected:
         father->Init();
         house.world.Step();
     }
-    static engine::VirtualCamera* VCam(const std::string& name, const Vec3& at) {
-        engine::SceneObject* o = engine::CreateObject(name);
-        o->GetTransform().SetPosition(at);
-        return o->AddComponent<engine::VirtualCamera>();
-    }
 
     NpcWorld house;
     PlayerHands hands;
-    UiHarness ui{house.world};
-    GUIManager* gui = nullptr;
-    CamController* cams = nullptr;
-    engine::VirtualCamera* playerCam = nullptr;
-    engine::VirtualCamera* wardrobeCam = nullptr;
-    engine::SceneObject* handModel = nullptr;
+    ClothesViewRig view{house, hands, {3, 1.5f, 2}};
     Father* father = nullptr;
     FatherChangeClothesController* change = nullptr;
     QuestStepConfig step;
@@ -109,9 +79,9 @@ TEST_F(FatherChangeClothesTest, ConfirmingOrClosingThePopupRestoresTheViewHandsA
         EXPECT_FALSE(father->behaviorAgent->Enabled());
 
         change->TriggerChangeClothes(&hands.data);
-        EXPECT_TRUE(wardrobeCam->Enabled());
-        EXPECT_FALSE(playerCam->Enabled());
-        EXPECT_FALSE(handModel->ActiveSelf());
+        EXPECT_TRUE(view.roomCam->Enabled());
+        EXPECT_FALSE(view.playerCam->Enabled());
+        EXPECT_FALSE(view.handModel->ActiveSelf());
         EXPECT_FALSE(hands.hands->CanInteract());
         EXPECT_TRUE(step.IsDone());
         PopupChangeClothes* popup = PopupChangeClothes::Instance();
@@ -119,16 +89,16 @@ TEST_F(FatherChangeClothesTest, ConfirmingOrClosingThePopupRestoresTheViewHandsA
         EXPECT_EQ(popup->Character(), CharacterId::Father);
         house.world.StepSeconds(0.5);
 
-        ASSERT_TRUE(ui.Click(button));
+        ASSERT_TRUE(view.ui.Click(button));
         EXPECT_EQ(PopupChangeClothes::Instance(), nullptr);
         EXPECT_EQ(father->CurrentBehaviorAction(), FatherAction::None);
         EXPECT_TRUE(father->behaviorAgent->Enabled());
         EXPECT_FALSE(change->interactable->Object().ActiveSelf());
-        EXPECT_TRUE(playerCam->Enabled());
+        EXPECT_TRUE(view.playerCam->Enabled());
         // The hands come back once the view is back.
-        EXPECT_FALSE(handModel->ActiveSelf());
+        EXPECT_FALSE(view.handModel->ActiveSelf());
         house.world.StepSeconds(0.6);
-        EXPECT_TRUE(handModel->ActiveSelf());
+        EXPECT_TRUE(view.handModel->ActiveSelf());
         EXPECT_TRUE(hands.hands->CanInteract());
         EXPECT_FALSE(change->IsChanging());
         step.ResetExternal();
