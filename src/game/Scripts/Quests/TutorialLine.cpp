@@ -4,7 +4,19 @@
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/LineView.h"
+
+namespace {
+
+// Where the line touches the floor under a point: the first solid surface below it, lifted a little.
+engine::Vec3 OnTheFloor(const engine::Vec3& point) {
+    const auto hit = engine::Physics::Raycast(point, -engine::kUp, TutorialLine::kFloorReach,
+                                              engine::kDefaultRaycastLayers, engine::QueryTriggers::Ignore);
+    return (hit ? hit->point : point) + engine::kUp * TutorialLine::kLift;
+}
+
+}  // namespace
 
 void TutorialLine::Show(engine::Transform& from, engine::Transform& to) {
     _from = &from.Object();
@@ -27,8 +39,7 @@ void TutorialLine::OnUpdate() {
     engine::SceneObject* to = _to.Get();
     if (!from || !to) return;
     if (engine::LineView* view = line.Get()) {
-        view->SetPositions({from->GetTransform().Position() + engine::kUp * kLift,
-                            to->GetTransform().Position() + engine::kUp * kLift});
+        view->SetPositions({OnTheFloor(from->GetTransform().Position()), OnTheFloor(to->GetTransform().Position())});
     }
     _showTime += engine::Time::DeltaTime();
     if (_showTime >= MaxShowTime) Hide();

@@ -9,12 +9,16 @@ class Transform;
 }  // namespace engine
 
 // The guide line drawn on the floor between two points (the baby tutorial leads the player to
-// the baby with it). It follows both points every frame and hides itself 300 s after each Show.
+// the baby with it). It follows both points every frame, each end dropped to the first solid
+// surface below its point (a point in the air, such as the player's centre, would otherwise hang
+// the line across the view), and hides itself 300 s after each Show.
 class TutorialLine : public engine::Component {
 public:
     static constexpr float MaxShowTime = 300.0f;
     // How far above the points the line runs, so the floor does not hide it.
     static constexpr float kLift = 0.03f;
+    // How far below a point the floor is looked for; with none that near, the end stays at the point.
+    static constexpr float kFloorReach = 3.0f;
 
     // The line of the scene, or null.
     static TutorialLine* Instance() { return _instance.Get(); }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Scripts/Quests/TutorialLine.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/LineView.h"
 #include "engine/runtime/World.h"
 #include "support/TestWorld.h"
@@ -48,6 +49,23 @@ TEST_F(TutorialLineTest, FollowsBothPointsJustAboveThemAndHidesItselfAtTheLimit)
     world.StepSeconds(1);
     EXPECT_FALSE(guide->IsShowing());
     EXPECT_EQ(view->PositionCount(), 0);
+}
+
+// Led from the player's centre, 0.9 m up, the line still lies on the floor: each end drops to the
+// first solid surface below its point, and a trigger on the way is passed through.
+TEST_F(TutorialLineTest, EachEndLiesOnTheFloorBelowItsPointNotInTheAir) {
+    engine::SceneObject* floor = Point("Floor", {0, -0.1f, 0});
+    floor->AddComponent<engine::BoxCollider>()->size = {20, 0.2f, 20};
+    engine::SceneObject* zone = Point("Zone", {1, 0.5f, 2});
+    auto* trigger = zone->AddComponent<engine::BoxCollider>();
+    trigger->size = {1, 0.2f, 1};
+    trigger->isTrigger = true;
+    a->GetTransform().SetPosition({1, 0.9f, 2});
+    guide->Show(a->GetTransform(), c->GetTransform());
+    world.Step();
+    ASSERT_EQ(view->PositionCount(), 2);
+    test::ExpectNear(view->GetPosition(0), {1, 0.03f, 2});
+    test::ExpectNear(view->GetPosition(1), {-3, 0.03f, 0});
 }
 
 TEST_F(TutorialLineTest, ShowAgainRestartsTheLimitAndMovesTheLine) {
