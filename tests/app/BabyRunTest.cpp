@@ -10,19 +10,6 @@
 
 namespace {
 
-// The game time of every "baby: <what> at T s" line of the log, in order.
-std::vector<std::pair<std::string, double>> BabyMoments(const std::string& log) {
-    std::vector<std::pair<std::string, double>> out;
-    std::istringstream in(log);
-    for (std::string line; std::getline(in, line);) {
-        const size_t start = line.find("baby: ");
-        const size_t at = line.rfind(" at ");
-        if (start == std::string::npos || at == std::string::npos || at < start) continue;
-        out.emplace_back(line.substr(start + 6, at - start - 6), std::stod(line.substr(at + 4)));
-    }
-    return out;
-}
-
 // A save that last left the baby on its carpet in the living room.
 constexpr const char* kBabyOnTheCarpet = R"({"GameData": {"user": {"babyPlace": 8}}})";
 
@@ -35,7 +22,7 @@ TEST(BabyRunTest, ThePlayerPicksTheBabyUpPutsItDownAndItCriesTwentySecondsLater)
         test::RunHearth("--headless --frames 3000 --content " + std::string(HEARTH_CONTENT_DIR) + " --data-dir " +
                         data.Path() + " --script " + std::string(HEARTH_CONTENT_DIR) + "/scripts/baby-cry.txt");
     ASSERT_EQ(r.exitCode, 0) << r.output;
-    const auto moments = BabyMoments(r.output);
+    const auto moments = test::Moments(r.output, "baby");
     ASSERT_EQ(moments.size(), 4u) << r.output;
     EXPECT_EQ(moments[0].first, "in the place HideAndSeekCarpet");
     EXPECT_EQ(moments[1].first, "picked up, its pick step done");
@@ -57,7 +44,7 @@ TEST(BabyRunTest, APlayedDiaperChangeOnTheTableCompletesTheQuest) {
                                               " --script " + std::string(HEARTH_CONTENT_DIR) + "/scripts/baby-diaper.txt");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     std::vector<std::string> seen;
-    for (const auto& [what, at] : BabyMoments(r.output)) seen.push_back(what);
+    for (const auto& [what, at] : test::Moments(r.output, "baby")) seen.push_back(what);
     const std::vector<std::string> wanted = {"in the place HideAndSeekCarpet", "its diaper needs changing", "picked up, its pick step done",
                                              "in the place ChangingTable", "the dirty diaper comes off", "powdered",
                                              "a fresh diaper on"};
@@ -80,7 +67,7 @@ TEST(BabyRunTest, TheBabyCrawlsADrawingRouteOfThreePointsAndLeavesThreeStains) {
     ASSERT_EQ(r.exitCode, 0) << r.output;
     std::vector<std::string> crawls, draws;
     bool done = false;
-    for (const auto& [what, at] : BabyMoments(r.output)) {
+    for (const auto& [what, at] : test::Moments(r.output, "baby")) {
         if (what.starts_with("mischief: crawls to ")) crawls.push_back(what.substr(20));
         if (what.starts_with("mischief: draws a stain")) draws.push_back(what);
         if (what == "mischief: sits idle, the route done") done = true;
@@ -104,7 +91,7 @@ TEST(BabyRunTest, TheBabyLeftInTheHighChairIsInTheHighChairAfterARestart) {
         test::TempDir fresh;
         const test::HearthRun r = test::RunHearth("--headless --frames 500" + content + " --data-dir " + fresh.Path());
         ASSERT_EQ(r.exitCode, 0) << r.output;
-        const auto moments = BabyMoments(r.output);
+        const auto moments = test::Moments(r.output, "baby");
         ASSERT_FALSE(moments.empty()) << r.output;
         EXPECT_EQ(moments[0].first, "in the place Cradle");
     }
@@ -116,7 +103,7 @@ TEST(BabyRunTest, TheBabyLeftInTheHighChairIsInTheHighChairAfterARestart) {
                         analytics + "1.jsonl --script " + scripts + "baby-high-chair.txt");
     ASSERT_EQ(played.exitCode, 0) << played.output;
     std::vector<std::string> seen;
-    for (const auto& [what, at] : BabyMoments(played.output)) seen.push_back(what);
+    for (const auto& [what, at] : test::Moments(played.output, "baby")) seen.push_back(what);
     EXPECT_EQ(seen, (std::vector<std::string>{"in the place HideAndSeekCarpet", "picked up, its pick step done",
                                               "in the place HighChair"}))
         << played.output;
@@ -125,7 +112,7 @@ TEST(BabyRunTest, TheBabyLeftInTheHighChairIsInTheHighChairAfterARestart) {
         test::RunHearth("--headless --frames 900" + content + " --data-dir " + data.Path() + " --analytics-log " +
                         analytics + "2.jsonl --script " + scripts + "baby-high-chair-restart.txt");
     ASSERT_EQ(restarted.exitCode, 0) << restarted.output;
-    const auto after = BabyMoments(restarted.output);
+    const auto after = test::Moments(restarted.output, "baby");
     ASSERT_FALSE(after.empty()) << restarted.output;
     EXPECT_EQ(after[0].first, "in the place HighChair") << restarted.output;
     EXPECT_EQ(restarted.output.find("runtime error"), std::string::npos) << restarted.output;

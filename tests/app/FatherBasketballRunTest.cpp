@@ -12,19 +12,6 @@
 
 namespace {
 
-// Every "father: <what> at T s" line of the log, in order, with its game time.
-std::vector<std::pair<std::string, double>> FatherMoments(const std::string& log) {
-    std::vector<std::pair<std::string, double>> out;
-    std::istringstream in(log);
-    for (std::string line; std::getline(in, line);) {
-        const size_t start = line.find("father: ");
-        const size_t at = line.rfind(" at ");
-        if (start == std::string::npos || at == std::string::npos || at < start) continue;
-        out.emplace_back(line.substr(start + 8, at - start - 8), std::stod(line.substr(at + 4)));
-    }
-    return out;
-}
-
 // The shipped basketball script on seed 31, from the patio of a returning player's save: the
 // father chooses his basketball wish by himself, the player throws the ball into his zone, he
 // takes it, pays, dribbles and shoots it at the hoop.
@@ -36,7 +23,7 @@ TEST(FatherBasketballRunTest, TheBallThrownIntoHisZoneIsTakenAndShotAtTheHoop) {
         "--headless --seed 31 --frames 2600 --content " + std::string(HEARTH_CONTENT_DIR) + " --data-dir " +
         data.Path() + " --script " + std::string(HEARTH_CONTENT_DIR) + "/scripts/father-basketball.txt");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    const auto moments = FatherMoments(run.output);
+    const auto moments = test::Moments(run.output, "father");
     ASSERT_EQ(moments.size(), 6u) << run.output;
     EXPECT_EQ(moments[0].first, "starts FatherBasketball");
     EXPECT_EQ(moments[1].first, "waits for the basketball");

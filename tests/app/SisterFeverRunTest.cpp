@@ -10,19 +10,6 @@
 
 namespace {
 
-// Every "sister: <what>" line of the log, in order, with the game time that heads it.
-std::vector<std::pair<std::string, double>> SisterMoments(const std::string& log) {
-    std::vector<std::pair<std::string, double>> out;
-    std::istringstream in(log);
-    for (std::string line; std::getline(in, line);) {
-        const size_t start = line.find("sister: ");
-        const size_t at = line.rfind(" at ");
-        if (start == std::string::npos || at == std::string::npos || at < start) continue;
-        out.emplace_back(line.substr(start + 8, at - start - 8), std::stod(line.substr(at + 4)));
-    }
-    return out;
-}
-
 // Played on a save at the second level of the third level group (chosen by the remote value),
 // whose one quest is the sister's fever: from the corridor the player opens the bedroom door,
 // takes the thermometer from the desk and measures her in bed, puts it down, brings her the
@@ -38,11 +25,11 @@ TEST(SisterFeverRunTest, MeasuredAndGivenMedicineAndWaterSheIsOutOfBedTenSeconds
                                               " --script " + std::string(HEARTH_CONTENT_DIR) + "/scripts/sister-fever.txt");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     std::vector<std::string> seen;
-    for (const auto& [what, at] : SisterMoments(r.output)) seen.push_back(what);
+    for (const auto& [what, at] : test::Moments(r.output, "sister")) seen.push_back(what);
     const std::vector<std::string> wanted = {"has a fever in bed", "her temperature is measured", "takes the medicine",
                                              "takes the water", "drinks and is well again", "gets up after her fever"};
     ASSERT_EQ(seen, wanted) << r.output;
-    const auto moments = SisterMoments(r.output);
+    const auto moments = test::Moments(r.output, "sister");
     EXPECT_NEAR(moments[5].second - moments[4].second, 10.0, 0.05);
     EXPECT_NE(r.output.find("quest sister_fever complete"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("runtime error"), std::string::npos) << r.output;

@@ -53,4 +53,18 @@ std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
+std::vector<std::pair<std::string, double>> Moments(const std::string& log, const std::string& who) {
+    std::vector<std::pair<std::string, double>> out;
+    const std::string head = who + ": ";
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);) {
+        const size_t start = line.find(head);
+        const size_t at = line.rfind(" at ");
+        if (start == std::string::npos || at == std::string::npos || at < start) continue;
+        const size_t from = start + head.size();
+        out.emplace_back(line.substr(from, at - from), std::stod(line.substr(at + 4)));
+    }
+    return out;
+}
+
 }  // namespace test

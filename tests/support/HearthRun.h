@@ -1,5 +1,7 @@
 #pragma once
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace test {
 
@@ -17,5 +19,9 @@ HearthRun RunHearth(const std::string& args, const std::string& env = "", const 
 
 // The whole of a file a run wrote or read (a save, a log, a script), empty when it is not there.
 std::string ReadFile(const std::string& path);
+
+// Every "<who>: <what> at T s" line of a run's log, in order: what happened and its game time.
+// The characters log their moments this way (`who` is "baby", "father", "sister", ...).
+std::vector<std::pair<std::string, double>> Moments(const std::string& log, const std::string& who);
 
 }  // namespace test
